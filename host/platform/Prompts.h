@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QWidget;
+
+enum class Answer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No
+};
+
+enum class MessageButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel
+};
+
+enum class MessageIcon
+{
+    None,
+    Information,
+    Question,
+    Exclamation,
+    Error
+};
+
+struct MessageBox
+{
+    QString caption; ///< The application's name when empty.
+    QString text;    ///< Always shown as plain text.
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+};
+
+struct FileRequest
+{
+    enum class Purpose
+    {
+        Open, ///< The file must exist.
+        Save  ///< Any name goes; the caller asks before it overwrites a file.
+    };
+
+    Purpose purpose = Purpose::Open;
+    QString title;     ///< The usual one for the purpose when empty.
+    QString startPath; ///< A folder, or a file to propose.
+    QString filter;    ///< As in the string table: "Description|*.a;*.b|Description|*.c||".
+};
+
+/// Everything that stops to wait for the user. The program shows Qt's own windows; tests answer from a script.
+class CPrompts
+{
+public:
+    virtual ~CPrompts() = default;
+
+    virtual Answer ShowMessage(QWidget* parent, const MessageBox& message) = 0;
+
+    /// The chosen path; empty when the user cancels.
+    virtual QString ChooseFile(QWidget* parent, const FileRequest& request) = 0;
+
+    /// The chosen entry; null when the user dismisses the menu.
+    virtual QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) = 0;
+
+    /// Runs a modal dialog and tells whether it was accepted.
+    virtual bool RunModal(QDialog& dialog) = 0;
+};
+
+/// The prompts in use. Some must have been installed.
+CPrompts& Prompts();
+
+/// Installs `prompts`, which stay the caller's, and returns the ones they replace.
+CPrompts* SetPrompts(CPrompts* prompts);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+/// Answers prompts from a script for as long as it lives, and remembers what was asked.
+/// A question that the script doesn't answer fails the test, and so does an answer that is never asked for.
+class ScriptedPrompts final : public CPrompts
+{
+public:
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+    Q_DISABLE_COPY_MOVE(ScriptedPrompts)
+
+    /// For the next message box that offers a choice; those with only OK need no answer.
+    void WillAnswer(Answer answer);
+    /// For the next file dialog; an empty path cancels it.
+    void WillChooseFile(const QString& path);
+    /// For the next pop-up menu: picks the enabled entry with this label. Without a script a menu is dismissed.
+    void WillChooseEntry(const QString& label);
+    /// For the next modal dialog: `user` works it while it is shown. A dialog left open is cancelled.
+    void WillWorkDialog(std::function<void(QDialog&)> user);
+
+    /// The texts of the message boxes shown since the last call.
+    QStringList TakeMessages();
+    const MessageBox& LastMessage() const { return m_lastMessage; }
+    const FileRequest& LastFileRequest() const { return m_lastFileRequest; }
+    /// The last pop-up menu: its labels, "-" for a separator, a grayed entry in parentheses.
+    QStringList TakeMenu();
+
+    Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
+    QString ChooseFile(QWidget* parent, const FileRequest& request) override;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
+    bool RunModal(QDialog& dialog) override;
+
+private:
+    CPrompts* m_pPrevious;
+    std::deque<Answer> m_answers;
+    std::deque<QString> m_files;
+    std::deque<QString> m_entries;
+    std::deque<std::function<void(QDialog&)>> m_dialogUsers;
+    QStringList m_messages;
+    QStringList m_menu;
+    MessageBox m_lastMessage;
+    FileRequest m_lastFileRequest;
+};
