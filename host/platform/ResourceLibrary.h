@@ -18,6 +18,9 @@ public:
 
     bool IsLoaded() const { return m_bLoaded; }
 
+    /// Where the library is mounted among the resources. No two libraries of one run share a root.
+    const QString& GetRoot() const { return m_strRoot; }
+
     /// Empty when the table lacks the id.
     QString LoadString(int id) const { return m_strings.value(id); }
 
