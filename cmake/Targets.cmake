@@ -1,14 +1,22 @@
 # Every folder is one target, made of all the sources in it.
 
-# tailor_precompile(<name> HEADERS <header>... LINK <library>...)
+# tailor_precompile(<name> HEADERS <header>... [OWN_HEADER <path>] LINK <library>...)
 # Compiles headers once for all the targets that name them with PCH.
 function(tailor_precompile name)
-    cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "" "OWN_HEADER" "HEADERS;LINK" ${ARGN})
     file(CONFIGURE OUTPUT ${name}_pch.cpp CONTENT "")
     add_library(${name}_pch OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/${name}_pch.cpp)
     set_target_properties(${name}_pch PROPERTIES AUTOMOC OFF)
     target_link_libraries(${name}_pch PRIVATE ${ARG_LINK})
-    target_precompile_headers(${name}_pch PRIVATE ${ARG_HEADERS})
+    target_precompile_headers(${name}_pch PRIVATE ${ARG_HEADERS} ${ARG_OWN_HEADER})
+
+    # The compiled header is huge and never the same twice, so ccache is told what went into it instead.
+    if(ARG_OWN_HEADER)
+        file(SHA256 ${ARG_OWN_HEADER} own)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_OWN_HEADER})
+    endif()
+    file(CONFIGURE OUTPUT CMakeFiles/${name}_pch.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${Qt6_VERSION} ${GTest_VERSION} ${ARG_HEADERS} ${own}")
 endfunction()
 
 set(TAILOR_CORE_HEADERS <algorithm> <array> <functional> <map> <memory> <optional> <ranges> <span> <unordered_map>
