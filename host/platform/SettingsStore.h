@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// The user's settings: a tree of keys that hold named text values, kept in one file.
+/// Either slash separates the parts of a key. Letter case and a trailing separator don't matter, and a key exists
+/// while it or a key below it holds a value.
+class CNySettingsStore
+{
+public:
+    explicit CNySettingsStore(const QString& filePath);
+
+    bool HasKey(const QString& key) const;
+    /// The names of the values that the key itself holds.
+    QStringList GetValueNames(const QString& key) const;
+    std::optional<QString> GetValue(const QString& key, const QString& name) const;
+
+    /// Creates the key when needed. False when the file could not be written.
+    bool SetValue(const QString& key, const QString& name, const QString& value);
+    /// Deletes the key and everything below it; a missing key is no error. False when the file could not be written.
+    bool DeleteKey(const QString& key);
+
+private:
+    QString ResolveKey(const QString& key) const;
+    QString ResolveValue(const QString& key, const QString& name) const;
+    bool Flush();
+
+    // Listing a group moves the cursor of QSettings, which every reader puts back.
+    mutable QSettings m_settings;
+};

@@ -1,0 +1,42 @@
+#include "services/CommandLine.h"
+
+#include "services/CommandStack.h"
+#include "services/System.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// The macro without the control codes that lead it ("^C^C" cancels whatever runs) and the blanks that end it.
+QString StripControlCodes(const QString& macro)
+{
+    static const QRegularExpression kLeadingCodes(R"(^(?:[\s*]|\^[A-Za-z])+)");
+    return QString(macro).remove(kLeadingCodes).trimmed();
+}
+
+/// The first word, without the marks for a transparent call ('), a global name (_) and a built-in command (.).
+QString CommandNameOf(const QString& input)
+{
+    static const QRegularExpression kName(R"(^['_.]*([^\s;]*))");
+    return kName.match(input).captured(1);
+}
+
+} // namespace
+
+bool CNyCommandLine::RunMacro(const QString& macro)
+{
+    const QString input = StripControlCodes(macro);
+    PrintLine("Command: " + (input.isEmpty() ? macro.trimmed() : input));
+    return odedRegCmds().executeCommand(CommandNameOf(input));
+}
+
+void CNyCommandLine::PrintLine(const QString& line)
+{
+    m_history.append(line);
+    Q_EMIT LinePrinted(line);
+}
+
+void qvedPrintLine(const QString& line)
+{
+    CNySystem::instance().GetCommandLine().PrintLine(line);
+}

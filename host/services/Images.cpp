@@ -1,0 +1,133 @@
+#include "services/Images.h"
+
+#include "platform/Paths.h"
+#include "services/Profile.h"
+#include "services/System.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int kSmallPixels = 16;
+constexpr int kLargePixels = 32;
+constexpr qint64 kMaxImageBytes = 32 * 1024 * 1024;
+constexpr const char* kExtensions[] = {"", ".png", ".bmp", ".ico", ".rle", ".dib"};
+// A bitmap without its file header has no signature, so it is tried last.
+constexpr const char* kFormats[] = {"png", "bmp", "ico", "dib"};
+
+QSize DeviceSize(ImageSize size)
+{
+    const int pixels = size == kImageSmall ? kSmallPixels : kLargePixels;
+    return QSize(pixels, pixels) * qApp->devicePixelRatio();
+}
+
+QPixmap ToPixmap(QImage image)
+{
+    image.setDevicePixelRatio(qApp->devicePixelRatio());
+    return QPixmap::fromImage(std::move(image));
+}
+
+/// Of the pictures in an icon file, the smallest that is large enough, else the largest.
+QImage ReadBestPicture(QImageReader& reader, int width)
+{
+    QImage best = reader.read();
+    for (int i = 1; !best.isNull() && i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const QImage other = reader.read();
+        if (best.width() < width ? other.width() > best.width()
+                                 : other.width() >= width && other.width() < best.width())
+            best = other;
+    }
+    return best;
+}
+
+CNyImage Decode(QByteArray content, QSize size)
+{
+    for (const char* format : kFormats) {
+        QBuffer buffer(&content);
+        QImageReader reader(&buffer, format);
+        reader.setAutoDetectImageFormat(false);
+        if (const QImage image = ReadBestPicture(reader, size.width()); !image.isNull()) {
+            return {ToPixmap(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+                    qstrcmp(format, "ico") == 0 ? CNyImage::kIcon : CNyImage::kBitmap};
+        }
+    }
+    return {};
+}
+
+QString FindImageFile(const QString& filePath, const QString& name)
+{
+    QStringList candidates;
+    if (qvutPathIsAbsolute(name)) {
+        candidates.append(name);
+    } else {
+        if (const auto iconFolder = GetIconFolder())
+            candidates.append(QDir(WithForwardSlashes(*iconFolder)).filePath(name));
+        if (!filePath.isEmpty())
+            candidates.append(QFileInfo(filePath).dir().filePath(name));
+    }
+    for (const QString& candidate : candidates) {
+        for (const char* extension : kExtensions) {
+            if (QFileInfo(candidate + extension).isFile())
+                return candidate + extension;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+CNyImageLoader::CNyImageLoader()
+{
+    for (const QFileInfo& icon : QDir(":/host/icons").entryInfoList(QDir::Files))
+        m_resourcePaths.insert(icon.completeBaseName().toUpper(), icon.filePath());
+}
+
+CNyImage CNyImageLoader::Load(const QString& filePath, const QString& imageName, ImageSize size)
+{
+    if (imageName.isEmpty())
+        return {};
+    if (const QString resource = m_resourcePaths.value(imageName.toUpper()); !resource.isEmpty())
+        return LoadResource(resource, size);
+    const QString path = FindImageFile(WithForwardSlashes(filePath), WithForwardSlashes(imageName));
+    return path.isEmpty() ? CNyImage() : LoadFile(path, size);
+}
+
+CNyImage CNyImageLoader::LoadResource(const QString& path, ImageSize size)
+{
+    CNyImage& cached = m_resources[{path, size}];
+    if (!cached) {
+        QImage image(DeviceSize(size), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(path).render(&painter);
+        painter.end();
+        cached = {ToPixmap(std::move(image)), CNyImage::kIcon};
+    }
+    return cached;
+}
+
+CNyImage CNyImageLoader::LoadFile(const QString& path, ImageSize size)
+{
+    QFile file(path);
+    if (file.size() > kMaxImageBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    // A replaced file can have the old one's size and time, so only its content tells; decoding is the costly part.
+    const QByteArray content = file.readAll();
+    const size_t contentHash = qHash(content);
+    CachedFile& cached = m_files[{path, size}];
+    if (cached.contentHash != contentHash)
+        cached = {contentHash, Decode(content, DeviceSize(size))};
+    return cached.image;
+}
+
+CNyImage zelkLoadImage(const QString& filePath, const QString& imageName, ImageSize size)
+{
+    return CNySystem::instance().GetImageLoader().Load(filePath, imageName, size);
+}

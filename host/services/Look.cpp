@@ -1,0 +1,50 @@
+#include "services/Look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kFontPixels = 12;
+
+struct PaletteRow
+{
+    QPalette::ColorRole role;
+    QRgb normal;
+    QRgb disabled;
+};
+
+constexpr PaletteRow kColors[] = {
+    {QPalette::Window, 0xF3F4F6, 0xF3F4F6},      {QPalette::WindowText, 0x1F2328, 0x9AA0A6},
+    {QPalette::Base, 0xFFFFFF, 0xF3F4F6},        {QPalette::AlternateBase, 0xF6F8FA, 0xF6F8FA},
+    {QPalette::Text, 0x1F2328, 0x9AA0A6},        {QPalette::PlaceholderText, 0x80868C, 0x9AA0A6},
+    {QPalette::Button, 0xF3F4F6, 0xF3F4F6},      {QPalette::ButtonText, 0x1F2328, 0x9AA0A6},
+    {QPalette::Highlight, 0x2F6FBF, 0x9AA0A6},   {QPalette::HighlightedText, 0xFFFFFF, 0xFFFFFF},
+    {QPalette::ToolTipBase, 0xFFFFF0, 0xFFFFF0}, {QPalette::ToolTipText, 0x1F2328, 0x1F2328},
+    {QPalette::Light, 0xFFFFFF, 0xFFFFFF},       {QPalette::Midlight, 0xE4E7EB, 0xE4E7EB},
+    {QPalette::Mid, 0xC4C9D0, 0xC4C9D0},         {QPalette::Dark, 0x9AA0A6, 0xB8BDC4},
+    {QPalette::Shadow, 0x6E747B, 0x9AA0A6},      {QPalette::Link, 0x2F6FBF, 0x9AA0A6},
+};
+
+} // namespace
+
+void ApplyHostLook()
+{
+    QApplication::setStyle("Fusion");
+
+    QPalette palette(Qt::white);
+    for (const PaletteRow& row : kColors) {
+        palette.setColor(row.role, QColor(row.normal));
+        palette.setColor(QPalette::Disabled, row.role, QColor(row.disabled));
+    }
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+
+    QFont font("DejaVu Sans");
+    font.setStyleHint(QFont::SansSerif);
+    // In pixels, because the controls' rows and cells are.
+    font.setPixelSize(kFontPixels);
+    QApplication::setFont(font);
+}
