@@ -1,0 +1,152 @@
+#include "model/CustSection.h"
+
+#include "model/DiskFile.h"
+#include "model/Schema.h"
+#include "model/Workspaces.h"
+#include "model/XmlFormat.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+/// Runs a file operation and gives the message of its failure, or nothing.
+template <class Operation>
+QString ErrorOf(const QString& path, Operation operation)
+{
+    try {
+        operation();
+        return {};
+    } catch (const FileError& error) {
+        const QString line = error.line > 0 ? ':' + QString::number(error.line) : QString();
+        return path + line + ": " + error.reason;
+    }
+}
+
+bool NamesPartialFile(const QString& stored, const QString& mainPath, const QString& path)
+{
+    if (qvutPathIsAbsolute(stored) || !qvutPathIsAbsolute(path))
+        return qvutPathIsSame(stored, path);
+    const QString relative = QDir::cleanPath(WithForwardSlashes(stored));
+    const QString besideMain = QDir(FolderOf(mainPath)).filePath(relative);
+    if (qvutPathIsSame(besideMain, path))
+        return true;
+    // What isn't beside the main file was found in one of the host's other folders.
+    return !QFileInfo::exists(besideMain) && WithForwardSlashes(path).endsWith('/' + relative, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::unique_ptr<CNyCustSection> CNyCustSection::CreateCustSection()
+{
+    return std::make_unique<CNyCustSection>();
+}
+
+CNyCustSection::CNyCustSection()
+    : m_pMenuGroup(MakePart<CNyMenuGroup>()), m_pWorkspaceRoot(MakePart<CNyWorkspaceRoot>())
+{}
+
+CNyCustSection::~CNyCustSection() = default;
+
+bool CNyCustSection::CopyFrom(const CNyObject* source)
+{
+    if (!CNyObject::CopyFrom(source))
+        return false;
+    SetFilePath(static_cast<const CNyCustSection*>(source)->m_strFilePath);
+    return true;
+}
+
+QString CNyCustSection::GetBackupFilePath() const
+{
+    return m_strFilePath.isEmpty() ? QString() : m_strFilePath + ".bak";
+}
+
+bool CNyCustSection::Load(const QString& path)
+{
+    m_strLastError = ErrorOf(path, [&] {
+        CNyCustSection loaded;
+        ReadXml(ReadWholeFile(path), loaded);
+        CNySchema::Transfer(*this, loaded);
+        AdoptPath(path);
+    });
+    return m_strLastError.isEmpty();
+}
+
+bool CNyCustSection::Save()
+{
+    return SaveAs(m_strFilePath);
+}
+
+bool CNyCustSection::SaveAs(const QString& path)
+{
+    m_strLastError = ErrorOf(path, [&] {
+        ReplaceFile(path, WriteXml(*this));
+        AdoptPath(path);
+    });
+    return m_strLastError.isEmpty();
+}
+
+void CNyCustSection::AdoptPath(const QString& path)
+{
+    m_strFilePath = QFileInfo(WithForwardSlashes(path)).absoluteFilePath();
+    m_bModified = false;
+}
+
+bool CNyCustSection::WriteBackupFile()
+{
+    QByteArray content;
+    m_strLastError = ErrorOf(m_strFilePath, [&] { content = ReadWholeFile(m_strFilePath); });
+    if (m_strLastError.isEmpty())
+        m_strLastError = ErrorOf(GetBackupFilePath(), [&] { ReplaceFile(GetBackupFilePath(), content); });
+    return m_strLastError.isEmpty();
+}
+
+qsizetype CNyCustSection::FindPartialFile(const QString& path) const
+{
+    const auto found = std::ranges::find_if(
+        m_partialFiles, [&](const QString& stored) { return NamesPartialFile(stored, m_strFilePath, path); });
+    return found == m_partialFiles.end() ? -1 : found - m_partialFiles.begin();
+}
+
+bool CNyCustSection::AddPartialFile(const QString& path)
+{
+    if (path.isEmpty() || FindPartialFile(path) >= 0)
+        return false;
+    m_partialFiles.append(path);
+    MarkModified();
+    return true;
+}
+
+bool CNyCustSection::AddPartialSection(const CNyCustSection* partial)
+{
+    return partial && AddPartialFile(partial->m_strFilePath);
+}
+
+bool CNyCustSection::RemovePartialFile(const QString& path)
+{
+    // A hand-written list may name one file twice, and the file would come back with the next load.
+    if (m_partialFiles.removeIf([&](const QString& stored) { return NamesPartialFile(stored, m_strFilePath, path); }) ==
+        0)
+        return false;
+    MarkModified();
+    return true;
+}
+
+bool CNyCustSection::ReplacePartialFile(const QString& oldPath, const QString& newPath)
+{
+    const qsizetype index = FindPartialFile(oldPath);
+    if (index < 0 || newPath.isEmpty())
+        return false;
+    const qsizetype listed = FindPartialFile(newPath);
+    if (listed == index)
+        return true;
+    if (listed >= 0)
+        m_partialFiles.removeAt(index);
+    else
+        m_partialFiles[index] = newPath;
+    MarkModified();
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// Ends the reading or writing of a file. It never leaves the model: CNyCustSection turns it into a result.
+struct FileError
+{
+    QString reason;
+    /// From 1; 0 when the reason concerns the file as a whole.
+    qint64 line = 0;
+};
+
+/// The size of the largest file that is read or written.
+inline constexpr qint64 kMaxFileBytes = 128 * 1024 * 1024;
+
+/// The content of a regular file. Throws FileError.
+QByteArray ReadWholeFile(const QString& path);
+
+/// Creates or replaces a file, whole or not at all. Throws FileError.
+void ReplaceFile(const QString& path, const QByteArray& content);

@@ -1,0 +1,187 @@
+#include "model/List.h"
+
+#include "model/Schema.h"
+
+#include <algorithm>
+#include <ranges>
+#include <span>
+#include <unordered_map>
+
+namespace {
+
+/// Hashes and compares texts regardless of case, without making folded copies of them.
+struct Caseless
+{
+    size_t operator()(const QString& text) const
+    {
+        constexpr size_t kMultiplier = 1099511628211U;
+        size_t hash = 0;
+        // Half a surrogate pair can't be folded by itself, so it is left to the comparison.
+        for (const QChar character : text) {
+            if (!character.isSurrogate())
+                hash = (hash ^ character.toCaseFolded().unicode()) * kMultiplier;
+        }
+        return hash;
+    }
+
+    bool operator()(const QString& first, const QString& second) const
+    {
+        return first.size() == second.size() && first.compare(second, Qt::CaseInsensitive) == 0;
+    }
+};
+
+/// The last elements of a list are searched one by one. A new element gets its keys just after it was appended, so
+/// this lets a long import alternate between appending and looking up without ever rebuilding a table.
+constexpr size_t kUnhashedTail = 8;
+
+/// Finds the first element of a list that has a key. It catches up with appended elements by itself.
+class KeyTable
+{
+public:
+    template <class KeysOf>
+    CNyElement* Find(const CNyChildList::Storage& elements, const QString& key, KeysOf keysOf)
+    {
+        if (key.isEmpty())
+            return nullptr;
+        for (; m_nHashed + kUnhashedTail < elements.size(); ++m_nHashed) {
+            for (const QString& held : keysOf(*elements[m_nHashed]))
+                m_firstByKey.try_emplace(held, elements[m_nHashed].get());
+        }
+        if (const auto found = m_firstByKey.find(key); found != m_firstByKey.end())
+            return found->second;
+        for (const auto& element : elements | std::views::drop(m_nHashed)) {
+            if (std::ranges::any_of(keysOf(*element), [&](const QString& held) { return Caseless()(held, key); }))
+                return element.get();
+        }
+        return nullptr;
+    }
+
+private:
+    std::unordered_map<QString, CNyElement*, Caseless, Caseless> m_firstByKey;
+    size_t m_nHashed = 0;
+};
+
+} // namespace
+
+/// Made by the first look-up, and dropped when the hashed part of the list changes.
+struct CNyChildList::Index
+{
+    KeyTable byId;
+    KeyTable byAlias;
+};
+
+CNyChildList::CNyChildList(CNyObject& owner) : m_owner(owner) {}
+
+CNyChildList::~CNyChildList() = default;
+
+int CNyChildList::IndexOf(const CNyObject* element) const
+{
+    const auto found = std::ranges::find_if(m_elements, [=](const auto& held) { return held.get() == element; });
+    return found == m_elements.end() ? -1 : static_cast<int>(found - m_elements.begin());
+}
+
+bool CNyChildList::RemoveAt(int index)
+{
+    if (!ElementAt(index))
+        return false;
+    m_elements.erase(m_elements.begin() + index);
+    m_pIndex.reset();
+    m_owner.MarkModified();
+    return true;
+}
+
+bool CNyChildList::Move(int from, int to)
+{
+    if (!ElementAt(from))
+        return false;
+    if (!ElementAt(to))
+        to = GetCount() - 1;
+    if (from == to)
+        return true;
+    auto element = std::move(m_elements[from]);
+    m_elements.erase(m_elements.begin() + from);
+    m_elements.insert(m_elements.begin() + to, std::move(element));
+    m_pIndex.reset();
+    m_owner.MarkModified();
+    return true;
+}
+
+CNyElement* CNyChildList::ElementAt(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_elements[index].get() : nullptr;
+}
+
+CNyElement* CNyChildList::ElementById(const QString& id) const
+{
+    return GetIndex().byId.Find(m_elements, id,
+                                [](const CNyElement& element) { return std::span(&element.m_strElementId, 1); });
+}
+
+CNyElement* CNyChildList::ElementByAlias(const QString& alias) const
+{
+    return GetIndex().byAlias.Find(m_elements, alias, [](const CNyElement& element) {
+        const auto* aliased = dynamic_cast<const CNyAliasedElement*>(&element);
+        return aliased ? aliased->GetAliases() : QStringList();
+    });
+}
+
+CNyElement* CNyChildList::ElementByName(const QString& name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    const auto found = std::ranges::find_if(m_elements, [&](const auto& element) {
+        const auto* named = dynamic_cast<const CNyNamedElement*>(element.get());
+        return named && Caseless()(named->GetName(), name);
+    });
+    return found == m_elements.end() ? nullptr : found->get();
+}
+
+CNyElement* CNyChildList::InsertElement(int position, int typeCode)
+{
+    const auto& classes = CNySchema::ClassOf(m_owner).childClasses;
+    const auto found = std::ranges::find(classes, typeCode, &CNyClass::typeCode);
+    if (found == classes.end())
+        return nullptr;
+    m_owner.MarkModified();
+    return Adopt(position, CNySchema::Create(**found));
+}
+
+CNyElement* CNyChildList::InsertElementCopy(int position, const CNyElement* source)
+{
+    const auto& classes = CNySchema::ClassOf(m_owner).childClasses;
+    if (!source || std::ranges::find(classes, &CNySchema::ClassOf(*source)) == classes.end())
+        return nullptr;
+    m_owner.MarkModified();
+    return Adopt(position, CNySchema::Clone(*source));
+}
+
+CNyElement* CNyChildList::Adopt(int position, std::unique_ptr<CNyObject> child)
+{
+    std::unique_ptr<CNyElement> element(static_cast<CNyElement*>(child.release()));
+    element->m_pParent = &m_owner;
+    element->m_pList = this;
+    if (!ElementAt(position))
+        return m_elements.emplace_back(std::move(element)).get();
+    m_pIndex.reset();
+    return m_elements.insert(m_elements.begin() + position, std::move(element))->get();
+}
+
+void CNyChildList::Clear()
+{
+    m_elements.clear();
+    m_pIndex.reset();
+}
+
+CNyChildList::Index& CNyChildList::GetIndex() const
+{
+    if (!m_pIndex)
+        m_pIndex = std::make_unique<Index>();
+    return *m_pIndex;
+}
+
+void CNyChildList::OnKeysChanged(const CNyElement& element)
+{
+    const auto tail = m_elements | std::views::reverse | std::views::take(kUnhashedTail);
+    if (m_pIndex && std::ranges::none_of(tail, [&](const auto& held) { return held.get() == &element; }))
+        m_pIndex.reset();
+}

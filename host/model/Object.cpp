@@ -1,0 +1,88 @@
+#include "model/Object.h"
+
+#include "model/CustSection.h"
+#include "model/Schema.h"
+
+#include <utility>
+
+namespace {
+
+bool AreOfOneClass(const CNyObject& object, const CNyObject* other)
+{
+    return other && &CNySchema::ClassOf(object) == &CNySchema::ClassOf(*other);
+}
+
+} // namespace
+
+CNyObject::~CNyObject() = default;
+
+CNyCustSection* CNyObject::GetCustSection() const
+{
+    auto* top = const_cast<CNyObject*>(this);
+    while (top->m_pParent)
+        top = top->m_pParent;
+    return dynamic_cast<CNyCustSection*>(top);
+}
+
+bool CNyObject::IsWithin(const CNyObject* ancestor) const
+{
+    return this == ancestor || (m_pParent && m_pParent->IsWithin(ancestor));
+}
+
+bool CNyObject::CopyFrom(const CNyObject* source)
+{
+    if (!AreOfOneClass(*this, source))
+        return false;
+    if (!CNySchema::AreEqual(*this, *source)) {
+        // The copy is complete before anything changes here, so it doesn't matter where the source lies.
+        CNySchema::Transfer(*this, *CNySchema::Clone(*source));
+        MarkModified();
+    }
+    return true;
+}
+
+bool CNyObject::IsEqualTo(const CNyObject* other) const
+{
+    return AreOfOneClass(*this, other) && CNySchema::AreEqual(*this, *other);
+}
+
+void CNyObject::Assign(QString& field, const QString& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    MarkModified();
+}
+
+void CNyObject::Assign(QStringList& field, const QStringList& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    MarkModified();
+}
+
+void CNyObject::Assign(int& field, int value)
+{
+    if (std::exchange(field, value) != value)
+        MarkModified();
+}
+
+void CNyObject::Assign(bool& field, bool value)
+{
+    if (std::exchange(field, value) != value)
+        MarkModified();
+}
+
+void CNyObject::MarkModified()
+{
+    if (CNyCustSection* section = GetCustSection())
+        section->SetModified(true);
+}
+
+std::weak_ptr<const bool> CNyObject::GetLifeToken() const
+{
+    if (!m_pLifeToken)
+        m_pLifeToken = std::make_shared<const bool>();
+    return m_pLifeToken;
+}

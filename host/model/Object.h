@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/Fwd.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+/// The base of every file, collection and element. An object belongs to its parent and keeps its address for as
+/// long as it does; constness is shallow, so a const container still hands out changeable elements.
+class CNyObject
+{
+public:
+    CNyObject(const CNyObject&) = delete;
+    CNyObject& operator=(const CNyObject&) = delete;
+    virtual ~CNyObject();
+
+    /// The collection, container or file directly above; null for a file.
+    CNyObject* GetParent() const { return m_pParent; }
+    /// The file that holds this object.
+    CNyCustSection* GetCustSection() const;
+    /// Whether this object is the given one or lies anywhere below it.
+    bool IsWithin(const CNyObject* ancestor) const;
+
+    /// Takes every field of the source, ids included, and replaces the children by copies of the source's. Either
+    /// may lie inside the other. False, with nothing changed, when the source is null or of another class.
+    virtual bool CopyFrom(const CNyObject* source);
+    /// Whether everything that a file stores of the two objects and their children is equal.
+    bool IsEqualTo(const CNyObject* other) const;
+
+protected:
+    CNyObject() = default;
+
+    /// Stores a value and, if it differs from the old one, marks the file modified.
+    void Assign(QString& field, const QString& value);
+    void Assign(QStringList& field, const QStringList& value);
+    void Assign(int& field, int value);
+    void Assign(bool& field, bool value);
+    void MarkModified();
+
+    /// Creates a child that exists for as long as this object does.
+    template <class T>
+    std::unique_ptr<T> MakePart()
+    {
+        auto part = std::make_unique<T>();
+        static_cast<CNyObject&>(*part).m_pParent = this;
+        return part;
+    }
+
+    /// Called after copying or loading has written the fields behind the setters' backs.
+    virtual void OnFieldsReplaced() {}
+
+private:
+    friend class CNyChildList;
+    friend class CNySchema;
+    template <class T>
+    friend class CNyRef;
+
+    /// Expires with this object. Made on demand, because most objects are never referred to.
+    std::weak_ptr<const bool> GetLifeToken() const;
+
+    CNyObject* m_pParent = nullptr;
+    mutable const CNyClass* m_pClass = nullptr;
+    mutable std::shared_ptr<const bool> m_pLifeToken;
+};
