@@ -1,0 +1,72 @@
+#include "controls/GetKeyEdit.h"
+
+#include "base/KeyCombination.h"
+#include "base/KeyNames.h"
+#include "platform/KeyCodes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+/// The newest key-capture edit. It gets F10 and Escape wherever the focus is.
+QPointer<CGetKeyEdit> g_pHookTarget;
+
+} // namespace
+
+CGetKeyEdit::CGetKeyEdit(QWidget* parent) : CInPlaceEdit(parent)
+{
+    setReadOnly(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    if (g_pHookTarget)
+        qApp->removeEventFilter(g_pHookTarget);
+    g_pHookTarget = this;
+    qApp->installEventFilter(this);
+}
+
+void CGetKeyEdit::SetShortcut(const QString& modifiers, const QString& key)
+{
+    m_strModifiers = modifiers;
+    m_strKey = key;
+    setText(CombineShortcutKeyText(modifiers, key));
+}
+
+void CGetKeyEdit::CaptureKey(int virtualKey, Qt::KeyboardModifiers held)
+{
+    const QString key = FindKeyName(virtualKey);
+    if (key.isEmpty())
+        return;
+    const QString modifiers = ModifiersToText(held, ModifierOrder::kShiftFirst);
+    SetShortcut(modifiers, modifiers.isEmpty() && IsLetterOrDigitKey(virtualKey) ? QString() : key);
+}
+
+bool CGetKeyEdit::event(QEvent* event)
+{
+    // Keys that would trigger a mnemonic or a shortcut of the application have to arrive here as key presses.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return CInPlaceEdit::event(event);
+}
+
+bool CGetKeyEdit::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const int virtualKey = VirtualKeyOf(key);
+    const bool wasDown = event->type() == QEvent::KeyRelease || key.isAutoRepeat();
+    if (wasDown && (virtualKey == kVkF10 || virtualKey == kVkEscape) && isVisible())
+        CaptureKey(virtualKey, key.modifiers());
+    return false;
+}
+
+void CGetKeyEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnter(*event))
+        CInPlaceEdit::keyPressEvent(event);
+    else
+        CaptureKey(VirtualKeyOf(*event), event->modifiers());
+}
