@@ -36,7 +36,18 @@ void CNyCommandLine::PrintLine(const QString& line)
     Q_EMIT LinePrinted(line);
 }
 
+void CNyCommandLine::PrintError(const QString& line)
+{
+    PrintLine(line);
+    Q_EMIT ErrorPrinted(line);
+}
+
 void qvedPrintLine(const QString& line)
 {
     CNySystem::instance().GetCommandLine().PrintLine(line);
+}
+
+void qvedPrintError(const QString& line)
+{
+    CNySystem::instance().GetCommandLine().PrintError(line);
 }

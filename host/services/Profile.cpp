@@ -1,12 +1,37 @@
 #include "services/Profile.h"
 
+#include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "services/System.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 CNyProfileManager::CNyProfileManager(const QString& folder) : m_strFolder(QDir::cleanPath(QDir(folder).absolutePath()))
 {}
+
+bool CNyProfileManager::Prepare(QString& error) const
+{
+    for (const QString& folder : {GetSupportFolder(), GetDefaultIconFolder()}) {
+        if (!QDir().mkpath(folder)) {
+            error = "cannot create the folder " + folder;
+            return false;
+        }
+    }
+    for (const QFileInfo& installed : QDir(qvutGetZelkAppDir() + "/UserDataCache/Support").entryInfoList(QDir::Files)) {
+        const QString copy = QDir(GetSupportFolder()).filePath(installed.fileName());
+        if (QFileInfo::exists(copy))
+            continue;
+        // The installed files may be read-only, and a copy starts with their permissions.
+        if (!QFile::copy(installed.filePath(), copy) ||
+            !QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner)) {
+            error = "cannot write the file " + copy;
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<QString> CNyProfileSettings::GetString(const QString& section, const QString& name) const
 {

@@ -19,6 +19,11 @@ public:
     QString GetDefaultIconFolder() const { return m_strFolder + "/Icons"; }
     /// The folder of the user's copies of the installed customization files.
     QString GetSupportFolder() const { return m_strFolder + "/Support"; }
+    QString GetMainFilePath() const { return GetSupportFolder() + "/main.cuix"; }
+
+    /// Creates the profile's folders and copies the installed files that the user has no copy of. On failure `error`
+    /// says what could not be written.
+    bool Prepare(QString& error) const;
 
 private:
     QString m_strFolder;

@@ -7,6 +7,7 @@
 #include "services/DragData.h"
 #include "services/DragManager.h"
 #include "services/Images.h"
+#include "services/LoadedSections.h"
 #include "services/ModuleLoader.h"
 #include "services/Profile.h"
 #include "services/ServiceRegistry.h"
@@ -31,6 +32,7 @@ struct CNySystem::Services
     QvApDocManager documents;
     OdEdCommandStack commands;
     CNyCommandLine commandLine;
+    CNyMenuGroupManager menuGroups;
     CNyModuleLoader modules;
 };
 
@@ -105,6 +107,11 @@ OdEdCommandStack& CNySystem::GetCommandStack()
 CNyCommandLine& CNySystem::GetCommandLine()
 {
     return m_pServices->commandLine;
+}
+
+CNyMenuGroupManager& CNySystem::GetMenuGroupManager()
+{
+    return m_pServices->menuGroups;
 }
 
 CNyModuleLoader& CNySystem::GetModuleLoader()

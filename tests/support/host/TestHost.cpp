@@ -1,6 +1,12 @@
 #include "support/host/TestHost.h"
 
+#include "model/CustSection.h"
+#include "services/CommandLine.h"
+#include "services/LoadedSections.h"
 #include "services/Look.h"
+#include "services/Profile.h"
+
+#include <gtest/gtest.h>
 
 TestHost::TestHost()
 {
@@ -9,6 +15,30 @@ TestHost::TestHost()
 }
 
 TestHost::~TestHost() = default;
+
+void TestHost::LoadInstalledFiles()
+{
+    const CNyProfileManager& profile = System().GetProfileManager();
+    QString error;
+    ASSERT_TRUE(profile.Prepare(error)) << error.toStdString();
+    ASSERT_TRUE(qvedLoadMenuGroup(profile.GetMainFilePath(), true)) << History().join(u'\n').toStdString();
+}
+
+QString TestHost::Save(CNyCustSection& section, const QString& name)
+{
+    EXPECT_TRUE(section.SaveAs(Path(name))) << section.GetLastError().toStdString();
+    return Path(name);
+}
+
+void TestHost::LoadAsMain(CNyCustSection& section)
+{
+    ASSERT_TRUE(qvedLoadMenuGroup(Save(section, "main.cuix"), true)) << History().join(u'\n').toStdString();
+}
+
+QStringList TestHost::History()
+{
+    return System().GetCommandLine().GetHistory();
+}
 
 void TestHost::Restart()
 {

@@ -3,9 +3,12 @@
 #include "services/System.h"
 #include "support/core/ScriptedPrompts.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+
+class CNyCustSection;
 
 /// A fresh host on a temporary profile, with the program's look and scripted prompts, and no file loaded.
 /// Make it the first member of a fixture, so that it outlives the windows that use it.
@@ -19,6 +22,15 @@ public:
     CNySystem& System() { return *m_pSystem; }
     /// A path in a folder that the test may fill, beside the profile.
     QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    /// Gives the profile its copies of the installed files, as a first start does, and loads them.
+    void LoadInstalledFiles();
+    /// Saves the file as Path(name), and returns that path.
+    QString Save(CNyCustSection& section, const QString& name);
+    /// Saves the file as Path("main.cuix") and loads it, with its partial files, as the main file.
+    void LoadAsMain(CNyCustSection& section);
+    /// The lines on the host's command line.
+    QStringList History();
 
     /// Stops the host and starts a new one on the same profile, with no file loaded.
     void Restart();

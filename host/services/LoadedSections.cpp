@@ -1,0 +1,136 @@
+#include "services/LoadedSections.h"
+
+#include "model/Commands.h"
+#include "model/CustSection.h"
+#include "model/MenuGroup.h"
+#include "platform/Paths.h"
+#include "services/CommandLine.h"
+#include "services/Profile.h"
+#include "services/System.h"
+
+#include <QDir>
+
+namespace {
+
+void ReportNotLoaded(const QString& reason)
+{
+    qvedPrintError("Customization file not loaded: " + reason);
+}
+
+std::unique_ptr<CNyCustSection> ReadFile(const QString& path)
+{
+    auto section = CNyCustSection::CreateCustSection();
+    if (section->Load(QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)))))
+        return section;
+    ReportNotLoaded(section->GetLastError());
+    return nullptr;
+}
+
+} // namespace
+
+CNyLoadedSectionList::CNyLoadedSectionList() = default;
+
+CNyLoadedSectionList::~CNyLoadedSectionList() = default;
+
+CNyCustSection* CNyLoadedSectionList::GetAt(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_sections[index].get() : nullptr;
+}
+
+std::vector<CNyCustSection*> CNyLoadedSectionList::GetAll() const
+{
+    std::vector<CNyCustSection*> all;
+    for (const auto& section : m_sections)
+        all.push_back(section.get());
+    return all;
+}
+
+CNyCustSection* CNyLoadedSectionList::FindByMenuGroupName(const QString& name) const
+{
+    for (const auto& section : m_sections) {
+        if (section->GetMenuGroupName().compare(name, Qt::CaseInsensitive) == 0)
+            return section.get();
+    }
+    return nullptr;
+}
+
+CNyMenuMacro* CNyLoadedSectionList::FindMacroById(const QString& id) const
+{
+    for (const auto& section : m_sections) {
+        if (CNyMenuMacro* command = section->GetMenuGroup()->GetMacroGroups()->FindMacroById(id))
+            return command;
+    }
+    return nullptr;
+}
+
+bool CNyMenuGroupManager::LoadMainFile(const QString& path)
+{
+    auto section = ReadFile(path);
+    if (!section)
+        return false;
+    const CNyCustSection& main = *section;
+    m_loaded.m_sections.clear();
+    m_loaded.m_sections.push_back(std::move(section));
+
+    const QDir folder(FolderOf(main.GetFilePath()));
+    for (int i = 0; i < main.GetPartialFileCount(); ++i)
+        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))));
+    Q_EMIT m_loaded.Changed();
+    return true;
+}
+
+bool CNyMenuGroupManager::LoadPartialFile(const QString& path)
+{
+    if (!Append(path))
+        return false;
+    Q_EMIT m_loaded.Changed();
+    return true;
+}
+
+bool CNyMenuGroupManager::Unload(const QString& groupName)
+{
+    const CNyCustSection* section = m_loaded.FindByMenuGroupName(groupName);
+    if (!section)
+        return false;
+    const bool isMain = section == m_loaded.GetAt(0);
+    std::erase_if(m_loaded.m_sections, [&](const auto& loaded) { return isMain || loaded.get() == section; });
+    Q_EMIT m_loaded.Changed();
+    return true;
+}
+
+bool CNyMenuGroupManager::Append(const QString& path)
+{
+    auto section = ReadFile(path);
+    if (!section)
+        return false;
+    if (const QString group = section->GetMenuGroupName(); m_loaded.FindByMenuGroupName(group)) {
+        ReportNotLoaded(section->GetFilePath() + ": the group " + group + " is loaded already");
+        return false;
+    }
+    m_loaded.m_sections.push_back(std::move(section));
+    return true;
+}
+
+CNyLoadedSectionList& GetLoadedSections()
+{
+    return CNySystem::instance().GetMenuGroupManager().GetLoadedSections();
+}
+
+bool qvedLoadMenuGroup(const QString& path, bool asMainFile)
+{
+    CNyMenuGroupManager& manager = CNySystem::instance().GetMenuGroupManager();
+    return asMainFile ? manager.LoadMainFile(path) : manager.LoadPartialFile(path);
+}
+
+bool qvedUnloadMenuGroup(const QString& groupName)
+{
+    return CNySystem::instance().GetMenuGroupManager().Unload(groupName);
+}
+
+HostResult qvedFindFile(const QString& name, QString& fullPath)
+{
+    const CNyCustSection* main = GetLoadedSections().GetAt(0);
+    const bool found = (main && qvutFindOnPath(fullPath, FolderOf(main->GetFilePath()), name)) ||
+                       qvutFindOnPath(fullPath, CNySystem::instance().GetProfileManager().GetSupportFolder(), name);
+    return found ? kHostFound : kHostNotFound;
+}
