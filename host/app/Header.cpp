@@ -1,0 +1,130 @@
+#include "app/Header.h"
+
+#include "app/Menus.h"
+#include "app/RibbonItems.h"
+#include "app/Workspace.h"
+#include "model/Model.h"
+
+#include <QBoxLayout>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kMinPanelHeight = 100;
+constexpr int kMaxPanelHeight = 200;
+
+/// A tab's row of panels: as high as they are, and scrolling sideways when the window is too narrow for them.
+class CRibbonPage final : public QScrollArea
+{
+public:
+    CRibbonPage()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setFixedHeight(kMinPanelHeight);
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CRibbonPage::FitHeight);
+    }
+
+    void SetPanels(QWidget* panels)
+    {
+        panels->setBackgroundRole(QPalette::Base);
+        setWidget(panels);
+        FitHeight();
+    }
+
+private:
+    void FitHeight()
+    {
+        const int panelHeight = std::clamp(widget()->sizeHint().height(), kMinPanelHeight, kMaxPanelHeight);
+        const QScrollBar* bar = horizontalScrollBar();
+        setFixedHeight(panelHeight + (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
+    }
+};
+
+} // namespace
+
+CHeader::CHeader(const ShownWorkspace& workspace, MacroRunner run, QWidget* parent)
+    : QWidget(parent), m_run(std::move(run))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    if (workspace.hasMenuBar && !workspace.menus.empty())
+        column->addWidget(CreateMenuBar(workspace));
+    const int aboveRibbon = column->count();
+    if (!workspace.tabs.empty()) {
+        CreateRibbon(workspace);
+        column->addWidget(m_pRibbon);
+    }
+    if (workspace.quickAccessToolbar) {
+        column->insertWidget(workspace.isQuickAccessBelowRibbon ? column->count() : aboveRibbon,
+                             CreateQuickAccessToolbar(*workspace.quickAccessToolbar));
+    }
+}
+
+QString CHeader::GetCurrentTabName() const
+{
+    return m_pRibbon ? m_pRibbon->tabText(m_pRibbon->currentIndex()) : QString();
+}
+
+void CHeader::SelectTab(const QString& name)
+{
+    for (int i = 0; m_pRibbon && i < m_pRibbon->count(); ++i) {
+        if (m_pRibbon->tabText(i) == name)
+            return m_pRibbon->setCurrentIndex(i);
+    }
+}
+
+QWidget* CHeader::CreateMenuBar(const ShownWorkspace& workspace)
+{
+    auto* bar = new QMenuBar(this);
+    for (const CNyPopMenu* menu : workspace.menus)
+        bar->addMenu(CreateMenu(*menu, m_run, bar));
+    return bar;
+}
+
+QWidget* CHeader::CreateQuickAccessToolbar(const CNyQuickAccessToolbar& source)
+{
+    auto* bar = new QToolBar(source.GetName(), this);
+    for (const CNyRibbonItem* item : source.Items()) {
+        if (item->GetType() == kRibbonItemSeparator)
+            bar->addSeparator();
+        else
+            bar->addWidget(CreateRibbonItem(*item, m_run, bar));
+    }
+    return bar;
+}
+
+void CHeader::CreateRibbon(const ShownWorkspace& workspace)
+{
+    m_pRibbon = new QTabWidget(this);
+    m_pRibbon->setFocusPolicy(Qt::NoFocus);
+    for (const auto& [tab, panels] : workspace.tabs) {
+        m_pendingPanels.emplace_back(panels.begin(), panels.end());
+        m_pRibbon->addTab(new CRibbonPage, PlainLabel(tab->GetText().isEmpty() ? tab->GetName() : tab->GetText()));
+    }
+    connect(m_pRibbon, &QTabWidget::currentChanged, this, &CHeader::FillTab);
+    FillTab(0);
+}
+
+void CHeader::FillTab(int index)
+{
+    auto* page = static_cast<CRibbonPage*>(m_pRibbon->widget(index));
+    if (!page || page->widget())
+        return;
+    auto* panels = new QWidget(page);
+    auto* row = new QHBoxLayout(panels);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    for (const CNyRibbonPanelSource* panel : std::exchange(m_pendingPanels[index], {})) {
+        if (panel)
+            row->addWidget(CreateRibbonPanel(*panel, m_run, panels));
+    }
+    row->addStretch(1);
+    page->SetPanels(panels);
+}

@@ -1,0 +1,11 @@
+#include "shell/Commands.h"
+
+void CmdCui() {}
+
+void CmdCuiExport() {}
+
+void CmdCuiImport() {}
+
+void CmdQuickCui() {}
+
+void CmdCustAcc() {}
