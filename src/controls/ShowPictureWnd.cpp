@@ -1,0 +1,38 @@
+#include "controls/ShowPictureWnd.h"
+
+#include "controls/IndexImageList.h"
+#include "services/Images.h"
+
+#include <QPainter>
+
+CShowPictureWnd::CShowPictureWnd(int cellSize, QWidget* parent) : QWidget(parent), m_nCellSize(cellSize)
+{
+    setFixedSize(kItemImageSize * cellSize, kItemImageSize * cellSize);
+}
+
+void CShowPictureWnd::Clear()
+{
+    m_pixels = {};
+    update();
+}
+
+void CShowPictureWnd::ShowBitmap(const QPixmap& bitmap)
+{
+    if (bitmap.isNull())
+        return;
+    m_pixels = bitmap.toImage();
+    update();
+}
+
+void CShowPictureWnd::ShowImageFile(const QString& path)
+{
+    ShowBitmap(zelkLoadImage({}, path, kImageSmall).pixmap);
+}
+
+void CShowPictureWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().button());
+    painter.scale(m_nCellSize, m_nCellSize);
+    painter.drawImage(QPoint(), m_pixels);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "controls/Notify.h"
+
+#include <QWidget>
+
+class QRubberBand;
+
+/// Sent to the owner of a splitter bar after a drop has moved the bar.
+inline constexpr int kSplitterMoved = 1;
+
+/// A thin bar that the user drags to share space between the windows on its two sides. A tracker follows the pointer;
+/// on release the siblings that border the bar have their near edge moved by the distance it travelled.
+class CSplitterBar : public QWidget, public CNotifySender
+{
+public:
+    static constexpr int kDefaultThickness = 9;
+
+    /// A horizontal bar is dragged up and down.
+    CSplitterBar(Qt::Orientation orientation, QWidget* parent, int thickness = kDefaultThickness);
+
+    /// Puts the bar at `rect`, cut to its thickness.
+    void Place(const QRect& rect);
+
+    /// Where the bar may be dropped, in the coordinates of its parent.
+    QRect m_rcLimits;
+    /// A plain bar has no grip.
+    bool m_bPlain = false;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    /// Also resize the siblings that don't lie across the bar's whole extent.
+    bool m_bAnySibling = false;
+
+private:
+    enum class Side
+    {
+        None,
+        Before,
+        After
+    };
+
+    /// Positions, starts and ends are coordinates in the direction of the drag.
+    int Position(QPoint point) const;
+    int End(const QRect& rect) const;
+    QRect RectAt(int position) const;
+    int DropPosition(QPoint pointInParent) const;
+
+    void EndDrag();
+    void MoveTo(int position);
+    Side SideOf(const QRect& sibling) const;
+    void MoveNearEdge(QWidget& sibling, Side side, int distance) const;
+    void PaintGrip(QPainter& painter) const;
+
+    const bool m_bHorizontal;
+    const int m_nThickness;
+    int m_nGrabOffset = 0;
+    /// Exists while a drag is running.
+    QRubberBand* m_pTracker = nullptr;
+};
