@@ -1,0 +1,255 @@
+#include "app/MainWindow.h"
+#include "model/Model.h"
+#include "services/CommandStack.h"
+#include "services/LoadedSections.h"
+#include "support/host/TestHost.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The labels of a menu or bar; a grayed one in parentheses.
+QStringList Labels(const QWidget* holder)
+{
+    QStringList labels;
+    for (const QAction* action : holder->actions())
+        labels << (action->isEnabled() ? action->text() : u'(' + action->text() + u')');
+    return labels;
+}
+
+QMenu* Open(const QWidget* holder, int index)
+{
+    QMenu* menu = holder->actions().at(index)->menu();
+    menu->popup({});
+    menu->close();
+    return menu;
+}
+
+class MainWindow : public testing::Test
+{
+protected:
+    MainWindow()
+    {
+        group.SetName("MAIN");
+        for (const char* name : {"line", "arc", "circle"})
+            AddCommand(file, name, name);
+        window.show();
+    }
+
+    static void AddCommand(CNyCustSection& section, const QString& id, const QString& name)
+    {
+        CNyMenuMacro* command = section.GetMenuGroup()->GetMacroGroups()->Add(name)->CreateMacro(id);
+        command->SetName(name);
+        command->SetMacro("^C^C_" + name);
+    }
+
+    static void AddShortcut(CNyCustSection& section, const QString& modifiers, const QString& key, const QString& id)
+    {
+        CNyMenuAccelerator* shortcut = section.GetMenuGroup()->GetAccelerators()->Insert(kAppend);
+        shortcut->SetKeys(modifiers, key, "true");
+        shortcut->SetMacroId(id);
+    }
+
+    /// A named element whose id is its name.
+    static auto* Add(auto* collection, const QString& name, const QString& alias = {})
+    {
+        auto* element = collection->Insert(kAppend, name);
+        element->SetName(name);
+        element->AddAlias(alias.isEmpty() ? name : alias);
+        return element;
+    }
+
+    static auto* Refer(auto* references, const QString& groupName, const QString& id)
+    {
+        auto* reference = references->Insert(kAppend);
+        reference->SetMenuGroupName(groupName);
+        reference->SetTargetId(id);
+        return reference;
+    }
+
+    void Load()
+    {
+        qvedUnloadMenuGroup("MAIN");
+        host.LoadAsMain(file);
+        QCoreApplication::processEvents();
+    }
+
+    QStringList Toolbars() const
+    {
+        QStringList names;
+        for (const QToolBar* bar : window.findChildren<QToolBar*>())
+            names << bar->windowTitle();
+        return names;
+    }
+
+    QStringList RibbonButtons() const
+    {
+        QStringList labels;
+        for (const auto* button : window.findChild<QTabWidget*>()->currentWidget()->findChildren<QToolButton*>())
+            labels << button->text();
+        return labels;
+    }
+
+    QString LastLine()
+    {
+        QCoreApplication::processEvents();
+        return host.History().value(host.History().size() - 1);
+    }
+
+    QMenuBar* MenuBar() const { return window.findChild<QMenuBar*>(); }
+    QLineEdit* Input() const { return window.findChild<QLineEdit*>("commandInput"); }
+
+    TestHost host;
+    CNyCustSection file;
+    CNyMenuGroup& group = *file.GetMenuGroup();
+    CMainWindow window;
+};
+
+} // namespace
+
+TEST_F(MainWindow, ShowsEverythingUntilAWorkspaceIsCurrent)
+{
+    Add(group.GetPopMenus(), "File", "POP1");
+    Add(group.GetPopMenus(), "Draw", "POP2");
+    Add(group.GetPopMenus(), "Context", "POP0");
+    Add(group.GetToolbars(), "Arcs")->SetOrientation(kOrientationTop);
+    Add(group.GetToolbars(), "Lines")->SetOrientation(kOrientationTop);
+    CNyWorkspace* workspace = file.GetWorkspaceRoot()->Insert(kAppend);
+    for (const char* menu : {"Draw", "Gone", "File"})
+        Refer(workspace->GetWSPopRoot(), "main", menu);
+    Refer(workspace->GetWSPopRoot(), "UNLOADED", "Draw");
+    Refer(workspace->GetWSToolbarRoot(), "MAIN", "Arcs")->SetShow(false);
+    Refer(workspace->GetWSToolbarRoot(), "MAIN", "Lines")->SetOrientation(kOrientationLeft);
+    Load();
+    EXPECT_THAT(Labels(MenuBar()), ElementsAre("File", "Draw"));
+    EXPECT_THAT(Toolbars(), ElementsAre("Arcs", "Lines"));
+
+    workspace->SetCurrent(true);
+    Load();
+    EXPECT_THAT(Labels(MenuBar()), ElementsAre("Draw", "File"));
+    EXPECT_THAT(Toolbars(), ElementsAre("Lines"));
+    EXPECT_EQ(window.toolBarArea(window.findChild<QToolBar*>()), Qt::LeftToolBarArea);
+
+    qvedUnloadMenuGroup("MAIN");
+    EXPECT_EQ(MenuBar(), nullptr);
+    EXPECT_THAT(Toolbars(), IsEmpty());
+}
+
+TEST_F(MainWindow, TheRibbonShowsThePanelsThatTheWorkspaceLists)
+{
+    CNyRibbonTabSource* tab = Add(group.GetRibbonRoot()->GetTabSourceCollection(), "Home");
+    for (const char* name : {"line", "arc", "circle"}) {
+        CNyRibbonPanelSource* panel = Add(group.GetRibbonRoot()->GetPanelSourceCollection(), name);
+        panel->InsertRow(kAppend)->InsertItem<CNyRibbonCommandButton>(kAppend)->SetMacroId(name);
+        tab->InsertPanelRef(kAppend)->SetPanelId(name);
+    }
+    Load();
+    EXPECT_THAT(RibbonButtons(), ElementsAre("line", "arc", "circle"));
+
+    CNyWorkspace* workspace = file.GetWorkspaceRoot()->Insert(kAppend);
+    workspace->SetCurrent(true);
+    CNyWSRibbonTabSource* reference = Refer(workspace->GetWSRibbonRoot(), "MAIN", "Home");
+    for (const char* name : {"circle", "gone", "arc", "line"})
+        reference->InsertPanelRef(kAppend)->SetPanelId(name);
+    reference->GetPanelRefAt(2)->SetShow(false);
+    Load();
+    EXPECT_THAT(RibbonButtons(), ElementsAre("circle", "line"));
+}
+
+TEST_F(MainWindow, CyclesAndMissingReferencesAreGrayed)
+{
+    CNyPopMenu* draw = Add(group.GetPopMenus(), "Draw", "POP1");
+    CNyPopMenu* arcs = Add(group.GetPopMenus(), "Arcs");
+    draw->InsertItem<CNyPopMenuRef>(kAppend)->SetPopMenuId("Arcs");
+    arcs->InsertItem<CNyPopMenuItem>(kAppend)->SetMacroId("arc");
+    arcs->InsertItem<CNyPopMenuItem>(kAppend)->SetMacroId("gone");
+    arcs->InsertItem<CNyPopMenuRef>(kAppend)->SetPopMenuId("Draw");
+    CNyToolbar* outer = Add(group.GetToolbars(), "Outer");
+    CNyToolbar* inner = Add(group.GetToolbars(), "v1.2");
+    for (const char* reference : {"v1.2", "MAIN.Gone"})
+        outer->InsertItem<CNyToolbarFlyout>(kAppend)->SetToolbarRef(reference);
+    inner->InsertItem<CNyToolbarButton>(kAppend)->SetMacroId("line");
+    inner->InsertItem<CNyToolbarFlyout>(kAppend)->SetToolbarRef("MAIN.Outer");
+    Load();
+
+    EXPECT_THAT(Labels(Open(Open(MenuBar(), 0), 0)), ElementsAre("arc", "()", "(Draw)"));
+    const auto* bar = window.findChild<QToolBar*>();
+    EXPECT_THAT(Labels(bar), ElementsAre("v1.2", "()"));
+    EXPECT_THAT(Labels(Open(bar, 0)), ElementsAre("line", "(Outer)"));
+}
+
+TEST_F(MainWindow, AButtonMayRunACommandThatReloadsTheFiles)
+{
+    odedRegCmds().addCommand({"TEST", "LINE", "LINE", {}, [&] { Load(); }});
+    CNyToolbar* toolbar = Add(group.GetToolbars(), "Draw");
+    toolbar->InsertItem<CNyToolbarButton>(kAppend)->SetMacroId("line");
+    Load();
+    toolbar->SetName("Reloaded");
+
+    const auto* bar = window.findChild<QToolBar*>();
+    QTest::mouseClick(bar->widgetForAction(bar->actions().first()), Qt::LeftButton);
+
+    EXPECT_EQ(LastLine(), "Command: _line");
+    EXPECT_THAT(Toolbars(), ElementsAre("Reloaded"));
+}
+
+TEST_F(MainWindow, ShortcutsGoByFileOrderAndThenByTheLastInTheFile)
+{
+    CNyCustSection partial;
+    partial.GetMenuGroup()->SetName("PART");
+    AddCommand(partial, "line", "polyline");
+    AddShortcut(partial, "CTRL", "L", "line");
+    AddShortcut(partial, "", "F5", "line");
+    file.AddPartialFile(host.Save(partial, "part.cuix"));
+    AddShortcut(file, "CTRL", "L", "line");
+    AddShortcut(file, "ctrl", "l", "arc");
+    AddShortcut(file, "SHIFT+CTRL", "1", "circle");
+    AddShortcut(file, "CTRL", "NUMPAD1", "PART.line");
+    Load();
+
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char*> cases[] = {
+        {Qt::Key_L, Qt::ControlModifier, "Command: _arc"},
+        {Qt::Key_F5, {}, "Command: _polyline"},
+        {Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier, "Command: _circle"},
+        {Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, "Command: _polyline"},
+    };
+    for (const auto& [key, modifiers, line] : cases) {
+        QTest::keyClick(Input(), key, modifiers);
+        EXPECT_EQ(LastLine(), line);
+    }
+
+    QDialog dialog(&window);
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(Input(), Qt::Key_1, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.History().size(), std::ssize(cases));
+}
+
+TEST_F(MainWindow, StaysOpenWhileADialogRefusesToClose)
+{
+    struct Editor : QDialog
+    {
+        using QDialog::QDialog;
+        void closeEvent(QCloseEvent* event) override { event->setAccepted(!hasChanges); }
+        bool hasChanges = true;
+    } editor(&window);
+    editor.show();
+
+    for (const bool hasChanges : {true, false}) {
+        editor.hasChanges = hasChanges;
+        QTest::keyClicks(Input(), "quit\r");
+        EXPECT_EQ(LastLine(), "Command: quit");
+        EXPECT_EQ(window.isVisible(), hasChanges);
+    }
+}

@@ -1,0 +1,11 @@
+# A first start loads the module and the installed files; the window takes commands; the module unloads cleanly.
+start
+expect_log 'module loaded; commands: [ZELK.CUI ZELK.CUIEXPORT ZELK.CUIIMPORT ZELK.QUICKCUI ZELK.CUSTACC]'
+activate '^main.cuix - Velmora$'
+cmp "$profile/Support/main.cuix" "$APP_DIR/UserDataCache/Support/main.cuix" || fail "the profile has no main file"
+
+enter 'circle'
+expect_log 'Command: circle'
+xdotool key ctrl+n
+expect_log 'Command: _new'
+quit

@@ -1,0 +1,54 @@
+#include "services/QtPrompts.h"
+#include "services/UiDialog.h"
+#include "support/host/TestHost.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+TEST(UiDialog, AnchoredControlsFollowTheSizeWithoutDrifting)
+{
+    TestHost host;
+    CQvUiDialog dialog;
+    dialog.resize(200, 100);
+    auto* list = new QWidget(&dialog);
+    list->setGeometry(100, 10, 90, 50);
+    dialog.SetControlProperty({{list, kAnchorMoveRight, 50}, {list, kAnchorWiden, 50}, {list, kAnchorHeighten, 100}});
+
+    host.prompts.WillWorkDialog([&](QDialog&) {
+        for (int width = 201; width <= 300; ++width)
+            dialog.resize(width, 130);
+        EXPECT_EQ(list->geometry(), QRect(150, 10, 140, 80));
+        dialog.resize(50, 50);
+        EXPECT_EQ(list->geometry(), QRect(100, 10, 90, 50));
+        dialog.accept();
+    });
+    EXPECT_TRUE(dialog.DoModal());
+}
+
+TEST(QtPrompts, AMessageIsPlainTextAndEscapeGivesTheSafeAnswer)
+{
+    CQtPrompts prompts;
+    const std::pair<MessageButtons, Answer> cases[] = {{MessageButtons::Ok, Answer::Ok},
+                                                       {MessageButtons::OkCancel, Answer::Cancel},
+                                                       {MessageButtons::YesNo, Answer::No},
+                                                       {MessageButtons::YesNoCancel, Answer::Cancel}};
+    for (const auto& [buttons, answer] : cases) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(prompts.ShowMessage(nullptr, {"", "<b>Delete?</b>", buttons}), answer);
+    }
+}
+
+TEST(QtPrompts, FileTypeListsBecomeNameFilters)
+{
+    EXPECT_THAT(ToNameFilters("Images (*.bmp;*.png)|*.bmp;*.png|Menus (old)|*.mnu|All Files(*.*)|*.*||"),
+                ElementsAre("Images (*.bmp *.png)", "Menus (old) (*.mnu)", "All Files (*)"));
+}

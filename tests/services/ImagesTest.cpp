@@ -1,0 +1,75 @@
+#include "services/Images.h"
+#include "services/Profile.h"
+#include "support/host/TestHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Images : public testing::Test
+{
+protected:
+    static QString Write(const QString& path, const char* format, QColor color = Qt::red)
+    {
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(color);
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    static QColor ColorOf(const CNyImage& image) { return image ? image.pixmap.toImage().pixelColor(8, 8) : QColor(); }
+
+    TestHost host;
+};
+
+} // namespace
+
+TEST_F(Images, TheHostsOwnIconsComeInBothSizes)
+{
+    const CNyImage small = zelkLoadImage({}, "DefaultIcon", kImageSmall);
+    EXPECT_EQ(small.kind, CNyImage::kIcon);
+    EXPECT_EQ(small.pixmap.size(), QSize(16, 16));
+    EXPECT_EQ(zelkLoadImage({}, "DEFAULTICON", kImageLarge).pixmap.size(), QSize(32, 32));
+}
+
+TEST_F(Images, FilesAreFoundByNameAndReadByContent)
+{
+    Write(*GetIconFolder() + "/bare.bmp", "bmp");
+    Write(host.Path("files/beside.png"), "png");
+    const struct
+    {
+        QString name;
+        CNyImage::Kind kind;
+    } cases[] = {
+        {"bare.bmp", CNyImage::kBitmap},
+        {"bare", CNyImage::kBitmap},
+        {"beside.png", CNyImage::kBitmap},
+        {Write(host.Path("misnamed.rle"), "png").replace(u'/', u'\\'), CNyImage::kBitmap},
+        {Write(host.Path("headless.dib"), "dib"), CNyImage::kBitmap},
+        {Write(host.Path("icon.bmp"), "ico"), CNyImage::kIcon},
+    };
+    for (const auto& [name, kind] : cases) {
+        const CNyImage image = zelkLoadImage(host.Path("files/main.cuix"), name, kImageSmall);
+        EXPECT_EQ(ColorOf(image), Qt::red) << name.toStdString();
+        EXPECT_EQ(image.pixmap.size(), QSize(16, 16)) << name.toStdString();
+        EXPECT_EQ(image.kind, kind) << name.toStdString();
+    }
+    EXPECT_FALSE(zelkLoadImage({}, "beside.png", kImageSmall));
+}
+
+TEST_F(Images, AReplacedFileIsNeverServedStale)
+{
+    const QString path = Write(host.Path("button.bmp"), "bmp");
+    EXPECT_EQ(ColorOf(zelkLoadImage({}, path, kImageSmall)), Qt::red);
+
+    Write(path, "bmp", Qt::blue);
+    EXPECT_EQ(ColorOf(zelkLoadImage({}, path, kImageSmall)), Qt::blue);
+
+    QFile::resize(path, 10);
+    EXPECT_FALSE(zelkLoadImage({}, path, kImageSmall));
+}

@@ -1,0 +1,88 @@
+#include "services/LoadedSections.h"
+#include "model/Model.h"
+#include "services/Profile.h"
+#include "support/host/TestHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class LoadedFiles : public testing::Test
+{
+protected:
+    QString Write(const QString& name, const QString& group, const QStringList& partials = {})
+    {
+        CNyCustSection section;
+        section.GetMenuGroup()->SetName(group);
+        section.GetMenuGroup()->GetMacroGroups()->Add("Commands")->CreateMacro("ID_" + group);
+        for (const QString& partial : partials)
+            section.AddPartialFile(partial);
+        return host.Save(section, name);
+    }
+
+    static QStringList Groups()
+    {
+        QStringList groups;
+        for (const CNyCustSection* section : GetLoadedSections().GetAll())
+            groups << section->GetMenuGroupName();
+        return groups;
+    }
+
+    TestHost host;
+};
+
+} // namespace
+
+TEST_F(LoadedFiles, PartialFilesComeAndGoWithTheMainFile)
+{
+    QDir().mkpath(host.Path("parts"));
+    Write("parts/b.cuix", "B");
+    const QString main = Write("main.cuix", "MAIN", {"parts\\b.cuix", Write("a.cuix", "A")});
+
+    ASSERT_TRUE(qvedLoadMenuGroup(main, true));
+    EXPECT_THAT(Groups(), ElementsAre("MAIN", "B", "A"));
+    EXPECT_EQ(GetLoadedSections().FindMacroById("ID_A")->GetMenuGroupName(), "A");
+    QString found;
+    EXPECT_EQ(qvedFindFile("parts\\..\\parts\\b.cuix", found), kHostFound);
+    EXPECT_EQ(found, GetLoadedSections().GetAt(1)->GetFilePath());
+    EXPECT_EQ(qvedFindFile("b.cuix", found), kHostNotFound);
+
+    EXPECT_TRUE(qvedUnloadMenuGroup("b"));
+    EXPECT_THAT(Groups(), ElementsAre("MAIN", "A"));
+    EXPECT_TRUE(qvedUnloadMenuGroup("MAIN"));
+    EXPECT_THAT(Groups(), IsEmpty());
+}
+
+TEST_F(LoadedFiles, WhatCannotBeLoadedIsReportedAndLeftOut)
+{
+    QFile::resize(Write("cut.cuix", "CUT"), 60);
+    Write("twin.cuix", "main");
+    Write("good.cuix", "GOOD");
+    const QStringList partials = {"missing.cuix", "cut.cuix", "twin.cuix", "main.cuix", "good.cuix"};
+
+    ASSERT_TRUE(qvedLoadMenuGroup(Write("main.cuix", "MAIN", partials), true));
+    ASSERT_EQ(host.History().size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(host.History()[i].contains(host.Path(partials[i]) + u':')) << host.History()[i].toStdString();
+
+    EXPECT_FALSE(qvedLoadMenuGroup(host.Path("cut.cuix"), true));
+    EXPECT_THAT(Groups(), ElementsAre("MAIN", "GOOD"));
+}
+
+TEST_F(LoadedFiles, ALaterStartKeepsTheUsersCopyOfTheInstalledFiles)
+{
+    host.LoadInstalledFiles();
+    EXPECT_EQ(Groups().size(), 2);
+    GetLoadedSections().GetAt(0)->GetMenuGroup()->SetName("MINE");
+    ASSERT_TRUE(GetLoadedSections().GetAt(0)->Save());
+
+    host.Restart();
+    host.LoadInstalledFiles();
+
+    EXPECT_EQ(Groups().first(), "MINE");
+}
