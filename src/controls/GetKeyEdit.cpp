@@ -2,6 +2,7 @@
 
 #include "base/KeyCombination.h"
 #include "base/KeyNames.h"
+#include "controls/KeyEvents.h"
 #include "platform/KeyCodes.h"
 
 #include <QApplication>

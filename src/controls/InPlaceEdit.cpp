@@ -1,5 +1,7 @@
 #include "controls/InPlaceEdit.h"
 
+#include "controls/KeyEvents.h"
+
 #include <QKeyEvent>
 
 #include <utility>
@@ -25,11 +27,6 @@ void CInPlaceEdit::Close()
         parentWidget()->setFocus();
     hide();
     deleteLater();
-}
-
-bool CInPlaceEdit::IsEnter(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 void CInPlaceEdit::keyPressEvent(QKeyEvent* event)

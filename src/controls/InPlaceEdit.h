@@ -20,8 +20,6 @@ public:
 protected:
     explicit CInPlaceEdit(QWidget* parent) : QLineEdit(parent) {}
 
-    static bool IsEnter(const QKeyEvent& event);
-
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "controls/Appearance.h"
 #include "controls/Geometry.h"
+#include "controls/KeyEvents.h"
 #include "controls/PropertiesList.h"
 #include "controls/PropertiesListClient.h"
 #include "controls/PropertyValues.h"
@@ -20,11 +21,6 @@ constexpr int kNameIndent = 2;
 bool IsBorrowed(const QFocusEvent& event)
 {
     return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
-}
-
-bool IsEnter(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 bool OpensDropDown(const QKeyEvent& event)
