@@ -71,6 +71,11 @@ QIcon DefaultButtonIcon()
     return LoadIcon({}, "DEFAULTICON", {});
 }
 
+QIcon ApplicationIcon()
+{
+    return LoadIcon({}, "VELMORA", {});
+}
+
 QWidget* CreateHostControl(const QString& controlId, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);

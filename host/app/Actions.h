@@ -24,6 +24,9 @@ QIcon LoadElementIcon(const CNyObject& element, const QString& smallImage, const
 /// The icon of a button that has no image.
 QIcon DefaultButtonIcon();
 
+/// The icon of the main window.
+QIcon ApplicationIcon();
+
 /// The drop-down list for one of the host's controls, such as the layer list, showing the drawing's current value.
 QWidget* CreateHostControl(const QString& controlId, QWidget* parent);
 

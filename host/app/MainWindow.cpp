@@ -73,7 +73,7 @@ CMainWindow::CMainWindow()
 
     m_pWorkspaceLabel->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(m_pWorkspaceLabel);
-    setWindowIcon(DefaultButtonIcon());
+    setWindowIcon(ApplicationIcon());
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(kWindowSize.boundedTo(screen()->availableSize()));
 

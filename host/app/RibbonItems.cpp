@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "model/Model.h"
+#include "services/BuiltInButtons.h"
 #include "services/LoadedSections.h"
 
 #include <QBoxLayout>
@@ -50,12 +51,13 @@ QToolButton* CreateButton(QAction* action, int style, QWidget* parent)
     return button;
 }
 
-/// A command button names its command; the host's own buttons share their id with one.
+/// A command button names its command; the host's own buttons stand for one, or share their id with one.
 const CNyMenuMacro* CommandOf(const CNyRibbonItem& item)
 {
     if (const auto* button = dynamic_cast<const CNyRibbonCommandButton*>(&item))
         return ResolveCommand(item, button->GetMacroId());
-    return GetLoadedSections().FindMacroById(item.GetId());
+    const QString builtIn = GetBuiltInCommandId(item);
+    return GetLoadedSections().FindMacroById(builtIn.isEmpty() ? item.GetId() : builtIn);
 }
 
 QAction* CreateItemAction(const CNyRibbonItem& item, const CNyMenuMacro* command, const MacroRunner& run,
@@ -88,6 +90,20 @@ QWidget* CreateSplitButton(const CNyRibbonSplitButton& split, const MacroRunner&
     const bool onlyDrops =
         split.GetBehavior() == kBehaviorDropDown || split.GetBehavior() == kBehaviorDropDownWithRecent;
     button->setPopupMode(onlyDrops ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
+    return button;
+}
+
+QWidget* CreateDataBoundDropDown(const CNyRibbonDataBoundDropDown& item, const MacroRunner& run, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    for (const QString& id : GetBuiltInChoiceIds(item)) {
+        if (const CNyMenuMacro* command = GetLoadedSections().FindMacroById(id))
+            menu->addAction(CreateCommandAction(command, run, menu));
+    }
+    QToolButton* button =
+        CreateButton(CreateItemAction(item, CommandOf(item), run, parent), item.GetButtonStyle(), parent);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
     return button;
 }
 
@@ -161,6 +177,8 @@ QWidget* CreateRibbonItem(const CNyRibbonItem& item, const MacroRunner& run, QWi
         return CreateGroup(static_cast<const CNyRibbonRowPanel&>(item).Items(), QBoxLayout::TopToBottom, run, parent);
     case kRibbonItemSplitButton:
         return CreateSplitButton(static_cast<const CNyRibbonSplitButton&>(item), run, parent);
+    case kRibbonItemDataBoundDropDown:
+        return CreateDataBoundDropDown(static_cast<const CNyRibbonDataBoundDropDown&>(item), run, parent);
     case kRibbonItemControl:
     case kRibbonItemGalleryControl:
         return CreateHostControl(item.GetId(), parent);

@@ -1,5 +1,6 @@
 #include "model/Model.h"
 #include "platform/Paths.h"
+#include "services/BuiltInButtons.h"
 #include "services/Images.h"
 #include "support/host/TestHost.h"
 
@@ -124,6 +125,8 @@ private:
         for (const CNyRibbonItem* item : items) {
             if (const auto* listButton = dynamic_cast<const CNyRibbonListButton*>(item))
                 CheckImages(*listButton);
+            for (const QString& id : GetBuiltInChoiceIds(*item))
+                CheckCommand(id);
 
             if (item->GetType() == kRibbonItemStandardItem) {
                 CheckCommand(item->GetId());
