@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <QString>
 
 /// Ids, names, aliases and group names are all compared ignoring letter case.
 inline bool EqualsNoCase(QStringView first, QStringView second)
@@ -12,4 +12,11 @@ inline bool EqualsNoCase(QStringView first, QStringView second)
 constexpr bool IsAsciiDigit(QChar character)
 {
     return character >= u'0' && character <= u'9';
+}
+
+/// Removes the first occurrence only, such as the '&' that marks a label's access key.
+inline void RemoveFirst(QString& text, QChar character)
+{
+    if (const qsizetype position = text.indexOf(character); position >= 0)
+        text.remove(position, 1);
 }

@@ -1,0 +1,56 @@
+#include "controls/TreeDelegate.h"
+
+#include "controls/TreeCtrl.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kMinRowHeight = 18;
+
+bool IsEnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+CTreeDelegate::CTreeDelegate(CCuiTreeCtrl* tree) : QStyledItemDelegate(tree), m_pTree(tree) {}
+
+QSize CTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, kMinRowHeight});
+}
+
+QString CTreeDelegate::displayText(const QVariant& value, const QLocale&) const
+{
+    // A name from a file may hold line breaks, and all rows are one line high.
+    return value.toString().replace(u'\n', u' ');
+}
+
+void CTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    m_pTree->EndLabelEdit(m_pTree->itemFromIndex(index), static_cast<QLineEdit*>(editor)->text());
+}
+
+bool CTreeDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&)
+{
+    // The tree toggles the check boxes itself, so as to report each toggle once.
+    return false;
+}
+
+bool CTreeDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!IsEnterPress(event))
+        return QStyledItemDelegate::eventFilter(watched, event);
+    // The base class would let the key go on to the dialog.
+    const QPointer<QWidget> editor = static_cast<QWidget*>(watched);
+    Q_EMIT commitData(editor);
+    if (editor && m_pTree->IsEditingLabel())
+        Q_EMIT closeEditor(editor);
+    return true;
+}
