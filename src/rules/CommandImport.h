@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/Fwd.h"
+#include "rules/ActionTypes.h"
+
+#include <QString>
+
+// An element can only run a command of its own file, so whatever goes to another file takes its commands along.
+
+/// The group "User", which takes every command that is created, duplicated or imported. Created when missing.
+CNyMacroGroup* GetUserMacroGroup(CNyCustSection* file);
+
+/// Null when there is no such command, or no file.
+CNyMenuMacro* FindCommand(const CNyCustSection* file, const QString& macroId);
+
+/// The command itself when `file` holds it, else an equal command of `file` or a new copy there.
+/// Null for a null command.
+CNyMenuMacro* ImportCommand(CNyCustSection* file, CNyMenuMacro* command);
+
+/// The id that stands in `target` for a command id of `source`: "" when `source` has no such command.
+/// Within one file the id stays as it is.
+QString ImportCommandId(CNyCustSection* target, const CNyCustSection* source, const QString& macroId);
+
+/// Points an element that was copied from `source` at the command of its own file.
+template <typename Element>
+void ImportCommandOf(Element* copy, const CNyCustSection* source)
+{
+    copy->SetMacroId(ImportCommandId(copy->GetCustSection(), source, copy->GetMacroId()));
+}
+
+/// Gives a tablet cell or digitizer button the command that has this id in `source`. When there is none to import,
+/// the slot ends up empty.
+ActionResult AssignCommandToSlot(CNyCommandSlot* slot, const CNyCustSection* source, const QString& macroId);
+
+/// Imports the commands of an item that was copied from `source` into `target`, and of all items below it.
+void ImportRibbonItemCommands(CNyCustSection* target, const CNyCustSection* source, CNyRibbonItem* item);

@@ -1,0 +1,57 @@
+#include "rules/UsedNumbers.h"
+
+#include "base/Text.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kBitmapLimit = 1 << 20;
+
+} // namespace
+
+std::optional<int> NumberAfter(QStringView base, QStringView text)
+{
+    if (!text.startsWith(base) && !text.startsWith(base, Qt::CaseInsensitive))
+        return std::nullopt;
+    qint64 number = 0;
+    for (const QChar digit : text.mid(base.size())) {
+        if (!IsAsciiDigit(digit))
+            return std::nullopt;
+        number = number * 10 + (digit.unicode() - u'0');
+        if (number > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+void CUsedNumbers::Add(int number)
+{
+    if (number >= kBitmapLimit) {
+        m_large.insert(number);
+        return;
+    }
+    if (number >= std::ssize(m_small))
+        m_small.resize(2 * number + 1);
+    m_small[number] = true;
+}
+
+void CUsedNumbers::Add(QStringView base, QStringView text)
+{
+    if (const auto number = NumberAfter(base, text))
+        Add(*number);
+}
+
+bool CUsedNumbers::Contains(int number) const
+{
+    if (number >= kBitmapLimit)
+        return m_large.contains(number);
+    return number < std::ssize(m_small) && m_small[number];
+}
+
+int CUsedNumbers::FirstFree(int start) const
+{
+    while (Contains(start))
+        ++start;
+    return start;
+}
