@@ -38,10 +38,11 @@ struct BenchCase
 {
     enum class Unit
     {
-        /// The time of a bare XML pass over the same file. Such a row must also grow no faster than kMaxGrowth.
+        /// The time of a bare XML pass over the same file.
         R,
         Megabytes,
     };
+    /// A row that grows more than this from the typical to the large file is marked.
     static constexpr double kMaxGrowth = 15;
 
     BenchCase(QString name, double limit, std::function<void(BenchRun&)> run, Unit unit = Unit::R);

@@ -1,0 +1,178 @@
+#include "CompleteFile.h"
+#include "FileTest.h"
+#include "support/model/FileBuilder.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using Format = FileTest;
+
+namespace {
+
+/// A file whose content starts in line 2.
+QByteArray Document(const QByteArray& content)
+{
+    return "<customization version='1'>\n" + content + "</customization>";
+}
+
+QByteArray Toolbars(const QByteArray& content)
+{
+    return Document("<menuGroup><toolbars>" + content + "</toolbars></menuGroup>");
+}
+
+QByteArray ManyAttributes(int count)
+{
+    QByteArray attributes;
+    for (int number = 0; number < count; ++number)
+        attributes += " a" + QByteArray::number(number) + "='>'";
+    return attributes;
+}
+
+} // namespace
+
+TEST_F(Format, EveryFieldSurvivesAndTheBytesAreStable)
+{
+    const auto file = MakeCompleteFile();
+    ASSERT_TRUE(file->SaveAs(Path()));
+    CNyCustSection loaded;
+    ASSERT_TRUE(loaded.Load(Path())) << qPrintable(loaded.GetLastError());
+    ExpectCompleteFile(loaded);
+    EXPECT_TRUE(loaded.IsEqualTo(file.get()));
+    EXPECT_FALSE(loaded.IsModified());
+
+    ASSERT_TRUE(loaded.SaveAs(Path("again.mnu")));
+    EXPECT_EQ(Read(Path("again.mnu")), Read(Path()));
+}
+
+TEST_F(Format, AHandWrittenFileIsReadAndWrittenBackAsItIs)
+{
+    const QByteArray content = R"(<?xml version="1.0" encoding="UTF-8"?>
+<customization version="1">
+  <menuGroup name="MAIN">
+    <commands>
+      <commandGroup name="Standard">
+        <command id="ID_Line" name="Line" macro="^C^C_line {#001B}&#10;"/>
+        <command id="ID_Arc" name="Bow" initialName=""/>
+      </commandGroup>
+    </commands>
+    <toolbars>
+      <toolbar id="TB_Draw" orientation="42" x="-5">
+        <alias value="Draw"/>
+        <button command="ID_Line"/>
+      </toolbar>
+    </toolbars>
+  </menuGroup>
+  <workspaces>
+    <workspace name="Draft" resetToolbars="true"/>
+  </workspaces>
+</customization>
+)";
+    CNyCustSection file;
+    ASSERT_TRUE(file.Load(Write(content, "main.cui")));
+    const CNyMacroGroupRoot* commands = file.GetMenuGroup()->GetMacroGroups();
+    EXPECT_EQ(commands->FindMacroById("ID_Line")->GetMacro(), "^C^C_line \x1B\n");
+    EXPECT_TRUE(commands->FindMacroById("ID_Line")->IsDefault());
+    EXPECT_FALSE(commands->FindMacroById("ID_Arc")->IsDefault());
+    EXPECT_TRUE(file.GetWorkspaceRoot()->GetAt(0)->GetToolbarResetFlag());
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(Read(Path("main.cui")), content);
+
+    const QByteArray foreignEditor = "\xEF\xBB\xBF" + QByteArray(content).replace("\n", "\r\n") + "<!-- it's <! \" -->";
+    CNyCustSection edited;
+    EXPECT_TRUE(edited.Load(Write(foreignEditor))) << qPrintable(edited.GetLastError());
+    EXPECT_TRUE(edited.IsEqualTo(&file));
+}
+
+TEST_F(Format, EveryTextSurvivesExactly)
+{
+    QString everyUnit;
+    for (int unit = 0; unit <= 0xFFFF; ++unit)
+        everyUnit += QChar(unit);
+    const QStringList texts = {"  a  b ",
+                               "\t",
+                               "\r\n\r\n",
+                               "<!-- &amp; \"' ]]>",
+                               "{#0041}",
+                               "{#",
+                               "{{#}",
+                               "%1\\",
+                               QString("\U0001F600x").repeated(9000),
+                               QChar(0xD800),
+                               QChar(0xDC00),
+                               everyUnit};
+    FileBuilder main("MAIN");
+    main.Command("Line")->SetTags(texts);
+    for (const QString& text : texts)
+        main.Toolbar(text);
+
+    ASSERT_TRUE(main.File()->SaveAs(Path()));
+    CNyCustSection loaded;
+    ASSERT_TRUE(loaded.Load(Path())) << qPrintable(loaded.GetLastError());
+    EXPECT_TRUE(loaded.IsEqualTo(main.File()));
+}
+
+TEST_F(Format, ABadFileChangesNothingAndSaysWhereAndWhy)
+{
+    const QByteArray deep = QByteArray("<row><subPanel>").repeated(50'000);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"", ":1: Premature end"},
+        {"***MENUGROUP=MAIN", ":1: "},
+        {"<html/>", ":1: This is not a customization file."},
+        {"<customization/>", ":1: The file has no valid version"},
+        {"<customization version='2' new=''/>", ":1: The file was written by a newer version"},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?>" + Document(""), ":1: The encoding"},
+        {"\n<!DOCTYPE a [<!ENTITY b 'c'>]>" + Document(""), ":2: A DTD"},
+        {Document("") + "<more/>", ":2: Extra content"},
+        {Document("text"), ":2: Only elements"},
+        {Document("<?do this?>"), ":2: Only elements"},
+        {Document("<workspaces/>\n<workspaces/>"), ":3: The element 'workspaces' may occur only once"},
+        {Document("<menuGroup version='1'/>"), ":2: The attribute 'version' is not allowed"},
+        {Document("<menuGroup xmlns='x'/>"), ":2: The attribute 'xmlns' is not allowed"},
+        {Document("<menuGroup name='a' name='b'/>"), ":2: Attribute 'name' redefined"},
+        {Document("<menuGroup name='\xFF'/>"), ":2: The file is not UTF-8"},
+        {Document("<menuGroup name='&b;'/>"), ":2: Entity 'b' not declared"},
+        {Document("<menuGroup name='{#12}'/>"), ":2: '{#12}' is not a valid escape"},
+        {Document("<menuGroup" + ManyAttributes(100'000) + "/>"), ":2: An element has too many attributes"},
+        {Document("<" + QByteArray(100'000, 'a') + ":b/>"), ":2: A name is too long"},
+        {Toolbars("<menu/>"), ":2: The element 'menu' is not allowed"},
+        {Toolbars("<toolbar rows='2147483648'/>"), ":2: '2147483648' is not a whole number"},
+        {Toolbars("<toolbar defaultDisplay='1'/>"), ":2: '1' is neither"},
+        {Toolbars("<toolbar><alias value='a' b=''/></toolbar>"), ":2: The element 'alias' takes"},
+        {Toolbars("<toolbar><alias value='a'><b/></alias></toolbar>"), ":2: The element 'b' is not allowed"},
+        {Document("<menuGroup><ribbon><panels><panel>" + deep), ":2: The elements are nested too deeply"},
+        {Document("<menuGroup><tabletMenus><tabletMenu rows='65536' columns='65536'/>"),
+         ":2: A tablet menu is too large"},
+    };
+    FileBuilder main("MAIN");
+    const CNyRef<CNyToolbar> toolbar = main.Toolbar("Draw");
+    CNyCustSection& file = *main.File();
+    for (const auto& [content, message] : cases) {
+        EXPECT_FALSE(file.Load(Write(content))) << message;
+        EXPECT_THAT(file.GetLastError().toStdString(), HasSubstr(Path().toStdString() + message));
+    }
+    for (const QString& path : {Path("missing"), m_folder.path(), QString("/dev/zero"), QString()})
+        EXPECT_FALSE(file.Load(path));
+    EXPECT_TRUE(toolbar);
+    EXPECT_TRUE(file.IsModified());
+    EXPECT_EQ(file.GetFilePath(), "");
+}
+
+TEST_F(Format, ATruncatedFileNeverLoads)
+{
+    FileBuilder main("MAIN");
+    main.Toolbar("Bögen", {"Line"});
+    ASSERT_TRUE(main.File()->SaveAs(Path()));
+    const QByteArray content = Read(Path()).trimmed();
+    for (qsizetype size = 0; size < content.size(); ++size)
+        ASSERT_FALSE(main.File()->Load(Write(content.first(size)))) << size;
+}
+
+TEST_F(Format, NothingIsSavedThatCouldNotBeLoaded)
+{
+    FileBuilder main("MAIN");
+    CNyRibbonItem* row = main.Panel("Deep", {{}})->GetRowAt(0);
+    while (main.File()->SaveAs(Path()))
+        row = main.SubPanel(row, {{}})->GetRowAt(0);
+    EXPECT_THAT(main.File()->GetLastError().toStdString(), HasSubstr("nested too deeply"));
+    EXPECT_TRUE(CNyCustSection().Load(Path()));
+}

@@ -1,0 +1,140 @@
+#include "support/model/FileBuilder.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using testing::ElementsAre;
+
+TEST(List, InsertsRemovesAndMovesThatVeryElement)
+{
+    FileBuilder main("MAIN");
+    CNyToolbarRoot& toolbars = *main.Group()->GetToolbars();
+    CNyToolbar* first = toolbars.Insert(kAppend, "A");
+    CNyToolbar* twin = toolbars.Insert(99, "A");
+    toolbars.Insert(1, "B");
+    toolbars.Insert(0, "C");
+    EXPECT_THAT(IdsOf(toolbars), ElementsAre("C", "A", "B", "A"));
+
+    EXPECT_TRUE(toolbars.Remove(twin));
+    EXPECT_TRUE(toolbars.Move(0, 1));
+    EXPECT_THAT(IdsOf(toolbars), ElementsAre("A", "C", "B"));
+    EXPECT_TRUE(toolbars.Move(0, kAppend));
+    EXPECT_EQ(toolbars.GetAt(2), first);
+    EXPECT_EQ(toolbars.IndexOf(first), 2);
+    EXPECT_EQ(toolbars.GetAt(3), nullptr);
+    EXPECT_EQ(toolbars.GetAt(-1), nullptr);
+}
+
+TEST(List, OnlyARealChangeMarksTheFileModified)
+{
+    FileBuilder main("MAIN");
+    FileBuilder other("OTHER");
+    CNyToolbar* toolbar = main.Toolbar("Draw", {"Line", "Arc"});
+    CNyToolbar* foreign = other.Toolbar("Draw", {"Line"});
+    const auto modifies = [&](const auto& edit) {
+        main.File()->SetModified(false);
+        edit();
+        return main.File()->IsModified();
+    };
+    EXPECT_FALSE(modifies([&] { toolbar->RemoveItem(foreign->GetItemAt(0)); }));
+    EXPECT_FALSE(modifies([&] { toolbar->RemoveItemAt(2); }));
+    EXPECT_FALSE(modifies([&] { toolbar->Items().Move(1, 1); }));
+    EXPECT_FALSE(modifies([&] { toolbar->InsertItem(0, 17); }));
+    EXPECT_FALSE(modifies([&] { toolbar->CopyFrom(toolbar); }));
+    EXPECT_TRUE(modifies([&] { toolbar->Items().Move(0, 1); }));
+    EXPECT_TRUE(modifies([&] { toolbar->RemoveItemAt(0); }));
+    EXPECT_TRUE(modifies([&] { toolbar->InsertItem<CNyToolbarSeparator>(0); }));
+    EXPECT_TRUE(modifies([&] { toolbar->Items().InsertCopy(0, foreign->GetItemAt(0)); }));
+    EXPECT_TRUE(modifies([&] { toolbar->CopyFrom(foreign); }));
+}
+
+TEST(List, RibbonContainersRefuseWhatTheyCannotShow)
+{
+    FileBuilder main("MAIN");
+    CNyRibbonPanelSource* panel = main.Panel("Draw", {{">Arc"}});
+    auto* row = static_cast<CNyRibbonRow*>(panel->GetRowAt(0));
+    auto* splitButton = static_cast<CNyRibbonSplitButton*>(row->GetItemAt(0));
+
+    EXPECT_EQ(panel->InsertRow(0, kRibbonItemCommandButton), nullptr);
+    EXPECT_EQ(row->InsertItem(0, kRibbonItemRow), nullptr);
+    EXPECT_EQ(splitButton->Items().InsertCopy(0, splitButton), nullptr);
+    EXPECT_EQ(splitButton->InsertItem(0, kRibbonItemSeparator)->GetType(), kRibbonItemSeparator);
+    EXPECT_EQ(splitButton->GetPrimaryCommand()->GetCustSection(), main.File());
+}
+
+TEST(List, LookUpsIgnoreCaseAndTakeKeysLiterally)
+{
+    FileBuilder main("MAIN");
+    CNyToolbarRoot& toolbars = *main.Group()->GetToolbars();
+    toolbars.Insert(kAppend)->AddAlias("");
+    CNyToolbar* arcs = main.Toolbar("Bögen");
+    for (int filler = 0; filler < 20; ++filler)
+        main.Toolbar("BÖGEN");
+
+    EXPECT_EQ(toolbars.FindById("tb_bÖgen"), arcs);
+    EXPECT_EQ(toolbars.FindByAlias("BÖGEN"), arcs);
+    EXPECT_EQ(toolbars.FindByName("BÖGEN"), arcs);
+    EXPECT_EQ(toolbars.FindByAlias("MAIN.Bögen"), nullptr);
+    EXPECT_EQ(toolbars.FindById(""), nullptr);
+    EXPECT_EQ(toolbars.FindByAlias(""), nullptr);
+    EXPECT_EQ(toolbars.FindByName(""), nullptr);
+}
+
+TEST(List, HashedLookUpsAgreeWithAPlainSearchThroughAnyEdits)
+{
+    CNyToolbarRoot toolbars;
+    std::mt19937 random(1);
+    const auto below = [&](int limit) { return static_cast<int>(random() % std::max(limit, 1)); };
+    const auto anyKey = [&] { return "key" + QString::number(below(40)); };
+    const auto anyIndex = [&] { return below(toolbars.GetCount()); };
+    const auto firstWhere = [&](const auto& matches) {
+        const auto found = std::find_if(toolbars.begin(), toolbars.end(), matches);
+        return found == toolbars.end() ? nullptr : *found;
+    };
+    const std::function<void()> edits[] = {
+        [&] { toolbars.Insert(kAppend, anyKey()); },
+        [&] { toolbars.Insert(anyIndex(), anyKey()); },
+        [&] { toolbars.Move(anyIndex(), anyIndex()); },
+        [&] { toolbars.GetAt(anyIndex())->SetElementId(anyKey()); },
+        [&] {
+            toolbars.GetAt(anyIndex())->SetAliases({anyKey(), anyKey()});
+        },
+        [&] { toolbars.GetAt(anyIndex())->CopyFrom(toolbars.GetAt(anyIndex())); },
+    };
+    toolbars.Insert(kAppend);
+    for (int step = 0; step < 3000; ++step) {
+        if (toolbars.GetCount() > 30)
+            toolbars.RemoveAt(anyIndex());
+        else
+            edits[below(std::size(edits))]();
+        const QString key = anyKey();
+        ASSERT_EQ(toolbars.FindById(key.toUpper()),
+                  firstWhere([&](auto* toolbar) { return toolbar->GetElementId() == key; }));
+        ASSERT_EQ(toolbars.FindByAlias(key),
+                  firstWhere([&](auto* toolbar) { return toolbar->GetAliases().contains(key); }));
+    }
+}
+
+TEST(Ref, ReadsNullOnceTheElementItsContainerOrItsFileIsGone)
+{
+    FileBuilder main("MAIN");
+    const CNyRef<CNyToolbar> toolbar = main.Toolbar("Draw", {"Line", "Arc"});
+    const CNyRef<CNyToolbarItemBase> line = toolbar->GetItemAt(0);
+    const CNyRef<CNyObject> arc = toolbar->GetItemAt(1);
+    const CNyRef<CNyObject> launcher = main.Panel("Draw")->GetDialogBoxLauncher();
+    const CNyRef<CNyToolbarRoot> toolbars = main.Group()->GetToolbars();
+
+    toolbar->RemoveItem(line);
+    EXPECT_FALSE(line);
+    EXPECT_FALSE(line == toolbar->InsertItem<CNyToolbarButton>(0));
+    EXPECT_EQ(arc.As<CNyToolbarButton>(), toolbar->GetItemAt(1));
+
+    toolbars->Remove(toolbar);
+    EXPECT_FALSE(arc);
+    EXPECT_TRUE(launcher);
+
+    main.Take().reset();
+    EXPECT_FALSE(launcher);
+    EXPECT_FALSE(toolbars);
+}

@@ -1,0 +1,130 @@
+#include "FileTest.h"
+#include "support/model/FileBuilder.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Makes writes beyond a file size fail, as they would on a full disk.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t size) : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previousLimit);
+        const rlimit limit{size, m_previousLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previousLimit);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    void (*m_previousHandler)(int);
+    rlimit m_previousLimit{};
+};
+
+/// Starts with a saved file that has been edited since.
+class Save : public FileTest
+{
+protected:
+    Save()
+    {
+        EXPECT_TRUE(m_file.SaveAs(Path()));
+        m_saved = Read(Path());
+        m_file.GetMenuGroup()->SetName("EDITED");
+    }
+
+    void ExpectNothingSaved() const
+    {
+        EXPECT_EQ(Read(Path()), m_saved);
+        EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("main.cuix"));
+        EXPECT_TRUE(m_file.IsModified());
+        EXPECT_EQ(m_file.GetFilePath(), Path());
+        EXPECT_NE(m_file.GetLastError(), "");
+    }
+
+    CNyCustSection m_file;
+    QByteArray m_saved;
+};
+
+using PartialFiles = Save;
+
+} // namespace
+
+TEST_F(Save, AWriteThatFailsHalfWayLeavesTheOldFile)
+{
+    // A short file fails only when its buffer is flushed, a long one already while it is written.
+    for (const int length : {100, 100'000}) {
+        m_file.GetMenuGroup()->SetDisplayName(QString(length, 'x'));
+        const auto saveOnFullDisk = [&] {
+            const FullDisk disk(length);
+            return m_file.Save();
+        };
+        EXPECT_FALSE(saveOnFullDisk());
+        ExpectNothingSaved();
+    }
+    EXPECT_TRUE(m_file.Save());
+    EXPECT_FALSE(m_file.IsModified());
+    EXPECT_EQ(m_file.GetLastError(), "");
+}
+
+TEST_F(Save, FailsOnAReadOnlyFileAndOnAPathThatTakesNoFile)
+{
+    QFile::setPermissions(Path(), QFile::ReadOwner);
+    for (const QString& path : {Path(), Path("missing/main.cuix"), m_folder.path(), QString()}) {
+        EXPECT_FALSE(m_file.SaveAs(path));
+        ExpectNothingSaved();
+    }
+}
+
+TEST_F(Save, TheBackupCopiesTheFileOnDiskAndFollowsThePath)
+{
+    ASSERT_TRUE(m_file.WriteBackupFile());
+    EXPECT_EQ(Read(m_file.GetBackupFilePath()), m_saved);
+    EXPECT_TRUE(m_file.IsModified());
+    EXPECT_TRUE(CNyCustSection().Load(m_file.GetBackupFilePath()));
+
+    m_file.SetFilePath(Path("other.cuix"));
+    EXPECT_FALSE(m_file.WriteBackupFile());
+    EXPECT_FALSE(QFile::exists(m_file.GetBackupFilePath()));
+}
+
+TEST_F(PartialFiles, AFullPathMatchesAStoredRelativeOne)
+{
+    m_file.AddPartialFile("more\\a.cuix");
+    m_file.AddPartialFile("../b.cuix");
+    m_file.AddPartialFile("elsewhere.cuix");
+    CNyCustSection partial;
+    EXPECT_FALSE(m_file.AddPartialSection(&partial));
+    partial.SetFilePath(Path("more/a.cuix"));
+    EXPECT_FALSE(m_file.AddPartialSection(&partial));
+
+    m_file.SetModified(false);
+    EXPECT_FALSE(m_file.RemovePartialFile(Path("a.cuix")));
+    EXPECT_FALSE(m_file.IsModified());
+    EXPECT_TRUE(m_file.ReplacePartialFile(Path("more/a.cuix"), Path("c.cuix")));
+    EXPECT_TRUE(m_file.IsModified());
+    EXPECT_TRUE(m_file.RemovePartialFile(QDir::cleanPath(Path("../b.cuix"))));
+    EXPECT_TRUE(m_file.RemovePartialFile("/support/elsewhere.cuix"));
+    EXPECT_EQ(m_file.GetPartialFileCount(), 1);
+    EXPECT_EQ(m_file.GetPartialFilePath(0), Path("c.cuix"));
+}
+
+TEST_F(PartialFiles, ANamesakeInAnotherFolderIsAnotherFile)
+{
+    Write(m_saved, "tools.cuix");
+    m_file.AddPartialFile("tools.cuix");
+    EXPECT_TRUE(m_file.AddPartialFile("/other/tools.cuix"));
+    EXPECT_TRUE(m_file.RemovePartialFile("/other/tools.cuix"));
+    EXPECT_EQ(m_file.GetPartialFilePath(0), "tools.cuix");
+}
