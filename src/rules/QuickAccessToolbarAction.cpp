@@ -1,11 +1,10 @@
 #include "rules/QuickAccessToolbarAction.h"
 
-#include "base/strings/ElementNames.h"
 #include "model/Workspaces.h"
 #include "rules/ActionShapes.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
-#include "rules/RibbonItems.h"
+#include "rules/RibbonContainer.h"
 #include "rules/WorkspaceReferences.h"
 
 namespace {
@@ -75,17 +74,12 @@ public:
 
     ActionResult InsertSeparator(int position) override
     {
-        return m_pToolbar && InsertRibbonSeparator(m_pToolbar->Items(), position) ? kActionOk : kActionInvalidArgument;
+        return m_pToolbar && Container().InsertNew<CNyRibbonSeparator>(position) ? kActionOk : kActionInvalidArgument;
     }
 
     CNyQuickAccessToolbar* NewQuickAccessToolbar() override { return CollectionRule()->AddNew(); }
 
-    CNyRibbonSplitButton* AppendDropDown() override
-    {
-        if (!m_pToolbar)
-            return nullptr;
-        return AppendRibbonDropDown(m_pToolbar->Items(), LoadResString(kStrDefaultQuickAccessDropDownName));
-    }
+    CNyRibbonSplitButton* AppendDropDown() override { return m_pToolbar ? Container().AppendDropDown() : nullptr; }
 
     ActionResult Rename(const QString& name) override
     {
@@ -123,20 +117,14 @@ public:
 
     CNyRibbonItem* InsertItemCopy(CNyRibbonItem* source, int position) override
     {
-        if (!m_pToolbar || !source)
-            return nullptr;
-        const QString id = IdForCopy(m_pSection, IdFamily::Ribbon, source);
-        CNyRibbonItem* copy = InsertCopyWithId(m_pToolbar, position, source, id);
-        RenewRibbonItemTextIds(m_pSection, copy);
-        ImportRibbonItemCommands(m_pSection, source->GetCustSection(), copy);
-        return copy;
+        return m_pToolbar ? Container().InsertItemCopy(source, position) : nullptr;
     }
 
     ActionResult RemoveItem(CNyRibbonItem* item) override { return RemoveFrom(m_pToolbar, item); }
 
     CNyRibbonCommandButton* InsertCommand(CNyMenuMacro* command, int position) override
     {
-        return m_pToolbar ? InsertRibbonCommandButton(m_pToolbar->Items(), command, position) : nullptr;
+        return m_pToolbar ? Container().InsertCommand(command, position) : nullptr;
     }
 
     CNyQuickAccessToolbar* MoveTo(CNyQuickAccessToolbarRoot* target, int position) override
@@ -148,6 +136,8 @@ public:
     }
 
 private:
+    CRibbonContainer Container() const { return *CRibbonContainer::Of(m_pToolbar); }
+
     CNyQuickAccessToolbarRootAction* CollectionRule() const
     {
         return GetQuickAccessToolbarRootAction(QuickAccessToolbarsOf(m_pSection), m_pSection);

@@ -2,21 +2,7 @@
 
 #include "model/Commands.h"
 #include "model/RibbonItems.h"
-#include "rules/CommandImport.h"
 #include "rules/ElementIds.h"
-
-namespace {
-
-template <typename Item>
-Item* InsertNewItem(CNyList<CNyRibbonItem>& items, int position)
-{
-    auto* item = static_cast<Item*>(items.InsertOfType(position, Item::kType));
-    if (item)
-        item->SetElementId(GenerateRibbonId(item->GetCustSection()));
-    return item;
-}
-
-} // namespace
 
 const CNyList<CNyRibbonItem>* GetRibbonItemChildren(const CNyRibbonItem& item)
 {
@@ -56,40 +42,4 @@ void RenewRibbonItemTextIds(CNyCustSection* file, CNyRibbonItem* item)
     auto* button = static_cast<CNyRibbonButtonBase*>(item);
     if (!button->GetTooltipTitle().isEmpty())
         button->SetTooltipTitleXlsId(GenerateXlsId(file));
-}
-
-CNyRibbonSeparator* InsertRibbonSeparator(CNyList<CNyRibbonItem>& items, int position)
-{
-    auto* separator = InsertNewItem<CNyRibbonSeparator>(items, position);
-    if (separator)
-        separator->SetSeparatorStyle(kSeparatorStyleLine);
-    return separator;
-}
-
-CNyRibbonCommandButton* InsertRibbonCommandButton(CNyList<CNyRibbonItem>& items, CNyMenuMacro* command, int position)
-{
-    command = ImportCommand(items.GetOwner()->GetCustSection(), command);
-    auto* button = command ? InsertNewItem<CNyRibbonCommandButton>(items, position) : nullptr;
-    if (!button)
-        return nullptr;
-    button->SetId(QStringLiteral("ZkRibbonCommandButton"));
-    button->SetText(command->GetName());
-    button->SetButtonStyle(kButtonStyleSmallWithoutText);
-    button->SetMacroId(command->GetElementId());
-    button->SetTooltipTitle(command->GetName());
-    return button;
-}
-
-CNyRibbonSplitButton* AppendRibbonDropDown(CNyList<CNyRibbonItem>& items, const QString& text)
-{
-    auto* button = InsertNewItem<CNyRibbonSplitButton>(items, kAppend);
-    if (!button)
-        return nullptr;
-    button->SetId(QStringLiteral("ZkRibbonSplitButton"));
-    button->SetText(text);
-    button->SetGrouped(false);
-    button->SetBehavior(kBehaviorDropDownWithRecent);
-    button->SetListStyle(kListStyleIconText);
-    button->SetButtonStyle(kButtonStyleSmallWithoutText);
-    return button;
 }

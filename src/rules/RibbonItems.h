@@ -2,8 +2,6 @@
 
 #include "model/Fwd.h"
 
-#include <QString>
-
 #include <functional>
 
 // What the containers of ribbon items have in common.
@@ -18,13 +16,3 @@ void ForEachRibbonItem(const CNyRibbonItem& item, const RibbonItemVisitor& visit
 
 /// Gives a copied button, command button or split button new text ids for its own texts, where they are not empty.
 void RenewRibbonItemTextIds(CNyCustSection* file, CNyRibbonItem* item);
-
-// `items` are those of a row, a split button or a quick access toolbar. Null when they can't hold the new item.
-
-CNyRibbonSeparator* InsertRibbonSeparator(CNyList<CNyRibbonItem>& items, int position);
-
-/// A small button named after the command, which is imported when it belongs to another file. It has no text ids.
-CNyRibbonCommandButton* InsertRibbonCommandButton(CNyList<CNyRibbonItem>& items, CNyMenuMacro* command, int position);
-
-/// An empty drop-down with the given label.
-CNyRibbonSplitButton* AppendRibbonDropDown(CNyList<CNyRibbonItem>& items, const QString& text);
