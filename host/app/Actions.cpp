@@ -28,10 +28,14 @@ constexpr HostControl kHostControls[] = {
     {"Linetype", "Linetype", "CELTYPE", nullptr, "LINETYPE"},
     {"LineWeight", "Lineweight", nullptr, "ByLayer", "LWEIGHT"},
     {"TextStyle", "Text style", "TEXTSTYLE"},
+    {"TxtStyle", "Text style", "TEXTSTYLE"},
     {"Dim", "Dimension style", "DIMSTYLE"},
     {"Leader", "Multileader style", "CMLEADERSTYLE"},
     {"PlotStyle", "Plot style", "CPLOTSTYLE"},
     {"Ucs", "Coordinate system", nullptr, "World"},
+    {"Viewport", "Viewport scale", nullptr, "1:1"},
+    {"Undo", "Undo list", nullptr, "Undo", "UNDO"},
+    {"Redo", "Redo list", nullptr, "Redo", "REDO"},
     {"View", "View", nullptr, "Current"},
 };
 
@@ -66,14 +70,14 @@ QIcon LoadElementIcon(const CNyObject& element, const QString& smallImage, const
     return LoadIcon(element.GetCustSection()->GetFilePath(), smallImage, largeImage);
 }
 
-QIcon DefaultButtonIcon()
+QIcon LoadHostIcon(const QString& name)
 {
-    return LoadIcon({}, "DEFAULTICON", {});
+    return LoadIcon({}, name, name);
 }
 
-QIcon ApplicationIcon()
+QIcon DefaultButtonIcon()
 {
-    return LoadIcon({}, "VELMORA", {});
+    return LoadHostIcon("DEFAULTICON");
 }
 
 QWidget* CreateHostControl(const QString& controlId, QWidget* parent)
@@ -91,7 +95,7 @@ QWidget* CreateHostControl(const QString& controlId, QWidget* parent)
     QString value = control->fixedValue;
     if (control->variable)
         qvedGetVar(control->variable, value);
-    combo->addItem(LoadIcon({}, control->image, {}), value);
+    combo->addItem(LoadHostIcon(control->image), value);
     combo->setToolTip(control->label);
     return combo;
 }

@@ -3,6 +3,7 @@
 #include "model/Fwd.h"
 
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,9 @@
 class QAction;
 class QObject;
 class QWidget;
+
+inline constexpr QSize kSmallIconSize(16, 16);
+inline constexpr QSize kLargeIconSize(32, 32);
 
 /// Runs a macro, once the input event that asked for it has been handled.
 using MacroRunner = std::function<void(const QString&)>;
@@ -21,11 +25,11 @@ QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run
 /// The images that an element names, in both sizes; null when neither is found.
 QIcon LoadElementIcon(const CNyObject& element, const QString& smallImage, const QString& largeImage);
 
+/// One of the host's own icons, in both sizes.
+QIcon LoadHostIcon(const QString& name);
+
 /// The icon of a button that has no image.
 QIcon DefaultButtonIcon();
-
-/// The icon of the main window.
-QIcon ApplicationIcon();
 
 /// The drop-down list for one of the host's controls, such as the layer list, showing the drawing's current value.
 QWidget* CreateHostControl(const QString& controlId, QWidget* parent);

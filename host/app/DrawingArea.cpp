@@ -10,6 +10,8 @@ constexpr QRgb kMinorLineColor = 0x29313B;
 constexpr QRgb kMajorLineColor = 0x343E4B;
 constexpr int kMinorStep = 20;
 constexpr int kMajorStep = 100;
+constexpr int kTitlePadding = 48;
+constexpr int kMaxTitleWidth = 240;
 
 QPixmap GridTile()
 {
@@ -34,10 +36,16 @@ CDrawingArea::CDrawingArea(QWidget* parent) : QMdiArea(parent)
 
 QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoint position)
 {
+    // New toolbars all start at the same position, where one would hide the others.
+    for (const QMdiSubWindow* other : subWindowList()) {
+        if (other->pos() == position)
+            position.ry() += other->height();
+    }
     QMdiSubWindow* frame = addSubWindow(content, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     frame->setWindowTitle(title);
     frame->setSystemMenu(nullptr);
-    frame->setFixedSize(frame->sizeHint());
+    const int titleWidth = std::min(frame->fontMetrics().horizontalAdvance(title) + kTitlePadding, kMaxTitleWidth);
+    frame->setFixedSize(frame->sizeHint().expandedTo({titleWidth, 0}));
     frame->move(position);
     if (isVisible())
         KeepInSight(*frame);

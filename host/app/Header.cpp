@@ -37,9 +37,13 @@ public:
         FitHeight();
     }
 
+    QSize sizeHint() const override { return minimumSize(); }
+
 private:
     void FitHeight()
     {
+        if (!widget())
+            return;
         const int panelHeight = std::clamp(widget()->sizeHint().height(), kMinPanelHeight, kMaxPanelHeight);
         const QScrollBar* bar = horizontalScrollBar();
         setFixedHeight(panelHeight + (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
@@ -91,6 +95,7 @@ QWidget* CHeader::CreateMenuBar(const ShownWorkspace& workspace)
 QWidget* CHeader::CreateQuickAccessToolbar(const CNyQuickAccessToolbar& source)
 {
     auto* bar = new QToolBar(source.GetName(), this);
+    bar->setIconSize(kSmallIconSize);
     for (const CNyRibbonItem* item : source.Items()) {
         if (item->GetType() == kRibbonItemSeparator)
             bar->addSeparator();

@@ -26,8 +26,10 @@
 namespace {
 
 constexpr QSize kWindowSize(1280, 820);
-constexpr QSize kToolbarIconSize(16, 16);
 constexpr int kCommandPaneHeight = 110;
+// Any more toolbars would push the window beyond the screen, or bury the drawing area.
+constexpr int kMaxToolbarLines = 6;
+constexpr int kMaxFloatingToolbars = 60;
 
 constexpr QLatin1String kHostGroup("VELMORA");
 constexpr QLatin1String kQuitCommand("QUIT");
@@ -73,7 +75,7 @@ CMainWindow::CMainWindow()
 
     m_pWorkspaceLabel->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(m_pWorkspaceLabel);
-    setWindowIcon(ApplicationIcon());
+    setWindowIcon(LoadHostIcon("VELMORA"));
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(kWindowSize.boundedTo(screen()->availableSize()));
 
@@ -117,10 +119,7 @@ void CMainWindow::Rebuild()
     setMenuWidget(m_pHeader);
     m_pHeader->show();
 
-    qDeleteAll(std::exchange(m_toolbars, {}));
-    for (const ShownToolbar& toolbar : workspace.toolbars)
-        AddToolbar(toolbar);
-
+    ShowToolbars(workspace.toolbars);
     m_shortcuts.Reload();
     m_pWorkspaceLabel->setText(workspace.name.isEmpty() ? QString() : "Workspace: " + workspace.name);
     statusBar()->setVisible(workspace.hasStatusBar);
@@ -128,16 +127,50 @@ void CMainWindow::Rebuild()
     m_pCommandPane->setFocus();
 }
 
-void CMainWindow::AddToolbar(const ShownToolbar& shown)
+void CMainWindow::ShowToolbars(const std::vector<ShownToolbar>& toolbars)
 {
-    const int itemCount = shown.toolbar->GetItemCount();
-    if (const Qt::ToolBarArea area = AreaOf(shown.orientation); area != Qt::NoToolBarArea) {
-        QToolBar* bar = CreateToolbarRow(shown, 0, itemCount, this);
+    qDeleteAll(std::exchange(m_toolbars, {}));
+    for (const auto area : {Qt::TopToolBarArea, Qt::BottomToolBarArea, Qt::LeftToolBarArea, Qt::RightToolBarArea})
+        DockToolbars(area, toolbars);
+    int floating = 0;
+    for (const ShownToolbar& toolbar : toolbars) {
+        if (AreaOf(toolbar.orientation) == Qt::NoToolBarArea && ++floating <= kMaxFloatingToolbars)
+            FloatToolbar(toolbar);
+    }
+    if (const qsizetype left = std::ssize(toolbars) - m_toolbars.size(); left > 0)
+        qvedPrintLine("Toolbars for which the window has no room: " + QString::number(left));
+}
+
+void CMainWindow::DockToolbars(Qt::ToolBarArea area, const std::vector<ShownToolbar>& toolbars)
+{
+    const bool isHorizontal = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+    const int room = isHorizontal ? width() : height() - m_pHeader->sizeHint().height();
+    int used = 0;
+    int lines = 1;
+    for (const ShownToolbar& shown : toolbars) {
+        if (AreaOf(shown.orientation) != area)
+            continue;
+        QToolBar* bar = CreateToolbarRow(shown, 0, shown.toolbar->GetItemCount(), this);
         bar->setFloatable(false);
+        bar->setOrientation(isHorizontal ? Qt::Horizontal : Qt::Vertical);
+        const int length = isHorizontal ? bar->sizeHint().width() : bar->sizeHint().height();
+        if (used > 0 && used + length > room) {
+            if (++lines > kMaxToolbarLines) {
+                delete bar;
+                return;
+            }
+            addToolBarBreak(area);
+            used = 0;
+        }
+        used += length;
         addToolBar(area, bar);
         m_toolbars.append(bar);
-        return;
     }
+}
+
+void CMainWindow::FloatToolbar(const ShownToolbar& shown)
+{
+    const int itemCount = shown.toolbar->GetItemCount();
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins({});
@@ -151,7 +184,7 @@ void CMainWindow::AddToolbar(const ShownToolbar& shown)
 QToolBar* CMainWindow::CreateToolbarRow(const ShownToolbar& shown, int first, int count, QWidget* parent)
 {
     auto* bar = new QToolBar(shown.toolbar->GetName(), parent);
-    bar->setIconSize(kToolbarIconSize);
+    bar->setIconSize(kSmallIconSize);
     for (int i = first; i < first + count; ++i)
         AddToolbarItem(*bar, *shown.toolbar->GetItemAt(i), m_run);
     return bar;

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <vector>
+
 class CCommandPane;
 class CDrawingArea;
 class CHeader;
@@ -31,7 +33,9 @@ protected:
 
 private:
     void Rebuild();
-    void AddToolbar(const ShownToolbar& shown);
+    void ShowToolbars(const std::vector<ShownToolbar>& toolbars);
+    void DockToolbars(Qt::ToolBarArea area, const std::vector<ShownToolbar>& toolbars);
+    void FloatToolbar(const ShownToolbar& shown);
     QToolBar* CreateToolbarRow(const ShownToolbar& shown, int first, int count, QWidget* parent);
 
     MacroRunner m_run;

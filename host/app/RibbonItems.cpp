@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr QSize kSmallIcon(16, 16);
-constexpr QSize kLargeIcon(32, 32);
 constexpr int kItemSpacing = 1;
 constexpr int kTitleHeight = 18;
 constexpr QMargins kPanelMargins(4, 3, 4, 0);
@@ -43,7 +41,7 @@ QToolButton* CreateButton(QAction* action, int style, QWidget* parent)
     QToolButton* button = CreateFlatButton(parent);
     button->setDefaultAction(action);
     const bool isLarge = style == kButtonStyleLargeVertical || style == kButtonStyleLargeHorizontal;
-    button->setIconSize(isLarge ? kLargeIcon : kSmallIcon);
+    button->setIconSize(isLarge ? kLargeIconSize : kSmallIconSize);
     if (style == kButtonStyleLargeVertical)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     else if (style != kButtonStyleSmallWithoutText)

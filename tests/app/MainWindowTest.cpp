@@ -189,6 +189,20 @@ TEST_F(MainWindow, CyclesAndMissingReferencesAreGrayed)
     EXPECT_THAT(Labels(Open(bar, 0)), ElementsAre("line", "(Outer)"));
 }
 
+TEST_F(MainWindow, AFloodOfToolbarsDoesNotGrowTheWindow)
+{
+    const QSize size = window.size();
+    for (int i = 0; i < 1000; ++i) {
+        CNyToolbar* toolbar = Add(group.GetToolbars(), "Layers");
+        toolbar->SetOrientation(i % 2 == 0 ? kOrientationTop : kOrientationFloating);
+        toolbar->InsertItem<CNyToolbarControl>(kAppend)->SetControlId("LayerControl");
+    }
+    Load();
+
+    EXPECT_EQ(window.size(), size);
+    EXPECT_TRUE(LastLine().startsWith("Toolbars for which the window has no room"));
+}
+
 TEST_F(MainWindow, AButtonMayRunACommandThatReloadsTheFiles)
 {
     odedRegCmds().addCommand({"TEST", "LINE", "LINE", {}, [&] { Load(); }});

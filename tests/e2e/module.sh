@@ -6,6 +6,8 @@ cmp "$profile/Support/main.cuix" "$APP_DIR/UserDataCache/Support/main.cuix" || f
 
 enter 'circle'
 expect_log 'Command: circle'
+click 'Velmora$' 25 105 # Line, the first button of the ribbon
+expect_log 'Command: _line'
 xdotool key ctrl+n
 expect_log 'Command: _new'
 quit

@@ -77,7 +77,7 @@ clean_up() {
     rm -rf "$work"
 }
 
-openbox --startup "touch $work/desktop-ready" >/dev/null 2>&1 &
+openbox --config-file "$root/tests/e2e/lib/openbox.xml" --startup "touch $work/desktop-ready" >/dev/null 2>&1 &
 window_manager=$!
 trap clean_up EXIT
 eventually "the window manager did not start" test -f "$work/desktop-ready"
