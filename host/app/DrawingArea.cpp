@@ -26,6 +26,22 @@ QPixmap GridTile()
     return tile;
 }
 
+/// The wanted place, brought into the area. New toolbars all want the same one, so when it is taken the search goes on
+/// to the right and down, and from the top again.
+QPoint FindFreePlace(QRect wanted, QSize area, const QRegion& taken)
+{
+    const QSize room = (area - wanted.size()).expandedTo({0, 0});
+    const QPoint start(std::clamp(wanted.x(), 0, room.width()), std::clamp(wanted.y(), 0, room.height()));
+    for (int down = 0; down <= room.height(); down += kMinorStep) {
+        for (int right = 0; right <= room.width(); right += kMinorStep) {
+            const QPoint place((start.x() + right) % (room.width() + 1), (start.y() + down) % (room.height() + 1));
+            if (!taken.intersects(QRect(place, wanted.size())))
+                return place;
+        }
+    }
+    return start;
+}
+
 } // namespace
 
 CDrawingArea::CDrawingArea(QWidget* parent) : QMdiArea(parent)
@@ -36,11 +52,6 @@ CDrawingArea::CDrawingArea(QWidget* parent) : QMdiArea(parent)
 
 QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoint position)
 {
-    // New toolbars all start at the same position, where one would hide the others.
-    for (const QMdiSubWindow* other : subWindowList()) {
-        if (other->pos() == position)
-            position.ry() += other->height();
-    }
     QMdiSubWindow* frame = addSubWindow(content, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     frame->setWindowTitle(title);
     frame->setSystemMenu(nullptr);
@@ -48,7 +59,7 @@ QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoin
     frame->setFixedSize(frame->sizeHint().expandedTo({titleWidth, 0}));
     frame->move(position);
     if (isVisible())
-        KeepInSight(*frame);
+        Arrange();
     frame->show();
     return frame;
 }
@@ -56,12 +67,14 @@ QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoin
 void CDrawingArea::resizeEvent(QResizeEvent* event)
 {
     QMdiArea::resizeEvent(event);
-    for (QMdiSubWindow* frame : subWindowList())
-        KeepInSight(*frame);
+    Arrange();
 }
 
-void CDrawingArea::KeepInSight(QWidget& frame) const
+void CDrawingArea::Arrange()
 {
-    const QSize room = (viewport()->size() - frame.size()).expandedTo({0, 0});
-    frame.move(std::clamp(frame.x(), 0, room.width()), std::clamp(frame.y(), 0, room.height()));
+    QRegion taken;
+    for (QMdiSubWindow* frame : subWindowList()) {
+        frame->move(FindFreePlace(frame->geometry(), viewport()->size(), taken));
+        taken += frame->geometry();
+    }
 }

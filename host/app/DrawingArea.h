@@ -15,5 +15,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void KeepInSight(QWidget& frame) const;
+    /// Keeps the frames in sight and apart.
+    void Arrange();
 };

@@ -13,6 +13,7 @@
 #include "services/System.h"
 #include "services/UiService.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
@@ -82,6 +83,12 @@ CMainWindow::CMainWindow()
     CNySystem::instance().GetUiService().SetFrame(this);
     odedRegCmds().addCommand({kHostGroup, kQuitCommand, kQuitCommand, {}, [this] { close(); }});
     connect(&GetLoadedSections(), &CNyLoadedSectionList::Changed, this, &CMainWindow::Rebuild);
+    // A floating toolbar takes the focus when it appears or is moved, but typing belongs on the command line.
+    const auto returnFocus = [this] {
+        if (m_pDrawingArea->isAncestorOf(QApplication::focusWidget()))
+            m_pCommandPane->setFocus();
+    };
+    connect(qApp, &QApplication::focusChanged, m_pCommandPane, returnFocus, Qt::QueuedConnection);
     Rebuild();
 }
 
