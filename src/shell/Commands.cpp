@@ -1,11 +1,25 @@
 #include "shell/Commands.h"
 
-void CmdCui() {}
+#include "shell/Launcher.h"
 
-void CmdCuiExport() {}
+void CmdCui()
+{
+    LaunchCuiDialog(CuiDialogMode::kModeCui);
+}
 
-void CmdCuiImport() {}
+void CmdCuiExport()
+{
+    LaunchCuiDialog(CuiDialogMode::kModeExport);
+}
 
-void CmdQuickCui() {}
+void CmdCuiImport()
+{
+    LaunchCuiDialog(CuiDialogMode::kModeImport);
+}
+
+void CmdQuickCui()
+{
+    LaunchCuiDialog(CuiDialogMode::kModeQuick);
+}
 
 void CmdCustAcc() {}

@@ -4,6 +4,7 @@
 #include "services/CommandStack.h"
 #include "services/Module.h"
 #include "shell/Commands.h"
+#include "shell/Launcher.h"
 
 #include <QLibrary>
 
@@ -89,6 +90,8 @@ void odrxGetAPIVersion(int& major, int& minor, int& majorBuild, int& minorBuild)
 
 int qvrxEntryPoint(int message, OdRxModule*)
 {
+    if (message == kEntryUninitialize)
+        DestroyCuiDialogs();
     for (const CommandTableEntry& entry : kCommandTable) {
         const QString globalName = QString::fromUtf16(entry.name.fallback);
         if (message == kEntryInitialize) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/ResString.h"
+
+// Titles, labels and buttons that the dialogs are laid out with.
+
+inline constexpr ResString kStrDialogTitle{31000, u"Customization Editor"};
+inline constexpr ResString kStrButtonOk{31001, u"OK"};
+inline constexpr ResString kStrButtonCancel{31002, u"Cancel"};
+inline constexpr ResString kStrButtonApply{31003, u"Apply"};
+inline constexpr ResString kStrShowLess{31004, u"Show fewer panes"};
+inline constexpr ResString kStrShowMore{31005, u"Show all panes and tabs"};

@@ -1,0 +1,30 @@
+#include "controls/IconButton.h"
+
+#include "base/Icons.h"
+
+CIconButton::CIconButton(QWidget* parent, const QString& name, int iconId, const ResString& toolTip)
+    : QToolButton(parent)
+{
+    setObjectName(name);
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    // Taking the focus commits a value that is still being typed, before the button acts.
+    setFocusPolicy(Qt::StrongFocus);
+    setIconSize({16, 16});
+    resize(kSize, kSize);
+    SetIcon(iconId);
+    SetToolTip(toolTip);
+}
+
+void CIconButton::SetIcon(int iconId)
+{
+    setIcon(LoadResIcon(iconId));
+}
+
+void CIconButton::SetToolTip(const ResString& toolTip)
+{
+    setToolTip(LoadResString(toolTip));
+    setAccessibleName(QToolButton::toolTip());
+    // Shown only in place of a missing icon.
+    setText(QToolButton::toolTip().left(1));
+}

@@ -1,0 +1,40 @@
+#include "controls/TabPage.h"
+
+#include "controls/Colors.h"
+
+CTabPage::CTabPage(QWidget* parent) : QWidget(parent)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, kPageBackground);
+    setPalette(colors);
+    setAutoFillBackground(true);
+    resize(kInitialSize);
+}
+
+void CTabPage::CommitPendingEdit()
+{
+    // Every editor commits when it loses the focus.
+    if (QWidget* focused = focusWidget(); focused && focused->hasFocus())
+        focused->clearFocus();
+}
+
+void CTabPage::StopNotifications()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (auto* sender = dynamic_cast<CNotifySender*>(child); sender && sender->m_pNotifyWnd == this)
+            sender->m_pNotifyWnd = nullptr;
+        child->disconnect(this);
+    }
+}
+
+void CTabPage::resizeEvent(QResizeEvent*)
+{
+    // A hidden page is given sizes that mean nothing, and its panes would remember being squeezed into them.
+    if (isVisible())
+        OnSize(size());
+}
+
+void CTabPage::showEvent(QShowEvent*)
+{
+    OnSize(size());
+}

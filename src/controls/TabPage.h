@@ -1,0 +1,30 @@
+#pragma once
+
+#include "controls/Notify.h"
+
+#include <QWidget>
+
+/// A page of the customization dialog. It owns its controls, and routes what they report to the classes that do the
+/// work.
+class CTabPage : public QWidget, public CNotifyWnd
+{
+public:
+    /// The size that the panes of a page are first laid out in.
+    static constexpr QSize kInitialSize{1040, 660};
+
+    /// Commits a value or a name that is still being typed.
+    virtual void CommitPendingEdit();
+
+protected:
+    explicit CTabPage(QWidget* parent);
+
+    /// Fits the panes to the page's new size.
+    virtual void OnSize(QSize size) = 0;
+
+    /// For the destructor of a page. Its controls outlive its members, and would report their own end to them.
+    void StopNotifications();
+
+private:
+    void resizeEvent(QResizeEvent* event) final;
+    void showEvent(QShowEvent* event) final;
+};

@@ -1,0 +1,272 @@
+#include "shell/CUIDlg.h"
+
+#include "base/Icons.h"
+#include "base/MessageBoxes.h"
+#include "base/strings/Common.h"
+#include "base/strings/Dialogs.h"
+#include "base/strings/Messages.h"
+#include "controls/Geometry.h"
+#include "controls/IconButton.h"
+#include "files/FileLoading.h"
+#include "rules/Clipboard.h"
+#include "services/LoadedSections.h"
+#include "services/System.h"
+#include "services/UiService.h"
+#include "tabs/TabCuiDef.h"
+#include "tabs/TabTranslate.h"
+#include "workspaces/TabWorkSpace.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+
+int g_nOpenCuiDialogs = 0;
+
+namespace {
+
+/// The host's UI state while the dialog is open.
+constexpr int kUiStateCustomizing = 31;
+
+/// What the tab control and the row of buttons add to the size of a page.
+constexpr QSize kPageSurround{10, 74};
+constexpr QSize kMinimumFullSize{840, 560};
+constexpr QSize kMinimumCompactSize{330, 560};
+
+constexpr QSize kButtonSize{75, 22};
+constexpr int kButtonRowHeight = 42;
+constexpr int kButtonsFromBottom = 32;
+
+CNyUiService& UiService()
+{
+    return CNySystem::instance().GetUiService();
+}
+
+} // namespace
+
+CCUIDlg::CCUIDlg(QWidget* parent, const CNyLoadedSectionList& liveSections, CuiDialogMode mode, ReloadCallback reload)
+    : QDialog(parent), m_pfnReload(std::move(reload)), m_nMode(mode), m_nSavedUiState(UiService().GetUiState())
+{
+    ++g_nOpenCuiDialogs;
+    UiService().SetUiState(kUiStateCustomizing);
+    for (int i = 0; i < liveSections.GetCount(); ++i) {
+        m_sections.Append(CopyForEditing(*liveSections.GetAt(i)));
+        m_saver.AddLiveSection(liveSections.GetAt(i));
+    }
+
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(LoadResString(kStrDialogTitle));
+    setWindowIcon(LoadResIcon(kIconDialog));
+    setMinimumSize(kMinimumFullSize);
+    resize(CTabPage::kInitialSize + kPageSurround);
+    CreatePages();
+    CreateButtons();
+
+    if (mode == CuiDialogMode::kModeQuick)
+        ShowCompactLayout();
+    else
+        ShowFullLayout();
+    UpdateApplyButton();
+}
+
+CCUIDlg::~CCUIDlg()
+{
+    OnDestroy();
+    // The pages point into the working copies, but as child windows they would outlive the members.
+    m_tabCtrl->disconnect(this);
+    delete m_tabCtrl;
+}
+
+void CCUIDlg::CreatePages()
+{
+    m_tabCtrl = new QTabWidget(this);
+    m_tabCuiDef = new CTabCuiDef(m_tabCtrl, m_sections, m_saver);
+    m_tabWorkSpace = new CTabWorkSpace(m_tabCtrl, m_sections);
+    m_tabTranslate = new CTabTranslate(m_tabCtrl, m_sections, m_saver, m_nMode);
+    m_tabCtrl->addTab(m_tabCuiDef, LoadResIcon(kIconElementsTab), LoadResString(kStrElementsTab));
+    m_tabCtrl->addTab(m_tabWorkSpace, LoadResIcon(kIconWorkspaceTab), LoadResString(kStrWorkspaceTab));
+    m_tabCtrl->addTab(m_tabTranslate, LoadResIcon(kIconTransferTab), LoadResString(kStrTransferTab));
+
+    connect(m_tabCtrl, &QTabWidget::tabBarClicked, this, &CCUIDlg::CommitPendingEdit);
+    connect(m_tabCtrl, &QTabWidget::currentChanged, this, &CCUIDlg::OnTabSelChange);
+}
+
+void CCUIDlg::CreateButtons()
+{
+    const auto addButton = [this](const ResString& text, void (CCUIDlg::*handler)()) {
+        auto* button = new QPushButton(LoadResString(text), this);
+        button->setAutoDefault(false);
+        button->resize(kButtonSize);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    m_btnApply = addButton(kStrButtonApply, &CCUIDlg::OnApply);
+    m_btnOk = addButton(kStrButtonOk, &CCUIDlg::OnOkClicked);
+    m_btnCancel = addButton(kStrButtonCancel, &CCUIDlg::OnCancelClicked);
+
+    m_btnExpand = new CIconButton(this, "IDC_EXPAND", kIconCollapseDialog, kStrShowLess);
+    // Importing and exporting need the Transfer tab, which the compact layout lacks.
+    m_btnExpand->setEnabled(m_nMode == CuiDialogMode::kModeCui || m_nMode == CuiDialogMode::kModeQuick);
+    connect(m_btnExpand, &QToolButton::clicked, this, &CCUIDlg::OnToggleExpand);
+}
+
+void CCUIDlg::resizeEvent(QResizeEvent*)
+{
+    m_tabCtrl->setGeometry(RectFromEdges(3, 4, width() - 3, height() - kButtonRowHeight));
+    LayoutButtons();
+}
+
+void CCUIDlg::LayoutButtons()
+{
+    const int top = height() - kButtonsFromBottom;
+    m_btnApply->move(width() - 292, top);
+    m_btnOk->move(width() - 207, top);
+    m_btnCancel->move(width() - 122, top);
+    m_btnExpand->move(width() - 32, top);
+}
+
+void CCUIDlg::ShowFullLayout()
+{
+    SwitchLayout(true);
+    if (m_nMode == CuiDialogMode::kModeExport || m_nMode == CuiDialogMode::kModeImport)
+        OnSelectPage(kPageTransfer);
+}
+
+void CCUIDlg::ShowCompactLayout()
+{
+    // Before the other tabs go, so that the Elements page catches up with what was edited on them.
+    m_tabCtrl->setCurrentIndex(kPageElements);
+    SwitchLayout(false);
+}
+
+void CCUIDlg::SwitchLayout(bool full)
+{
+    if (std::exchange(m_bFullLayout, full) == full)
+        return;
+    const int column = m_tabCuiDef->GetRightColumnWidth();
+    const int newWidth = width() + (full ? column : -column);
+    if (full)
+        m_tabCuiDef->ShowExpandedLayout();
+    else
+        m_tabCuiDef->ShowCollapsedLayout();
+    // A minimum that is raised before the window has grown would resize it twice.
+    setMinimumSize(kMinimumCompactSize);
+    if (!isMaximized())
+        resize(newWidth, height());
+    if (full)
+        setMinimumSize(kMinimumFullSize);
+    m_btnExpand->SetIcon(full ? kIconCollapseDialog : kIconExpandDialog);
+    m_btnExpand->SetToolTip(full ? kStrShowLess : kStrShowMore);
+    m_tabCtrl->setTabVisible(kPageWorkspaces, full);
+    m_tabCtrl->setTabVisible(kPageTransfer, full);
+}
+
+void CCUIDlg::OnToggleExpand()
+{
+    if (m_bFullLayout)
+        ShowCompactLayout();
+    else
+        ShowFullLayout();
+}
+
+void CCUIDlg::OnSelectPage(Page page)
+{
+    if (m_tabCtrl->currentIndex() == page)
+        OnTabSelChange(page);
+    else
+        m_tabCtrl->setCurrentIndex(page);
+}
+
+void CCUIDlg::OnTabSelChange(int page)
+{
+    if (page == kPageElements)
+        m_tabCuiDef->RebuildTree();
+    else if (page == kPageWorkspaces)
+        m_tabWorkSpace->ReloadFiles();
+    else
+        m_tabTranslate->RebuildBothTrees();
+    // Bringing a tree in step can repair its file.
+    UpdateApplyButton();
+}
+
+void CCUIDlg::UpdateApplyButton()
+{
+    if (m_btnApply)
+        m_btnApply->setEnabled(m_sections.IsAnyModified());
+}
+
+void CCUIDlg::CommitPendingEdit()
+{
+    static_cast<CTabPage*>(m_tabCtrl->currentWidget())->CommitPendingEdit();
+}
+
+void CCUIDlg::PrepareToSave()
+{
+    CommitPendingEdit();
+    m_bDeleteToolbarsKey = m_bDeleteToolbarsKey || m_sections.QueryCurrentWorkspace();
+}
+
+void CCUIDlg::OnApply()
+{
+    PrepareToSave();
+    if (m_saver.WriteBackups(this) && m_saver.SaveWorkingCopies(this))
+        m_bApplied = true;
+    UpdateApplyButton();
+}
+
+void CCUIDlg::OnOkClicked()
+{
+    PrepareToSave();
+    if (!m_tabTranslate->SaveModifiedPanelFiles())
+        return;
+    if (m_sections.IsAnyModified()) {
+        const bool hasBackup = QFileInfo::exists(m_sections.GetMainSection()->GetBackupFilePath());
+        if (!((hasBackup || m_saver.WriteBackups(this)) && m_saver.SaveWorkingCopies(this)))
+            return UpdateApplyButton();
+    }
+    End();
+}
+
+void CCUIDlg::OnCancelClicked()
+{
+    End();
+}
+
+void CCUIDlg::closeEvent(QCloseEvent* event)
+{
+    if (!m_bOpen)
+        return;
+    CommitPendingEdit();
+    const bool modified = m_sections.IsAnyModified() || m_tabTranslate->IsAnyPanelFileModified();
+    if (modified && !Confirm(this, LoadResString(kStrDiscardChanges)))
+        event->ignore();
+    else
+        End();
+}
+
+void CCUIDlg::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog would end on Esc and Enter.
+    QWidget::keyPressEvent(event);
+}
+
+void CCUIDlg::End()
+{
+    // However the dialog ends, the host must not keep files that are older than the disk: the next dialog would copy
+    // them, and its first save would undo this one's work.
+    if (m_bApplied || m_saver.IsReloadNeeded())
+        m_pfnReload(m_bDeleteToolbarsKey);
+    hide();
+    OnDestroy();
+    deleteLater();
+}
+
+void CCUIDlg::OnDestroy()
+{
+    if (!std::exchange(m_bOpen, false))
+        return;
+    ClearElementClipboard();
+    UiService().SetUiState(m_nSavedUiState);
+    --g_nOpenCuiDialogs;
+}

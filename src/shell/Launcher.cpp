@@ -1,0 +1,71 @@
+#include "shell/Launcher.h"
+
+#include "base/strings/Messages.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "services/LoadedSections.h"
+#include "services/Profile.h"
+#include "services/System.h"
+#include "services/UiService.h"
+#include "shell/CUIDlg.h"
+
+#include <QApplication>
+
+namespace {
+
+/// An ended dialog is among them until the event loop deletes it.
+QList<CCUIDlg*> AllDialogs()
+{
+    QList<CCUIDlg*> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<CCUIDlg*>(window))
+            dialogs << dialog;
+    }
+    return dialogs;
+}
+
+void DeleteProfileToolbarsKey()
+{
+    CNySystem::instance().GetSettingsStore().DeleteKey(GetProfileKey("Toolbars"));
+}
+
+} // namespace
+
+void LaunchCuiDialog(CuiDialogMode mode)
+{
+    if (g_nOpenCuiDialogs > 0)
+        return;
+    if (GetLoadedSections().GetCount() == 0) {
+        Prompts().ShowMessage(qvedGetZelkFrame(), {.text = LoadResString(kStrNoMainFile)});
+        return;
+    }
+    // A dialog centres itself on its parent, and this one deletes itself.
+    auto* dialog = new CCUIDlg(qvedGetZelkFrame(), GetLoadedSections(), mode, ReloadMainMenuGroup);
+    dialog->show();
+}
+
+CCUIDlg* GetOpenCuiDialog()
+{
+    for (CCUIDlg* dialog : AllDialogs()) {
+        if (dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+void DestroyCuiDialogs()
+{
+    qDeleteAll(AllDialogs());
+}
+
+void ReloadMainMenuGroup(bool deleteToolbarsKey)
+{
+    const CNyCustSection* main = GetLoadedSections().GetAt(0);
+    if (!main)
+        return;
+    const QString path = main->GetFilePath();
+    qvedUnloadMenuGroup(main->GetMenuGroupName());
+    if (deleteToolbarsKey)
+        DeleteProfileToolbarsKey();
+    qvedLoadMenuGroup(path, true);
+}

@@ -1,0 +1,207 @@
+#include "controls/TreeCtrl.h"
+#include "platform/SettingsStore.h"
+#include "services/LoadedSections.h"
+#include "services/Profile.h"
+#include "services/UiService.h"
+#include "shell/CUIDlg.h"
+#include "support/editor/EditorDriver.h"
+#include "support/model/FileBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+std::vector<QString> ToolbarsOf(const CNyCustSection& file)
+{
+    return NamesOf(*file.GetMenuGroup()->GetToolbars());
+}
+
+struct Dialog : testing::Test
+{
+    void Open(const QString& command = "CUI") { editor.Open(main.File(), {extra.File()}, command); }
+
+    void AddToolbar(const QString& name, const QString& group = {})
+    {
+        FileBuilder(*editor.File(group)).Toolbar(name);
+        editor.Dialog().UpdateApplyButton();
+    }
+
+    static CNyCustSection& Live(int index = 0) { return *GetLoadedSections().GetAt(index); }
+
+    void Protect(const QString& name) { QFile::setPermissions(editor.host.Path(name), QFile::ReadOwner); }
+
+    EditorDriver editor;
+    FileBuilder main{"MAIN"};
+    FileBuilder extra{"EXTRA"};
+};
+
+TEST_F(Dialog, EachCommandOpensItsModeWithNothingToApply)
+{
+    const struct
+    {
+        const char* command;
+        const char* tab;
+        int tabs;
+    } modes[] = {{"CUI", "Elements Customization", 3},
+                 {"CUIEXPORT", "Transfer", 3},
+                 {"CUIIMPORT", "Transfer", 3},
+                 {"QUICKCUI", "Elements Customization", 1}};
+    for (const auto& [command, tab, tabs] : modes) {
+        SCOPED_TRACE(command);
+        Open(command);
+        EXPECT_EQ(editor.CurrentTab(), tab);
+        EXPECT_THAT(editor.Tabs(), SizeIs(tabs));
+        EXPECT_FALSE(editor.IsEnabled("Apply"));
+        editor.Press("Cancel");
+        EXPECT_FALSE(editor.IsOpen());
+    }
+}
+
+TEST_F(Dialog, OpensOneAtATimeAndGivesTheHostItsStateBack)
+{
+    CNyUiService& ui = editor.host.System().GetUiService();
+    ui.SetUiState(2);
+    Open();
+    editor.Run("QUICKCUI");
+    user::Key(Qt::Key_Escape);
+    user::Key(Qt::Key_Return);
+    EXPECT_EQ(g_nOpenCuiDialogs, 1);
+    EXPECT_THAT(editor.Tabs(), SizeIs(3));
+    EXPECT_EQ(ui.GetUiState(), 31);
+
+    editor.CloseWindow();
+    EXPECT_EQ(g_nOpenCuiDialogs, 0);
+    EXPECT_EQ(ui.GetUiState(), 2);
+}
+
+TEST_F(Dialog, SaysSoWhenNoFileIsLoaded)
+{
+    editor.Run("CUI");
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_THAT(editor.prompts.TakeMessages(), SizeIs(1));
+}
+
+TEST_F(Dialog, TheCompactLayoutTakesTheRightColumnAwayAndGivesItBack)
+{
+    Open();
+    const int fullWidth = editor.Dialog().width();
+    const int treeWidth = editor.Tree().width();
+    editor.ShowTab("Transfer");
+
+    editor.Press("Show fewer panes");
+    EXPECT_THAT(editor.Panes(), ElementsAre("Customization List:", "Command List:"));
+    EXPECT_LT(editor.Dialog().width(), fullWidth - 500);
+
+    editor.Press("Show all panes and tabs");
+    EXPECT_THAT(editor.Panes(), ElementsAre("Customization List:", "Command List:", "Properties"));
+    EXPECT_EQ(editor.Dialog().width(), fullWidth);
+    EXPECT_EQ(editor.Tree().width(), treeWidth);
+}
+
+TEST_F(Dialog, ApplySavesAndBacksUpTheFileAsItWasOnOpening)
+{
+    Open();
+    for (const char* name : {"First", "Second"}) {
+        AddToolbar(name);
+        editor.Press("Apply");
+        EXPECT_FALSE(editor.IsEnabled("Apply"));
+    }
+
+    EXPECT_THAT(ToolbarsOf(*editor.Saved()), ElementsAre("First", "Second"));
+    EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), IsEmpty());
+    EXPECT_FALSE(QFile::exists(Live(1).GetBackupFilePath())) << "the partial file did not change";
+    EXPECT_THAT(ToolbarsOf(Live()), IsEmpty()) << "the host reloads when the dialog ends";
+}
+
+TEST_F(Dialog, HoweverItEndsTheHostGetsWhatWasSaved)
+{
+    for (const QString ending : {"OK", "Cancel", "close box"}) {
+        SCOPED_TRACE(ending.toStdString());
+        Open();
+        AddToolbar("Applied");
+        editor.Press("Apply");
+        AddToolbar("Later");
+        if (ending == "close box") {
+            editor.prompts.WillAnswer(Answer::No);
+            editor.CloseWindow();
+            editor.prompts.WillAnswer(Answer::Yes);
+            editor.CloseWindow();
+        } else {
+            editor.Press(ending);
+        }
+
+        EXPECT_FALSE(editor.IsOpen());
+        EXPECT_THAT(ToolbarsOf(Live()), SizeIs(ending == "OK" ? 2 : 1));
+        EXPECT_EQ(ToolbarsOf(Live()), ToolbarsOf(*editor.Saved()));
+    }
+}
+
+TEST_F(Dialog, OkWithoutAChangeLeavesTheHostAlone)
+{
+    Open();
+    const CNyRef<CNyCustSection> live = &Live();
+    editor.Press("OK");
+    EXPECT_TRUE(live);
+}
+
+TEST_F(Dialog, AFailedSaveKeepsTheDialogAndItsEdits)
+{
+    Open();
+    AddToolbar("Main");
+    AddToolbar("Extra", "EXTRA");
+    Protect("extra.cuix");
+
+    editor.prompts.WillAnswer(Answer::Ok);
+    editor.Press("OK");
+    EXPECT_EQ(editor.prompts.TakeMessages().value(0), "Customization file 'extra.cuix' is write protected.");
+    EXPECT_THAT(ToolbarsOf(*editor.File("EXTRA")), ElementsAre("Extra"));
+    EXPECT_TRUE(editor.IsEnabled("Apply"));
+
+    editor.Press("Cancel");
+    EXPECT_THAT(ToolbarsOf(Live()), ElementsAre("Main")) << "the main file was written before the failure";
+}
+
+TEST_F(Dialog, AFailedBackupStopsTheSaveButAVanishedFileDoesNot)
+{
+    Open();
+    AddToolbar("New");
+    QDir().mkdir(Live().GetBackupFilePath());
+    editor.Press("Apply");
+    EXPECT_TRUE(editor.prompts.LastMessage().text.startsWith("Error writing file"));
+    EXPECT_THAT(ToolbarsOf(*editor.Saved()), IsEmpty());
+
+    QFile::remove(editor.host.Path("main.cuix"));
+    editor.Press("Apply");
+    EXPECT_THAT(ToolbarsOf(*editor.Saved()), ElementsAre("New"));
+}
+
+TEST_F(Dialog, TheCurrentWorkspaceMayHaveTheToolbarLayoutReset)
+{
+    CNySettingsStore& settings = editor.host.System().GetSettingsStore();
+    const QString key = GetProfileKey("Toolbars/Draw");
+    main.Workspace("Drafting");
+    for (const bool reset : {false, true}) {
+        settings.SetValue(key, "Position", "1");
+        // Only a file can set the flag.
+        QFile file(editor.host.Save(*main.File(), "main.cuix"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll();
+        file.resize(0);
+        file.write(reset ? QByteArray(text).replace(" current=", R"( resetToolbars="true" current=)") : text);
+        file.close();
+        qvedLoadMenuGroup(file.fileName(), true);
+
+        editor.Run("CUI");
+        AddToolbar("New");
+        editor.Press("OK");
+        EXPECT_EQ(settings.HasKey(key), !reset);
+    }
+}
+
+} // namespace
