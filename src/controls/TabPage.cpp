@@ -29,12 +29,7 @@ void CTabPage::StopNotifications()
 
 void CTabPage::resizeEvent(QResizeEvent*)
 {
-    // A hidden page is given sizes that mean nothing, and its panes would remember being squeezed into them.
-    if (isVisible())
+    // A tab widget first gives its pages no size at all, and the panes would remember being squeezed into that.
+    if (!size().isEmpty())
         OnSize(size());
-}
-
-void CTabPage::showEvent(QShowEvent*)
-{
-    OnSize(size());
 }

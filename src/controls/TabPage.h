@@ -26,5 +26,4 @@ protected:
 
 private:
     void resizeEvent(QResizeEvent* event) final;
-    void showEvent(QShowEvent* event) final;
 };
