@@ -1,0 +1,40 @@
+#include "Bench.h"
+#include "rules/Collections.h"
+#include "rules/MacroAction.h"
+#include "rules/PopMenuRootAction.h"
+#include "support/model/FileBuilder.h"
+
+namespace {
+
+constexpr int kCopiedCommands = 1000;
+
+const BenchCase kNewCommand("rules: new command", 0.1, [](BenchRun& run) {
+    const auto file = run.LoadFile();
+    run.Measure([&] { Require(GetMenuMacroAction(nullptr, file.get())->NewCommand(), "a command is added"); });
+});
+
+const BenchCase kNewMenu("rules: new menu", 0.1, [](BenchRun& run) {
+    const auto file = run.LoadFile();
+    run.Measure([&] {
+        Require(GetPopMenuRootAction(MenusOf(file.get()), file.get(), nullptr)->AddNew(false), "a menu is added");
+    });
+});
+
+const BenchCase kImportMenu("rules: import a menu of 1,000 commands", 1, [](BenchRun& run) {
+    // The target has other commands under the same ids, so each one needs a new id: the dearest case.
+    FileBuilder source("SOURCE");
+    QStringList names;
+    for (int number = 1; number <= kCopiedCommands; ++number) {
+        names << "Command" + QString::number(number);
+        source.Command(names.last())->SetMacro("different");
+    }
+    CNyPopMenu* menu = source.Menu("Long", "POP500", names);
+
+    std::unique_ptr<CNyCustSection> file;
+    run.Measure(
+        [&] { GetPopMenuRootAction(MenusOf(file.get()), file.get(), nullptr)->AppendCopy(menu, kShortcutMenu); },
+        [&] { file = run.LoadFile(); });
+    Require(IsMacroIdUsed(file.get(), "MMU_1000"), "every command is imported");
+});
+
+} // namespace

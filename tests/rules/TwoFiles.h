@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rules/Clipboard.h"
+#include "rules/Collections.h"
+#include "rules/CommandImport.h"
+#include "support/model/FileBuilder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+/// Two empty files. The clipboard starts empty, because it forgets the files of earlier tests.
+class TwoFiles : public testing::Test
+{
+protected:
+    /// The name of the command that an element runs in its own file, or "".
+    static QString CommandName(const auto* element)
+    {
+        const CNyMenuMacro* command = FindCommand(element->GetCustSection(), element->GetMacroId());
+        return command ? command->GetName() : QString();
+    }
+
+    static void CopyAll(ElementClipboardKind kind, std::initializer_list<CNyObject*> elements)
+    {
+        ClearElementClipboard();
+        for (CNyObject* element : elements)
+            PutElementOnClipboard(kind, element, GetClipboardKind() == kClipNone);
+    }
+
+    FileBuilder main{"MAIN"};
+    FileBuilder other{"OTHER"};
+    CNyCustSection* const file = main.File();
+    CNyCustSection* const otherFile = other.File();
+};
