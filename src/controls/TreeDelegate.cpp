@@ -1,21 +1,13 @@
 #include "controls/TreeDelegate.h"
 
+#include "controls/KeyEvents.h"
 #include "controls/TreeCtrl.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
 
 constexpr int kMinRowHeight = 18;
-
-bool IsEnterPress(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -45,7 +37,7 @@ bool CTreeDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOption
 
 bool CTreeDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!IsEnterPress(event))
+    if (event->type() != QEvent::KeyPress || !IsEnter(*static_cast<QKeyEvent*>(event)))
         return QStyledItemDelegate::eventFilter(watched, event);
     // The base class would let the key go on to the dialog.
     const QPointer<QWidget> editor = static_cast<QWidget*>(watched);

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "controls/TreeItem.h"
+#include "controls/TreeNode.h"
+#include "model/Codes.h"
+#include "tree/NodeType.h"
+
+#include <deque>
+
+class CCuiTreeCtrl;
+
+struct RefreshOptions
+{
+    /// Removes from the model the flyouts and panel references that have a node but whose target is gone. Without
+    /// it a refresh never changes the model.
+    bool repair = true;
+    /// Left as it is, with its subtree, wherever the refresh meets it; it may still be deleted.
+    CTreeItemRef skipItem;
+    /// Makes all children of the node anew. Deleting the old ones is not reported.
+    bool clearFirst = false;
+};
+
+inline const RefreshOptions kWithoutRepairs{.repair = false};
+
+/// Keeps one tree in step with the model, as the rows of NodeType describe it. A node whose object is still in its
+/// place stays, with its expansion and selection; the others are deleted or made anew, never moved. Building a tree
+/// is refreshing an empty one. All changes are quiet, and every operation takes a null item and does nothing.
+class CTreeSynchronizer
+{
+public:
+    /// Finds the partial file that the main file lists under a stored path. With a path that is no working copy's
+    /// the file shows as unresolved; without an answer it doesn't show.
+    using PartialLocator = std::optional<QString> (*)(const CNyCustSection& main, const QString& storedPath);
+
+    CTreeSynchronizer(CCuiTreeCtrl& tree, const CCustSectionList& sections) : m_tree(tree), m_sections(sections) {}
+
+    CCuiTreeCtrl& GetTree() const { return m_tree; }
+    const CCustSectionList& GetSections() const { return m_sections; }
+    QTreeWidgetItem* GetRootItem() const;
+    /// The row of the root, and of the partial files below it; null until something is shown.
+    const NodeType* GetRootType() const { return m_pRootType; }
+
+    // Building. Each ends with the root expanded and selected.
+
+    /// Builds the Elements tree anew for one working copy, or for kAllFilesEntry: the main file with its partials.
+    void BuildCustomizationTree(int fileEntry);
+    /// The same with other rows.
+    void BuildFileTree(const NodeType& fileType, int fileEntry, PartialLocator locatePartial);
+    /// Shows a file in a Transfer panel, by a refresh when it is on show already. Null changes nothing.
+    void BuildPanelTree(CNyCustSection* file);
+    /// The same for any root.
+    void ShowRoot(const NodeType& type, CNyObject* object);
+
+    // Refreshing
+
+    /// Brings the node and all below it in step. Whether the node itself still belongs there is for its parent to say.
+    void RefreshTreeItem(QTreeWidgetItem* item, const RefreshOptions& options = {});
+    /// A category of the file, or one of the folders of "Ribbon" and "Legacy". Gives its item, if it is on show.
+    QTreeWidgetItem* RefreshCategory(const CNyCustSection* file, CuiNodeKind kind, const RefreshOptions& options = {});
+    /// The toolbar's or menu's own node, and the flyouts or sub-menu entries of all files that show it.
+    void RefreshNodesShowing(const CNyObject* toolbarOrMenu, const RefreshOptions& options = kWithoutRepairs);
+    /// After a command was renamed: the shortcuts of the file at the root, and of no other.
+    void RefreshMainShortcutsFolder();
+    /// After the aliases of the menu at this node were edited: moves it to the category of its new kind. Gives the
+    /// item that it has selected, if any, whose page the caller should show.
+    QTreeWidgetItem* OnPopMenuTypeChanged(QTreeWidgetItem* menuItem, MenuKind oldKind, MenuKind newKind);
+    /// Gives records to the items of a category that the caller has inserted or copied itself, pairing them with the
+    /// model by position. Where the two don't agree the container is refreshed, and such items are replaced.
+    void RebuildFileElementNodes(CuiNodeKind kind, const CNyCustSection* file);
+
+    // The report. Refreshes only add to it, so clear it before the one that counts.
+
+    void ClearReport();
+    /// Selects quietly and gives the first inserted item; else `afterDelete` if any was deleted; else `otherwise`.
+    /// When that is null or gone the selection stays.
+    QTreeWidgetItem* SelectReported(const CTreeItemRef& afterDelete, const CTreeItemRef& otherwise = {});
+
+    CTreeItemRef m_hFirstInserted;
+    bool m_bInserted = false;
+    bool m_bDeleted = false;
+
+private:
+    class ChildCursor;
+    /// A node with all its ancestors up to its file, which comes first.
+    using NodePath = std::deque<NodeContext>;
+
+    NodeContext DescribeRoot(CNyObject* object) const;
+    bool Describe(const CuiTreeNode& node, NodePath& path) const;
+    QTreeWidgetItem* InsertRoot(CNyObject* object, bool recordsObject, QTreeWidgetItem* parent = nullptr);
+    void AddPartialFileNodes(PartialLocator locatePartial);
+    void OpenAndSelectRoot();
+
+    void InsertChild(const NodeContext& context, QTreeWidgetItem* parent, int position);
+    void FillChildren(const NodeContext& context, QTreeWidgetItem* item);
+    void Refresh(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options, bool exactLabel);
+    void RefreshChildren(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options);
+    void DeleteRepairedNodes();
+    void Adopt(const NodeContext& context, QTreeWidgetItem* item);
+
+    CCuiTreeCtrl& m_tree;
+    const CCustSectionList& m_sections;
+    const NodeType* m_pRootType = nullptr;
+    /// The running refresh has removed something from the model.
+    bool m_bRepaired = false;
+};

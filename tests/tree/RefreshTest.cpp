@@ -1,0 +1,221 @@
+#include "TreeFixture.h"
+
+#include <QSignalSpy>
+
+#include <random>
+
+using testing::ElementsAre;
+
+namespace {
+
+using TreeRefresh = TreeFixture;
+
+TEST_F(TreeRefresh, KeepsTheNodesThatAreInPlaceAndReportsTheRest)
+{
+    for (const char* name : {"A", "B", "C"})
+        main.Toolbar(name, {"Line"});
+    CNyToolbarRoot& toolbars = *main.Group()->GetToolbars();
+    Build();
+    const CTreeItemRef kept = Item("Toolbars/C/Line");
+    tree.SelectItemQuiet(kept);
+    const QSignalSpy deleted(&tree, &CCuiTreeCtrl::ItemsDeleted);
+
+    main.Toolbar("D", {"Arc"});
+    Refresh("Toolbars");
+    EXPECT_EQ(sync.m_hFirstInserted, Item("Toolbars/D"));
+    EXPECT_FALSE(sync.m_bDeleted || Item("Toolbars/D")->isExpanded());
+
+    toolbars.Move(2, 0);
+    Refresh("Toolbars");
+    EXPECT_THAT(ChildLabels(Item("Toolbars")), ElementsAre("C", "A", "B", "D"));
+    EXPECT_EQ(sync.m_hFirstInserted, Item("Toolbars/A"));
+    EXPECT_EQ(deleted.count(), 1);
+    EXPECT_TRUE(kept && tree.currentItem() == kept && Item("Toolbars/C")->isExpanded());
+
+    toolbars.RemoveAt(1);
+    toolbars.GetAt(0)->SetName("c");
+    toolbars.GetAt(1)->SetName("Renamed");
+    Refresh("Toolbars");
+    EXPECT_THAT(ChildLabels(Item("Toolbars")), ElementsAre("C", "Renamed", "D"));
+    EXPECT_EQ(sync.SelectReported(Item("Toolbars"), kept), Item("Toolbars"));
+    EXPECT_FALSE(sync.m_bInserted);
+
+    toolbars.GetAt(0)->RemoveItemAt(0);
+    Refresh("Toolbars", {.skipItem = Item("Toolbars/C")});
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(MatchesFreshTree(sync));
+    sync.RefreshTreeItem(kept);
+}
+
+TEST_F(TreeRefresh, DanglingReferencesGetANodeAndAreRemovedAtTheNextRefresh)
+{
+    CNyToolbar* toolbar = main.Toolbar("Draw", {">Gone", "Line"});
+    extra.Toolbar("Mirror", {">MAIN.Draw"});
+    CNyRibbonTabSource* tab = main.Tab("Home", {"Gone"});
+    Build();
+    const CTreeItemRef line = Item("Toolbars/Draw/Line");
+    Refresh("Toolbars", kWithoutRepairs);
+    EXPECT_EQ(Below("Toolbars/Draw"), "Gone, Line");
+    EXPECT_THAT(ChildLabels(Item("Ribbon/Tabs/Home")), ElementsAre(""));
+
+    sync.RefreshTreeItem(tree.GetRootItem());
+    EXPECT_THAT(NamesOf(toolbar->Items()), ElementsAre("Line"));
+    EXPECT_EQ(tab->GetPanelRefCount(), 0);
+    EXPECT_TRUE(line && !sync.m_bDeleted);
+    EXPECT_TRUE(MatchesFreshTree(sync));
+}
+
+TEST_F(TreeRefresh, SoundFlyoutsSurviveInAPanel)
+{
+    FileBuilder outside("OUT");
+    outside.Toolbar("Draw", {">UNLOADED.Tools", ">OUT.Arcs", ">v1.2", ">EXTRA.Walls"});
+    outside.Toolbar("Arcs", {"Arc"});
+    outside.Toolbar("v1.2", {"Old"});
+    extra.Toolbar("Walls", {"Wall"});
+    const auto file = outside.Take();
+    sync.BuildPanelTree(file.get());
+    sync.BuildPanelTree(file.get());
+    EXPECT_EQ(Below("Toolbars/Draw"), "UNLOADED.Tools, OUT.Arcs[Arc], v1.2[Old], EXTRA.Walls[Wall]");
+    EXPECT_EQ(GetNode(Item("Toolbars/Draw/EXTRA.Walls/Wall"))->section, file.get());
+    EXPECT_FALSE(file->IsModified());
+}
+
+TEST_F(TreeRefresh, ANodeWhoseTargetIsGoneKeepsItsLabelButNotItsChildren)
+{
+    main.Toolbar("Draw", {">EXTRA.Walls"});
+    extra.Toolbar("Walls", {"Wall"});
+    main.Menu("File", "POP1", {">Recent"});
+    const CNyPopMenu* recent = main.Menu("Recent", "", {"Last"});
+    CNyDoubleClickAction* action = main.DoubleClick("Text", "Edit");
+    Build();
+    sections.RemovePartial(1);
+    main.Group()->GetPopMenus()->Remove(recent);
+    action->SetMacroId("ID_Gone");
+    sync.RefreshTreeItem(tree.GetRootItem());
+    EXPECT_EQ(Below("Toolbars") + Below("Menus") + Below("Double Click Actions"), "Draw[EXTRA.Walls]File[Recent]Text");
+}
+
+TEST_F(TreeRefresh, ReachesEveryNodeThatShowsAContainer)
+{
+    CNyToolbar* arcs = main.Toolbar("Arcs", {"Arc", ">Gone"});
+    main.Toolbar("Draw", {">Arcs"});
+    main.Toolbar("All", {">Draw"});
+    extra.Toolbar("Arcs");
+    extra.Toolbar("Tools", {">Arcs", ">MAIN.Arcs"});
+    CNyPopMenu* recent = main.Menu("Recent", "POP2", {"Last"});
+    main.Menu("Snap", "POP500", {">Recent"});
+    Build();
+    EXPECT_THAT(CollectFlyoutReferenceNodes(tree.GetRootItem(), arcs, sections),
+                ElementsAre(Item("Toolbars/Arcs"), Item("Toolbars/Draw/Arcs"), Item("Toolbars/All/Draw/Arcs")));
+    EXPECT_EQ(FindNodeByObject(Item("Toolbars/All"), arcs->GetItemAt(0)), Item("Toolbars/All/Draw/Arcs/Arc"));
+    EXPECT_EQ(FindNodeByObject(Item("Toolbars/Draw"), main.Group()->GetToolbars()->GetAt(2)), nullptr);
+
+    arcs->RemoveItemAt(0);
+    recent->InsertItem<CNyPopMenuSeparator>(0);
+    sync.RefreshNodesShowing(arcs);
+    sync.RefreshNodesShowing(recent);
+    EXPECT_EQ(Below("Partial Customization Files/EXTRA/Toolbars/Tools"), "Arcs, MAIN.Arcs[Gone]");
+    EXPECT_TRUE(MatchesFreshTree(sync));
+}
+
+TEST_F(TreeRefresh, AMenuFollowsItsAliasesBetweenTheCategories)
+{
+    main.Menu("File", "POP1", {">Recent"});
+    CNyPopMenu* menu = main.Menu("Recent", "");
+    Build();
+    const std::pair<const char*, const char*> steps[] = {
+        {"POP2", "Menus/Recent"}, {"POP0", "Shortcut Menus/Recent"}, {"", "Shortcut Menus"}};
+    for (const auto& [alias, selected] : steps) {
+        const MenuKind oldKind = menu->IsShortcutMenu();
+        menu->SetAliases({alias});
+        QTreeWidgetItem* item = sync.OnPopMenuTypeChanged(Item("Menus/File/Recent"), oldKind, menu->IsShortcutMenu());
+        EXPECT_TRUE(item && item == Item(selected) && item == tree.currentItem()) << alias;
+        EXPECT_TRUE(MatchesFreshTree(sync));
+    }
+}
+
+TEST_F(TreeRefresh, LabelsThatCountFollowTheirPosition)
+{
+    CNyTabletMenu* tablet = main.TabletMenu("TABLET1", 2, 1);
+    CNyDigitizerButtonGroup* group = main.DigitizerGroup("BUTTONS1", {"Line", "Arc"});
+    Build();
+    const CTreeItemRef row = Item("Legacy/Tablet Menus/Tablet Menu 1/Row A");
+    tablet->SetRowCount(27);
+    group->SetAliases({"OTHER"});
+    group->RemoveButtonAt(0);
+    Refresh("Legacy/Digitizer Buttons/Click/Button 3: Arc");
+    EXPECT_EQ(Below("Legacy/Digitizer Buttons/Click"), "Button 2: Line, Button 2: Arc");
+    Refresh("Legacy");
+    EXPECT_EQ(row->text(0), "Row AA");
+    EXPECT_TRUE(MatchesFreshTree(sync));
+
+    Refresh("Legacy/Tablet Menus/Tablet Menu 1", {.clearFirst = true});
+    EXPECT_TRUE(!row && !sync.m_bDeleted && sync.m_hFirstInserted->text(0) == "Row AA");
+}
+
+TEST_F(TreeRefresh, InsertedItemsAreAdoptedOnlyWhereTheyPairWithTheModel)
+{
+    CNyToolbar* draw = main.Toolbar("Draw", {"Zoom,Window", "Line"});
+    Build();
+    CNyToolbar* copy = main.Group()->GetToolbars()->InsertCopy(kAppend, draw);
+    copy->SetName("Copy");
+    const CTreeItemRef copied = tree.CopySubtree(Item("Toolbars/Draw"), Item("Toolbars"));
+    // The tree has missed a deletion, so by position this item would get the wrong element.
+    draw->RemoveItemAt(0);
+    draw->InsertItem<CNyToolbarSeparator>(kAppend);
+    draw->InsertItem<CNyToolbarFlyout>(kAppend)->SetName("Dangling");
+    const CTreeItemRef misplaced = tree.InsertItemQuiet("--", 0, Item("Toolbars/Draw"));
+
+    sync.RebuildFileElementNodes(CuiNodeKind::kToolbar, main.File());
+    EXPECT_EQ(Below("Toolbars"), "Draw[Line, --, Dangling], Copy[Window, Line]");
+    EXPECT_TRUE(copied && copied.Node()->object == copy && !misplaced);
+    Refresh("Toolbars", kWithoutRepairs);
+    EXPECT_TRUE(MatchesFreshTree(sync));
+}
+
+/// Moves, copies or removes one element of the object, if it is one of the Holders.
+template <class... Holders>
+void EditListOf(CNyObject* object, std::mt19937& random)
+{
+    const auto edit = [&](auto* holder) {
+        if (!holder || holder->Items().GetCount() == 0)
+            return;
+        auto& items = holder->Items();
+        const auto position = [&] { return static_cast<int>(random() % items.GetCount()); };
+        const int from = position();
+        if (const auto choice = random() % 3; choice == 0)
+            items.Move(from, position());
+        else if (choice == 1 || items.GetCount() == 1)
+            items.InsertCopy(position(), items.GetAt(from));
+        else
+            items.RemoveAt(from);
+    };
+    (edit(dynamic_cast<Holders*>(object)), ...);
+}
+
+TEST_F(TreeRefresh, AfterAnyEditsARefreshedTreeEqualsAFreshOne)
+{
+    main.Toolbar("A", {"Line", ">B", "-"});
+    main.Toolbar("B", {">A", "Arc", ">C"});
+    main.Toolbar("C", {"Circle"});
+    main.Menu("File", "POP1", {"Open", "-"});
+    main.Menu("Snap", "POP500", {"End", "Mid"});
+    main.SubPanel(main.Panel("Shapes", {{"Line", ">Arc"}, {"Circle"}})->GetRowAt(0), {{"Move"}, {"Copy"}});
+    main.TabletMenu("TABLET1", 2, 2, {"Line", "Arc"});
+    main.DigitizerGroup("BUTTONS1", {"Line", ""});
+    main.DoubleClick("Text", "Edit");
+    Build();
+    std::mt19937 random(1);
+    for (int step = 0; step < 150; ++step) {
+        const auto items = CollectNodes(tree.GetRootItem(), [](const CuiTreeNode& node) { return node.firstChild; });
+        QTreeWidgetItem* item = items[random() % items.size()];
+        tree.SelectItemQuiet(item->child(0));
+        EditListOf<CNyToolbarRoot, CNyToolbar, CNyPopMenuRoot, CNyPopMenu, CNyRibbonPanelSource, CNyRibbonRow,
+                   CNyRibbonRowPanel, CNyRibbonSplitButton, CNyTabletMenuRoot, CNyTabletMenu, CNyDigitizerButtonRoot,
+                   CNyDigitizerButtonGroup, CNyDoubleClickRoot>(GetNode(item)->object, random);
+        sync.RefreshTreeItem(tree.GetRootItem(), {.repair = step % 2 == 0});
+        ASSERT_TRUE(MatchesFreshTree(sync)) << "step " << step;
+    }
+}
+
+} // namespace
