@@ -177,18 +177,18 @@ void CCuiToolBar::paintEvent(QPaintEvent* /*event*/)
 
 void CCuiToolBar::DrawButton(QPainter& painter, int button) const
 {
-    QStyleOption option;
-    option.initFrom(this);
-    option.rect = m_buttonRects[button];
-    option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    const QRect rect = m_buttonRects[button];
     if (m_buttons[button].kind == ToolBarButton::kSeparator) {
-        style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &option, &painter, this);
+        painter.fillRect(rect.center().x(), rect.top() + 1, 1, rect.height() - 2, palette().mid());
     } else if (m_buttons[button].kind == ToolBarButton::kButton) {
         if (button == (m_bPressed ? m_nPressedButton : m_nHotButton)) {
-            option.state |= m_bPressed ? QStyle::State_Sunken : QStyle::State_Raised | QStyle::State_MouseOver;
+            QStyleOption option;
+            option.initFrom(this);
+            option.rect = rect;
+            option.state |= m_bPressed ? QStyle::State_Sunken : QStyle::State_Raised;
             style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
         }
-        style()->drawItemPixmap(&painter, option.rect, Qt::AlignCenter, m_buttons[button].image);
+        style()->drawItemPixmap(&painter, rect, Qt::AlignCenter, m_buttons[button].image);
     }
 }
 
