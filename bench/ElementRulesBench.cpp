@@ -2,6 +2,7 @@
 #include "rules/Collections.h"
 #include "rules/MacroAction.h"
 #include "rules/PopMenuRootAction.h"
+#include "rules/WorkspaceAction.h"
 #include "support/model/FileBuilder.h"
 
 namespace {
@@ -35,6 +36,17 @@ const BenchCase kImportMenu("rules: import a menu of 1,000 commands", 1, [](Benc
         [&] { GetPopMenuRootAction(MenusOf(file.get()), file.get(), nullptr)->AppendCopy(menu, kShortcutMenu); },
         [&] { file = run.LoadFile(); });
     Require(IsMacroIdUsed(file.get(), "MMU_1000"), "every command is imported");
+});
+
+const BenchCase kCopyWorkspace("rules: copy a workspace into an empty file", 4, [](BenchRun& run) {
+    const auto source = run.LoadFile();
+    std::unique_ptr<CNyCustSection> target;
+    const auto copy = [&] {
+        GetWorkspaceRootAction(WorkspacesOf(target.get()), target.get())
+            ->AppendCopy(WorkspacesOf(source.get())->GetAt(0));
+    };
+    run.Measure(copy, [&] { target = CNyCustSection::CreateCustSection(); });
+    Require(PanelsOf(target.get())->GetCount() == PanelsOf(source.get())->GetCount(), "every panel is copied");
 });
 
 } // namespace

@@ -26,8 +26,18 @@ protected:
             PutElementOnClipboard(kind, element, GetClipboardKind() == kClipNone);
     }
 
+    /// Whether both files are still as they were before `operation`.
+    bool ChangesNothing(const std::function<void()>& operation) const
+    {
+        file->SetModified(false);
+        otherFile->SetModified(false);
+        operation();
+        return !file->IsModified() && !otherFile->IsModified();
+    }
+
     FileBuilder main{"MAIN"};
     FileBuilder other{"OTHER"};
     CNyCustSection* const file = main.File();
     CNyCustSection* const otherFile = other.File();
+    CNyWorkspaceRoot* const workspaces = file->GetWorkspaceRoot();
 };
