@@ -46,6 +46,7 @@ public:
     }
     QString GetItemText(int row, int column) const;
     void SetItemText(int row, int column, const QString& text) { m_pModel->SetText(row, column, text); }
+    void SetRowTexts(int row, const QStringList& texts) { m_pModel->SetTexts(row, texts); }
     /// Has the row load its image again.
     void RefreshRowImage(int row) { m_pModel->ForgetImage(row); }
 

@@ -73,6 +73,12 @@ void CListModel::SetText(int row, int column, const QString& text)
     AnnounceChange(row);
 }
 
+void CListModel::SetTexts(int row, const QStringList& texts)
+{
+    if (ListRow* record = GetRow(row); record && std::exchange(record->texts, texts) != texts)
+        AnnounceChange(row);
+}
+
 QPixmap CListModel::GetImage(int row) const
 {
     ListRow& record = *m_rows[row];

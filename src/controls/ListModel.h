@@ -60,6 +60,7 @@ public:
     /// Null when there is no such row.
     ListRow* GetRow(int row) const;
     void SetText(int row, int column, const QString& text);
+    void SetTexts(int row, const QStringList& texts);
     QPixmap GetImage(int row) const;
     void ForgetImage(int row);
 

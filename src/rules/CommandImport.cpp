@@ -22,7 +22,7 @@ const CNyRibbonCommandButton* FindButtonOfCommand(const CNyRibbonSplitButton& sp
 
 CNyMacroGroup* GetUserMacroGroup(CNyCustSection* file)
 {
-    const QString name = QStringLiteral("User");
+    const QString name = kUserMacroGroup.toString();
     CNyMacroGroup* group = CommandGroupsOf(file)->FindByName(name);
     return group ? group : CommandGroupsOf(file)->Add(name);
 }

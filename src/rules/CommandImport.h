@@ -7,7 +7,10 @@
 
 // An element can only run a command of its own file, so whatever goes to another file takes its commands along.
 
-/// The group "User", which takes every command that is created, duplicated or imported. Created when missing.
+/// The group that takes every command that is created, duplicated or imported.
+inline constexpr QStringView kUserMacroGroup = u"User";
+
+/// Created when missing.
 CNyMacroGroup* GetUserMacroGroup(CNyCustSection* file);
 
 /// Null when there is no such command, or no file.

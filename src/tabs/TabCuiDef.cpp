@@ -1,22 +1,86 @@
 #include "tabs/TabCuiDef.h"
 
+#include "base/ContextMenu.h"
+#include "controls/ControlIds.h"
+#include "controls/CuiEdit.h"
+#include "controls/CuiListCtrl.h"
+#include "controls/IconButton.h"
 #include "controls/PropertiesList.h"
+#include "controls/TreeCtrl.h"
+#include "files/ApplyButton.h"
+#include "tree/FileCombo.h"
 
 CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
-    : CTabPage(parent), m_sections(sections), m_saver(saver)
-{}
+    : CTabPage(parent),
+      m_sections(sections),
+      m_saver(saver),
+      m_commandList({.list = *m_panes.m_listCommands,
+                     .comboCategories = *m_panes.m_comboCategories,
+                     .editSearch = *m_panes.m_editSearch,
+                     .btnFilter = *m_panes.m_btnFilter,
+                     .comboFiles = *m_panes.m_comboFiles},
+                    sections)
+{
+    ConnectButtons();
+    ConnectLists();
+    ReloadAll();
+}
 
 CTabCuiDef::~CTabCuiDef()
 {
     StopNotifications();
 }
 
+void CTabCuiDef::ConnectButtons()
+{
+    ConnectButton(m_panes.m_btnFilter, [this] { m_commandList.ClearSearch(); });
+    ConnectButton(m_panes.m_btnNewCommand, [this] { m_commandList.CreateNewCommand(); });
+}
+
+void CTabCuiDef::ConnectButton(QAbstractButton* button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        // These buttons don't take the focus, so nothing else would end an edit.
+        CommitPendingEdit();
+        handler();
+        UpdateApplyButton(this);
+    });
+}
+
+void CTabCuiDef::ConnectLists()
+{
+    connect(&m_commandList, &CCommandList::CommandRenamed, this, &CTabCuiDef::OnCommandRenamed);
+}
+
 void CTabCuiDef::ShowExpandedLayout()
 {
     m_panes.ShowExpandedLayout();
+    m_panes.m_tree->SelectItemQuiet(m_synchronizer.GetRootItem());
 }
 
-void CTabCuiDef::RebuildTree() {}
+void CTabCuiDef::ReloadAll(int fileEntry)
+{
+    FillFileCombo(*m_panes.m_comboFiles, m_sections);
+    m_commandList.FillCategoryCombo();
+    m_commandList.FillCommandList({.fileData = fileEntry});
+    m_shortcutList.FillShortcutList();
+    m_buttonImages.CollectButtonImages();
+    ShowTree(fileEntry);
+}
+
+void CTabCuiDef::RebuildTree()
+{
+    FillFileCombo(*m_panes.m_comboFiles, m_sections);
+    m_commandList.RefillCommandList();
+    m_shortcutList.FillShortcutList();
+    ShowTree(kAllFilesEntry);
+}
+
+void CTabCuiDef::ShowTree(int fileEntry)
+{
+    m_panes.m_comboFiles->setCurrentIndex(m_panes.m_comboFiles->findData(fileEntry));
+    m_synchronizer.BuildCustomizationTree(fileEntry);
+}
 
 void CTabCuiDef::CommitPendingEdit()
 {
@@ -24,7 +88,88 @@ void CTabCuiDef::CommitPendingEdit()
     CTabPage::CommitPendingEdit();
 }
 
-int CTabCuiDef::OnNotify(const Notification&)
+int CTabCuiDef::OnNotify(const Notification& notification)
 {
+    switch (notification.controlId) {
+    case IDC_COMMAND_LIST:
+        return OnCommandListNotify(notification.code);
+    case IDC_SHORTCUT_LIST:
+        return OnShortcutListNotify(notification.code);
+    case IDC_FILE_COMBO:
+        OnFileComboSelChange();
+        break;
+    case IDC_COMMAND_CATEGORY:
+        m_commandList.OnCategoryComboSelChange();
+        break;
+    case IDC_COMMAND_SEARCH:
+        m_commandList.OnCommandSearchChanged();
+        break;
+    }
     return 0;
+}
+
+int CTabCuiDef::OnCommandListNotify(int code)
+{
+    switch (code) {
+    case CLN_ENDEDIT:
+        return m_commandList.OnCommandListEndEdit();
+    case CLN_CONTEXTMENU:
+        OnContextMenuCommand(m_commandList.OnCommandListContextMenu());
+        break;
+    case CLN_DELETEKEY:
+        OnContextMenuCommand(ID_CUI_COMMAND_DELETE);
+        break;
+    }
+    return 0;
+}
+
+int CTabCuiDef::OnShortcutListNotify(int code)
+{
+    switch (code) {
+    case CLN_ENDEDIT:
+        return m_shortcutList.OnShortcutListEndEdit();
+    case CLN_CONTEXTMENU:
+        OnContextMenuCommand(m_shortcutList.OnShortcutListContextMenu());
+        break;
+    }
+    return 0;
+}
+
+void CTabCuiDef::OnFileComboSelChange()
+{
+    m_commandList.RefillCommandList();
+    ShowTree(m_panes.m_comboFiles->currentData().toInt());
+}
+
+void CTabCuiDef::OnCommandRenamed()
+{
+    m_synchronizer.RefreshMainShortcutsFolder();
+    m_shortcutList.RefreshTexts();
+}
+
+void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
+{
+    if (!id || (IsDeleteCommand(*id) && !ConfirmDeleteCommand(this, *id)))
+        return;
+    switch (*id) {
+    case ID_CUI_COMMAND_NEW:
+        m_commandList.CreateNewCommand();
+        break;
+    case ID_CUI_COMMAND_RENAME:
+        m_panes.m_listCommands->BeginCellEdit();
+        break;
+    case ID_CUI_COMMAND_DELETE:
+        m_commandList.DeleteSelectedCommands();
+        break;
+    case ID_CUI_COMMAND_DUPLICATE:
+        m_commandList.DuplicateSelectedCommand();
+        break;
+    case ID_CUI_COMMAND_COPY:
+        m_panes.m_tree->m_hCopiedItem = nullptr;
+        m_commandList.CopySelectedCommands();
+        break;
+    default:
+        break;
+    }
+    UpdateApplyButton(this);
 }

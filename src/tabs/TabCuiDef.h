@@ -1,10 +1,17 @@
 #pragma once
 
 #include "controls/TabPage.h"
+#include "lists/ButtonImages.h"
+#include "lists/CommandList.h"
+#include "lists/ShortcutList.h"
 #include "tabs/ElementsPanes.h"
+#include "tree/TreeSynchronizer.h"
+
+#include <functional>
 
 class CCustSectionList;
 class CFileSaver;
+class QAbstractButton;
 
 /// The Elements page: the tree of the loaded files, the command list, and the properties of what is selected.
 class CTabCuiDef final : public CTabPage
@@ -23,10 +30,29 @@ public:
     void CommitPendingEdit() override;
 
 private:
+    void ConnectButtons();
+    void ConnectButton(QAbstractButton* button, std::function<void()> handler);
+    void ConnectLists();
+
+    /// Fills the whole page afresh after the set of working copies has changed. The entry of the file combo says
+    /// which of them the tree and the command list show.
+    void ReloadAll(int fileEntry = kAllFilesEntry);
+    void ShowTree(int fileEntry);
+
     int OnNotify(const Notification& notification) override;
+    int OnCommandListNotify(int code);
+    int OnShortcutListNotify(int code);
+    void OnFileComboSelChange();
+    void OnCommandRenamed();
+    /// Runs what was chosen from a context menu, if anything was.
+    void OnContextMenuCommand(std::optional<ContextCommandId> id);
     void OnSize(QSize size) override { m_panes.OnSize(size); }
 
     CCustSectionList& m_sections;
     CFileSaver& m_saver;
     CElementsPanes m_panes{*this};
+    CTreeSynchronizer m_synchronizer{*m_panes.m_tree, m_sections};
+    CCommandList m_commandList;
+    CShortcutList m_shortcutList{*m_panes.m_rightColumn.m_listShortcuts, m_sections};
+    CButtonImages m_buttonImages{m_sections};
 };

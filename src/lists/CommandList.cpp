@@ -1,0 +1,189 @@
+#include "lists/CommandList.h"
+
+#include "base/Icons.h"
+#include "base/strings/CommandList.h"
+#include "controls/ControlElements.h"
+#include "controls/CuiListCtrl.h"
+#include "controls/IconButton.h"
+#include "files/CustSectionList.h"
+#include "lists/ButtonImages.h"
+#include "model/CustSection.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace {
+
+/// Where an entry of the category combo keeps its CommandCategory.
+constexpr int kMenuCategoryRole = Qt::UserRole + 1;
+
+struct MenuCategory
+{
+    ResString name;
+    CommandCategory number;
+};
+
+constexpr MenuCategory kMenuCategories[] = {
+    {kStrCategoryFile, kCommandCategoryFile},     {kStrCategoryEdit, kCommandCategoryEdit},
+    {kStrCategoryView, kCommandCategoryView},     {kStrCategoryInsert, kCommandCategoryInsert},
+    {kStrCategoryFormat, kCommandCategoryFormat}, {kStrCategoryTools, kCommandCategoryTools},
+    {kStrCategoryDraw, kCommandCategoryDraw},     {kStrCategoryDimension, kCommandCategoryDimension},
+    {kStrCategoryModify, kCommandCategoryModify},
+};
+
+QStringList GetRowTexts(const CNyMenuMacro& command)
+{
+    return {QString(), command.GetName(), command.GetMenuGroupName()};
+}
+
+ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands)
+{
+    ListRows rows;
+    rows.reserve(commands.size());
+    for (CNyMenuMacro* command : commands) {
+        auto row = std::make_unique<CommandRowData>();
+        row->texts = GetRowTexts(*command);
+        row->command = command;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+ListRows MakeControlElementRows()
+{
+    ListRows rows;
+    for (const ControlElement& control : GetControlElements()) {
+        rows.push_back(std::make_unique<CommandRowData>());
+        rows.back()->texts = {QString(), LoadResString(control.displayName), LoadResString(kStrControlSource)};
+    }
+    return rows;
+}
+
+} // namespace
+
+QPixmap CommandRowData::LoadImage() const
+{
+    return command ? CreateButtonBitmap16(GetSection()->GetFilePath(), command->GetSmallImage()) : QPixmap();
+}
+
+CCommandList::CCommandList(const CommandListControls& controls, const CCustSectionList& sections)
+    : m_list(controls.list),
+      m_comboCategories(controls.comboCategories),
+      m_editSearch(controls.editSearch),
+      m_btnFilter(controls.btnFilter),
+      m_comboFiles(controls.comboFiles),
+      m_sections(sections)
+{
+    m_list.SetColumns({{QString(), 20}, {LoadResString(kStrCommand), 300}, {LoadResString(kStrSource), 130}});
+    m_list.m_nEditColumn = kCommandNameColumn;
+}
+
+const CommandRowData* CCommandList::GetCurrentRow() const
+{
+    return m_list.GetRow<CommandRowData>(m_list.m_nCurRow);
+}
+
+CNyMenuMacro* CCommandList::GetCurrentCommand() const
+{
+    return GetCommandAt(m_list.m_nCurRow);
+}
+
+CNyMenuMacro* CCommandList::GetCommandAt(int row) const
+{
+    const auto* record = m_list.GetRow<CommandRowData>(row);
+    return record ? record->command.Get() : nullptr;
+}
+
+int CCommandList::FindRow(const CNyMenuMacro* command) const
+{
+    for (int row = 0, count = m_list.GetItemCount(); command && row < count; ++row) {
+        if (GetCommandAt(row) == command)
+            return row;
+    }
+    return -1;
+}
+
+bool CCommandList::SelectCommandInList(const CNyMenuMacro* command)
+{
+    const int row = FindRow(command);
+    m_list.SelectRow(row);
+    return row >= 0;
+}
+
+void CCommandList::RefreshCommandRow(const CNyMenuMacro* command)
+{
+    if (const int row = FindRow(command); row >= 0) {
+        m_list.SetRowTexts(row, GetRowTexts(*command));
+        m_list.RefreshRowImage(row);
+    }
+}
+
+void CCommandList::RefreshNames()
+{
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        if (const CNyMenuMacro* command = GetCommandAt(row))
+            m_list.SetRowTexts(row, GetRowTexts(*command));
+    }
+}
+
+void CCommandList::FillCategoryCombo()
+{
+    m_comboCategories.clear();
+    m_comboCategories.addItem(LoadResString(kStrAllCommands), kAllCommandsEntry);
+    for (int index = 0; index < m_sections.GetCount(); ++index)
+        m_comboCategories.addItem(m_sections.GetAt(index)->GetMenuGroupName() + LoadResString(kStrCommand), index);
+    m_comboCategories.addItem(LoadResString(kStrCustomCommands), kCustomCommandsEntry);
+    m_comboCategories.addItem(LoadResString(kStrControlElements), kControlElementsEntry);
+    for (const MenuCategory& category : kMenuCategories) {
+        m_comboCategories.addItem(LoadResString(category.name), kMenuCategoryEntry);
+        m_comboCategories.setItemData(m_comboCategories.count() - 1, static_cast<int>(category.number),
+                                      kMenuCategoryRole);
+    }
+    m_comboCategories.setCurrentIndex(0);
+}
+
+CommandFilter CCommandList::GetComboFilter() const
+{
+    return {.categoryData = m_comboCategories.currentData().toInt(),
+            .menuCategory = m_comboCategories.currentData(kMenuCategoryRole).toInt(),
+            .fileData = m_comboFiles.currentData().toInt()};
+}
+
+void CCommandList::FillCommandList(const CommandFilter& filter)
+{
+    const bool showsControls = filter.categoryData == kControlElementsEntry;
+    m_list.m_bEditLocked = showsControls;
+    m_list.SetRows(showsControls ? MakeControlElementRows() : MakeCommandRows(FindCommands(m_sections, filter)),
+                   kCommandNameColumn);
+}
+
+void CCommandList::RefillCommandList()
+{
+    CommandFilter filter = GetComboFilter();
+    filter.search = m_editSearch.text();
+    FillCommandList(filter);
+}
+
+void CCommandList::OnCategoryComboSelChange()
+{
+    if (m_editSearch.text().trimmed().isEmpty())
+        FillCommandList(GetComboFilter());
+    else
+        RefillCommandList();
+}
+
+void CCommandList::OnCommandSearchChanged()
+{
+    const bool empty = m_editSearch.text().isEmpty();
+    if (std::exchange(m_bSearchIconShown, empty) != empty)
+        m_btnFilter.SetIcon(empty ? kIconSearch : kIconClearSearch);
+    RefillCommandList();
+}
+
+void CCommandList::ClearSearch()
+{
+    if (!m_editSearch.text().trimmed().isEmpty())
+        m_editSearch.clear();
+}

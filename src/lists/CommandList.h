@@ -1,0 +1,114 @@
+#pragma once
+
+#include "base/ContextCommands.h"
+#include "controls/ListModel.h"
+#include "lists/CommandFilter.h"
+#include "model/Commands.h"
+#include "model/Ref.h"
+
+#include <QObject>
+
+#include <optional>
+
+class CCuiListCtrl;
+class CIconButton;
+class QComboBox;
+class QLineEdit;
+
+inline constexpr int kCommandNameColumn = 1;
+
+/// A row of the command list: a command, or a control element, whose display name is in the name column.
+struct CommandRowData final : ListRow
+{
+    /// Null on the row of a control element.
+    CNyRef<CNyMenuMacro> command;
+
+    /// The working copy that holds the command.
+    CNyCustSection* GetSection() const { return command ? command->GetCustSection() : nullptr; }
+    QPixmap LoadImage() const override;
+};
+
+/// The controls that show and narrow the command list.
+struct CommandListControls
+{
+    CCuiListCtrl& list;
+    QComboBox& comboCategories;
+    QLineEdit& editSearch;
+    CIconButton& btnFilter;
+    /// The combo above the tree, which is only read.
+    const QComboBox& comboFiles;
+};
+
+/// The command list of the Elements page with its filters, and what the user can do to the commands in it. It signals
+/// what the user has chosen or changed; a row that the program selects is not reported.
+class CCommandList final : public QObject
+{
+    Q_OBJECT
+
+public:
+    CCommandList(const CommandListControls& controls, const CCustSectionList& sections);
+
+    CCuiListCtrl& GetControl() const { return m_list; }
+    /// Null without a current row. The record lives until the list is filled again.
+    const CommandRowData* GetCurrentRow() const;
+    /// Null also on a control element.
+    CNyMenuMacro* GetCurrentCommand() const;
+    /// Selects the command's row and scrolls to it. False, with nothing changed, when the list doesn't show it.
+    bool SelectCommandInList(const CNyMenuMacro* command);
+
+    // After an edit made elsewhere. Rows stay where they are.
+
+    /// Shows the command's present name and small image in its row.
+    void RefreshCommandRow(const CNyMenuMacro* command);
+    /// The same for the names in all rows.
+    void RefreshNames();
+
+    // Filling, which leaves no row selected.
+
+    /// Lists the categories of the present working copies, and selects "All Commands".
+    void FillCategoryCombo();
+    void FillCommandList(const CommandFilter& filter);
+    /// By what the two combos and the search box say.
+    void RefillCommandList();
+
+    // What the controls report.
+
+    void OnCategoryComboSelChange();
+    void OnCommandSearchChanged();
+    void ClearSearch();
+    /// Renames the edited row's command; false when the name is refused.
+    bool OnCommandListEndEdit();
+    /// Shows the menu, and gives what the page is to run.
+    std::optional<ContextCommandId> OnCommandListContextMenu();
+
+    // The commands of that menu.
+
+    CNyMenuMacro* CreateNewCommand();
+    void DeleteSelectedCommands();
+    void DuplicateSelectedCommand();
+    void CopySelectedCommands();
+
+Q_SIGNALS:
+    /// An operation of the list has selected a row, whose page is to be shown as after a click.
+    void RowChosen();
+    /// An operation of the list has left no row selected.
+    void SelectionLost();
+    void CommandRenamed(CNyMenuMacro* command);
+
+private:
+    CommandFilter GetComboFilter() const;
+    CNyMenuMacro* GetCommandAt(int row) const;
+    int FindRow(const CNyMenuMacro* command) const;
+    void ChooseCommand(const CNyMenuMacro* command);
+    std::vector<CNyMenuMacro*> GetSelectedCommands() const;
+    bool ConfirmDelete(const CNyMenuMacro& command) const;
+    CNyMenuMacro* GetCommandAfterSelection() const;
+
+    CCuiListCtrl& m_list;
+    QComboBox& m_comboCategories;
+    QLineEdit& m_editSearch;
+    CIconButton& m_btnFilter;
+    const QComboBox& m_comboFiles;
+    const CCustSectionList& m_sections;
+    bool m_bSearchIconShown = true;
+};
