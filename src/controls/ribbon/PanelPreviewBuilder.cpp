@@ -9,40 +9,14 @@
 #include "model/CustSection.h"
 #include "model/Ribbon.h"
 #include "rules/CommandImport.h"
+#include "services/BuiltInButtons.h"
 #include "services/Images.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
 constexpr QStringView kDefaultImage = u"DEFAULTICON";
-
-/// A button that the host implements, and the command that lends it its images.
-struct BuiltInButton
-{
-    QStringView id;
-    QStringView commandId;
-};
-
-constexpr BuiltInButton kBuiltInButtons[] = {
-    {u"ZkBlockVisibilityStatesButton", u"ID_BE_VISABLESTATE"},
-    {u"ZkBlockVisibilityModeButton", u"MMU_BE_VISABLEMODE"},
-    {u"ZkBlockVisibilityShowButton", u"MMU_BE_MACKEVISABLE"},
-    {u"ZkBlockVisibilityHideButton", u"MMU_BE_MACKEINVISABLE"},
-};
-
-constexpr BuiltInButton kBuiltInToggles[] = {
-    {u"ZkPropertiesCommandToggleButton", u"ID_Modify"},
-    {u"ZkDesignCenterCommandToggleButton", u"ID_Content"},
-    {u"ZkCommandLineCommandToggleButton", u"ID_CmdLine"},
-    {u"ZkToolPaletteCommandToggleButton", u"ID_TPalette"},
-    {u"ZkQuickCalcCommandToggleButton", u"ID_QCalc"},
-    {u"ZkRibbonCommandButtonViewportJoin", u"ID_VportsJoi"},
-    {u"ZkExternalReferencesCommandToggleButton", u"ID_ExtReferences"},
-    {u"ZkMaterialsBrowserCommandToggleButton", u"ID_Materials"},
-    {u"ZkVisualStylesCommandToggleButton", u"ID_VisualStyles"},
-};
 
 /// A drop-down that shows the host's image of its first choice, at one size whatever its style.
 struct BuiltInDropDown
@@ -195,10 +169,9 @@ private:
         return group;
     }
 
-    const CNyMenuMacro* FindBuiltInCommand(std::span<const BuiltInButton> table, const CNyRibbonItem& item) const
+    const CNyMenuMacro* FindBuiltInCommand(const CNyRibbonItem& item) const
     {
-        const BuiltInButton* button = FindBuiltIn(table, item.GetId());
-        return button ? FindCommand(&m_file, button->commandId.toString()) : nullptr;
+        return FindCommand(&m_file, GetBuiltInCommandId(item));
     }
 
     QPixmap LoadFileImage(const QString& name, ImageSize size) const
@@ -218,8 +191,7 @@ Element PanelPreviewBuilder::CreatePreviewElement(const CNyRibbonItem& item) con
 {
     switch (item.GetType()) {
     case kRibbonItemButton:
-        return CreatePreviewButton(static_cast<const CNyRibbonButton&>(item),
-                                   FindBuiltInCommand(kBuiltInButtons, item));
+        return CreatePreviewButton(static_cast<const CNyRibbonButton&>(item), FindBuiltInCommand(item));
     case kRibbonItemCommandButton: {
         const auto& button = static_cast<const CNyRibbonCommandButton&>(item);
         return CreatePreviewButton(button, FindCommand(&m_file, button.GetMacroId()));
@@ -255,7 +227,7 @@ Element PanelPreviewBuilder::CreatePreviewButton(const CNyRibbonButtonBase& item
 
 Element PanelPreviewBuilder::CreatePreviewToggleButton(const CNyRibbonToggleButton& item) const
 {
-    const QPixmap image = LoadCommandImage(FindBuiltInCommand(kBuiltInToggles, item), SizeOf(item));
+    const QPixmap image = LoadCommandImage(FindBuiltInCommand(item), SizeOf(item));
     const bool showsText = item.GetButtonStyle() != kButtonStyleSmallWithoutText || image.isNull();
     return MakeButton(image, SizeOf(item), showsText ? item.GetText() : QString());
 }
