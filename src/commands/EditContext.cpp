@@ -1,0 +1,64 @@
+#include "commands/EditContext.h"
+
+#include "controls/TreeCtrl.h"
+#include "files/CustSectionList.h"
+#include "rules/Collections.h"
+#include "tree/NodeLookup.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::milliseconds kRenameDelay{200};
+
+} // namespace
+
+EditContext::EditContext(QWidget& page, CTreeSynchronizer& synchronizer, EditTab tab)
+    : m_page(page), m_synchronizer(synchronizer), m_tab(tab)
+{
+    m_renameTimer.setSingleShot(true);
+    connect(&m_renameTimer, &QTimer::timeout, this, &EditContext::OnRenameTimer);
+}
+
+void EditContext::MakePartners(EditContext& left, EditContext& right)
+{
+    left.m_pPartner = &right;
+    right.m_pPartner = &left;
+}
+
+CNyWorkspaceRoot* EditContext::GetWorkspacesFor(const CNyCustSection* file) const
+{
+    return WorkspacesOf(IsTransfer() ? file : GetSections().GetMainSection());
+}
+
+void EditContext::RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except) const
+{
+    for (const EditContext* context : {this, static_cast<const EditContext*>(GetPartner())}) {
+        if (!context)
+            continue;
+        for (QTreeWidgetItem* file : CollectFileNodes(context->m_synchronizer.GetRootItem())) {
+            if (QTreeWidgetItem* category = FindChildItemByKind(file, kind); category != except)
+                context->m_synchronizer.RefreshTreeItem(category, kWithoutRepairs);
+        }
+    }
+}
+
+void EditContext::SelectEdited(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    GetTree().SelectItemQuiet(item);
+    Q_EMIT ItemSelected(item);
+}
+
+void EditContext::StartRename(QTreeWidgetItem* item)
+{
+    m_hRenameItem = item;
+    m_renameTimer.start(kRenameDelay);
+}
+
+void EditContext::OnRenameTimer()
+{
+    if (GetTree().isVisible())
+        GetTree().EditLabel(m_hRenameItem);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "controls/TreeItem.h"
+#include "model/Fwd.h"
+#include "tree/TreeSynchronizer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+enum class EditTab
+{
+    kElements,
+    kTransfer,
+};
+
+/// Where an edit takes place: one tree with its synchroniser, on one of the tabs. Commands and drops are written once
+/// against it. It knows how the tabs differ, and signals what the rest of the page has to follow.
+class EditContext final : public QObject
+{
+    Q_OBJECT
+
+public:
+    EditContext(QWidget& page, CTreeSynchronizer& synchronizer, EditTab tab);
+
+    /// Joins the two panels of the Transfer tab.
+    static void MakePartners(EditContext& left, EditContext& right);
+
+    /// The parent of message boxes and menus.
+    QWidget* GetPage() const { return &m_page; }
+    CTreeSynchronizer& GetSynchronizer() const { return m_synchronizer; }
+    CCuiTreeCtrl& GetTree() const { return m_synchronizer.GetTree(); }
+    const CCustSectionList& GetSections() const { return m_synchronizer.GetSections(); }
+    EditTab GetTab() const { return m_tab; }
+    bool IsTransfer() const { return m_tab == EditTab::kTransfer; }
+    /// The other Transfer panel, else null.
+    EditContext* GetPartner() const { return m_pPartner; }
+
+    /// The workspaces that gain and lose the menus and toolbars of `file`: on the Elements tab the main file's, in a
+    /// Transfer panel the file's own.
+    CNyWorkspaceRoot* GetWorkspacesFor(const CNyCustSection* file) const;
+
+    /// Refreshes the category of that kind in every file of this tree and of the partner's, without repairs, because
+    /// flyouts and double-click actions show what other files hold. It adds to the synchroniser's report.
+    void RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except = nullptr) const;
+
+    /// The last step of an edit: selects the item quietly and has its page shown. Null changes nothing.
+    void SelectEdited(QTreeWidgetItem* item);
+    /// Opens the editor on a new element's label after a moment, unless the item is gone or hidden by then.
+    void StartRename(QTreeWidgetItem* item);
+
+Q_SIGNALS:
+    /// An edit has ended with this item selected.
+    void ItemSelected(QTreeWidgetItem* item);
+    /// Keyboard shortcuts were added, moved or deleted.
+    void ShortcutsChanged();
+    /// The element of this item has been given the name, which may be more than its label shows.
+    void ItemRenamed(QTreeWidgetItem* item, const QString& name);
+
+private:
+    void OnRenameTimer();
+
+    QWidget& m_page;
+    CTreeSynchronizer& m_synchronizer;
+    EditTab m_tab;
+    QPointer<EditContext> m_pPartner;
+    QTimer m_renameTimer;
+    CTreeItemRef m_hRenameItem;
+};
