@@ -2,7 +2,7 @@
 
 #include "base/Icons.h"
 #include "base/Text.h"
-#include "controls/Colors.h"
+#include "controls/Appearance.h"
 #include "controls/TreeDelegate.h"
 
 #include <QHeaderView>
@@ -77,12 +77,7 @@ CCuiTreeCtrl::CCuiTreeCtrl(QWidget* parent)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setResizeContentsPrecision(kMeasuredRows);
-
-    // A plain frame is drawn in the colour for window text, which the items don't use.
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, kControlFrame);
-    setPalette(colors);
 }
 
 CCuiTreeCtrl::~CCuiTreeCtrl()
@@ -299,6 +294,15 @@ QItemSelectionModel::SelectionFlags CCuiTreeCtrl::selectionCommand(const QModelI
 {
     // The current item is always the selected one, also after a click with Ctrl held or on empty space.
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+bool CCuiTreeCtrl::event(QEvent* event)
+{
+    // The items are painted on the viewport, so a paint event that comes here is for the frame.
+    if (event->type() != QEvent::Paint)
+        return QTreeWidget::event(event);
+    PaintFramedBackground(*this);
+    return true;
 }
 
 void CCuiTreeCtrl::focusInEvent(QFocusEvent* event)

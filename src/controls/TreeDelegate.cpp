@@ -24,6 +24,12 @@ QString CTreeDelegate::displayText(const QVariant& value, const QLocale&) const
     return value.toString().replace(u'\n', u' ');
 }
 
+QWidget* CTreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    // Qt's own editor has no frame and is only as wide as its text, so it hardly looks like one.
+    return new QLineEdit(parent);
+}
+
 void CTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
     m_pTree->EndLabelEdit(m_pTree->itemFromIndex(index), static_cast<QLineEdit*>(editor)->text());

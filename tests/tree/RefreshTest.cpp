@@ -1,5 +1,9 @@
 #include "TreeFixture.h"
 
+#include "rules/PopMenuAction.h"
+#include "rules/RibbonPanelAction.h"
+#include "rules/ToolbarAction.h"
+
 #include <QSignalSpy>
 
 #include <random>
@@ -171,6 +175,33 @@ TEST_F(TreeRefresh, InsertedItemsAreAdoptedOnlyWhereTheyPairWithTheModel)
     EXPECT_TRUE(copied && copied.Node()->object == copy && !misplaced);
     Refresh("Toolbars", kWithoutRepairs);
     EXPECT_TRUE(MatchesFreshTree(sync));
+}
+
+TEST_F(TreeRefresh, FollowsRulesThatChangeSeveralContainers)
+{
+    CNyToolbar* draw = main.Toolbar("Draw", {"Line", ">Arcs"});
+    CNyToolbar* arcs = main.Toolbar("Arcs", {"Arc"});
+    main.Menu("File", "POP1", {">Recent"});
+    CNyPopMenu* recent = main.Menu("Recent", "POP2", {"Last"});
+    CNyRibbonPanelSource* panel = main.Panel("Shapes");
+    main.Tab("Home", {"Shapes"});
+    Build();
+    CNyCustSection* file = main.File();
+    CNyWorkspaceRoot* workspaces = file->GetWorkspaceRoot();
+    const std::function<bool()> operations[] = {
+        [&] { return GetToolbarAction(arcs, file, workspaces)->InsertNewFlyout(0); },
+        [&] { return GetToolbarAction(draw, file, workspaces)->CopyToRibbonPanel(file); },
+        [&] { return GetToolbarAction(arcs, file, workspaces)->Delete(true) == kActionOk; },
+        [&] { return GetPopMenuAction(recent, file, workspaces)->InsertNewSubMenu(0); },
+        [&] { return GetPopMenuAction(recent, file, workspaces)->Delete(true) == kActionOk; },
+        [&] { return GetRibbonPanelSourceAction(panel, file, workspaces)->Delete(true) == kActionOk; },
+    };
+    for (const auto& operation : operations) {
+        ASSERT_TRUE(operation());
+        EXPECT_FALSE(MatchesFreshTree(sync));
+        sync.RefreshTreeItem(tree.GetRootItem());
+        EXPECT_TRUE(MatchesFreshTree(sync));
+    }
 }
 
 /// Moves, copies or removes one element of the object, if it is one of the Holders.
