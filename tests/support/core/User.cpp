@@ -196,10 +196,14 @@ void Pick(QComboBox& combo, const QString& entry)
     ASSERT_GE(index, 0) << "No entry " << entry.toStdString()
                         << " among: " << EntriesOf(combo).join(", ").toStdString();
     ASSERT_TRUE(combo.isEnabled());
+    const QPointer<QWidget> window = combo.window();
     combo.setFocus(Qt::MouseFocusReason);
     combo.showPopup();
     combo.view()->setCurrentIndex(combo.model()->index(index, 0));
     QTest::keyClick(combo.view(), Qt::Key_Return);
+    // Without a window manager the closed list would keep the keyboard.
+    if (window)
+        window->activateWindow();
     Settle();
 }
 
