@@ -1,0 +1,65 @@
+#include "BenchEditor.h"
+
+#include "Bench.h"
+#include "base/ResString.h"
+#include "platform/Paths.h"
+#include "services/LoadedSections.h"
+#include "services/Look.h"
+#include "services/System.h"
+#include "shell/CUIDlg.h"
+#include "shell/Launcher.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <algorithm>
+
+BenchEditor::BenchEditor(const BenchRun& run)
+    : m_pPreviousPrompts(SetPrompts(this)), m_pSystem(std::make_unique<CNySystem>(m_profile.path()))
+{
+    ApplyHostLook();
+    OpenResourceLibraries(qvutGetZelkAppDir());
+    Require(qvedLoadMenuGroup(run.Path(), true), "the host loads the generated file");
+}
+
+BenchEditor::~BenchEditor()
+{
+    Close();
+    CloseResourceLibraries();
+    SetPrompts(m_pPreviousPrompts);
+}
+
+CCUIDlg& BenchEditor::Open()
+{
+    LaunchCuiDialog(CuiDialogMode::kModeCui);
+    Paint();
+    CCUIDlg* dialog = GetOpenCuiDialog();
+    Require(dialog && dialog->windowHandle()->isExposed(), "the dialog shows");
+    return *dialog;
+}
+
+void BenchEditor::Close()
+{
+    DestroyCuiDialogs();
+}
+
+QWidget& BenchEditor::FindControl(const QString& name)
+{
+    const QList<QWidget*> controls = GetOpenCuiDialog()->findChildren<QWidget*>(name);
+    const auto shown = std::ranges::find_if(controls, &QWidget::isVisible);
+    Require(shown != controls.end(), "the control shows");
+    return **shown;
+}
+
+void BenchEditor::Paint()
+{
+    // A view lays itself out in the first round, and only then asks to be painted.
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+Answer BenchEditor::ShowMessage(QWidget*, const MessageBox& message)
+{
+    const bool offersOk = message.buttons == MessageButtons::Ok || message.buttons == MessageButtons::OkCancel;
+    return offersOk ? Answer::Ok : Answer::Yes;
+}

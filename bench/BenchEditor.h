@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+class BenchRun;
+class CCUIDlg;
+class CNySystem;
+
+/// The host with the case's file loaded as its main file, and the customization dialog on it. Every question is
+/// answered with Yes or OK; a case that needs a menu entry or a modal dialog derives from this and answers it.
+class BenchEditor : public CPrompts
+{
+public:
+    explicit BenchEditor(const BenchRun& run);
+    ~BenchEditor() override;
+
+    /// Runs CUI, and returns when the dialog has been painted.
+    CCUIDlg& Open();
+    /// Discards the dialog with its edits.
+    void Close();
+
+    /// The control of the open dialog that shows and has this object name.
+    template <class T>
+    T& Control(const QString& name) const
+    {
+        return dynamic_cast<T&>(FindControl(name));
+    }
+
+    /// Lets the windows lay out and paint what has changed.
+    static void Paint();
+
+    Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
+    QString ChooseFile(QWidget*, const FileRequest&) override { return {}; }
+    QAction* TrackPopupMenu(QMenu&, QPoint) override { return nullptr; }
+    bool RunModal(QDialog&) override { return false; }
+
+private:
+    static QWidget& FindControl(const QString& name);
+
+    QTemporaryDir m_profile;
+    CPrompts* m_pPreviousPrompts;
+    std::unique_ptr<CNySystem> m_pSystem;
+};
