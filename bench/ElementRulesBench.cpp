@@ -2,6 +2,7 @@
 #include "rules/Collections.h"
 #include "rules/MacroAction.h"
 #include "rules/PopMenuRootAction.h"
+#include "rules/QuickAccessToolbarAction.h"
 #include "rules/WorkspaceAction.h"
 #include "support/model/FileBuilder.h"
 
@@ -19,6 +20,13 @@ const BenchCase kNewMenu("rules: new menu", 0.1, [](BenchRun& run) {
     run.Measure([&] {
         Require(GetPopMenuRootAction(MenusOf(file.get()), file.get(), nullptr)->AddNew(false), "a menu is added");
     });
+});
+
+const BenchCase kNewQuickAccessToolbar("rules: new quick access toolbar", 0.1, [](BenchRun& run) {
+    const auto file = run.LoadFile();
+    CNyQuickAccessToolbarRoot* toolbars = QuickAccessToolbarsOf(file.get());
+    run.Measure(
+        [&] { Require(GetQuickAccessToolbarRootAction(toolbars, file.get())->AddNew(), "a toolbar is added"); });
 });
 
 const BenchCase kImportMenu("rules: import a menu of 1,000 commands", 1, [](BenchRun& run) {

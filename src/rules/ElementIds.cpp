@@ -77,7 +77,7 @@ public:
         const auto [place, isNew] = m_series.try_emplace(family);
         Series& series = place->second;
         if (isNew)
-            ForEachId(m_file, family, [&](const QString& id) { series.used.Add(prefix, id); });
+            ForEachId(m_file, family, [&](IdFamily, const QString& id) { series.used.Add(prefix, id); });
         series.last = series.used.FirstFree(series.last + 1);
         const QString id = prefix.toString() + FormatIdNumber(series.last);
         Record(family, id);
@@ -90,7 +90,7 @@ public:
         const auto [place, isNew] = m_foldedIds.try_emplace(family);
         QSet<QString>& ids = place->second;
         if (isNew)
-            ForEachId(m_file, family, [&](const QString& found) { ids.insert(found.toCaseFolded()); });
+            ForEachId(m_file, family, [&](IdFamily, const QString& found) { ids.insert(found.toCaseFolded()); });
         return ids.contains(id.toCaseFolded());
     }
 

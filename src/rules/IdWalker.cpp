@@ -4,6 +4,7 @@
 #include "rules/RibbonItems.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -13,13 +14,14 @@ using enum IdFamily;
 class CIdWalker
 {
 public:
-    explicit CIdWalker(const IdVisitor& visit) : m_visit(visit) {}
+    /// Without a family it reports the ids of all.
+    CIdWalker(const IdVisitor& visit, std::optional<IdFamily> family) : m_visit(visit), m_family(family) {}
 
     /// Walks those collections of the file that can hold ids of the family.
-    void WalkFile(const CNyCustSection& file, IdFamily family) const
+    void WalkFile(const CNyCustSection& file) const
     {
         const auto walkFor = [&](std::initializer_list<IdFamily> families, const auto* collection) {
-            if (std::ranges::find(families, family) != families.end())
+            if (std::ranges::any_of(families, [this](IdFamily family) { return Wants(family); }))
                 WalkItems(*collection);
         };
         const CNyMenuGroup* content = file.GetMenuGroup();
@@ -68,18 +70,30 @@ private:
             Walk(*item);
     }
 
-    void Id(IdFamily family, const CNyElement& element) const { m_visit(family, element.GetElementId()); }
+    bool Wants(IdFamily family) const { return !m_family || m_family == family; }
+
+    /// Takes the getter, because fetching the ids that nobody wants would cost more than the rest of the walk.
+    template <typename Element>
+    void Report(IdFamily family, const CNyElement& element, QString (Element::*getId)() const) const
+    {
+        if (!Wants(family))
+            return;
+        if (const QString id = (static_cast<const Element&>(element).*getId)(); !id.isEmpty())
+            m_visit(family, id);
+    }
+
+    void Id(IdFamily family, const CNyElement& element) const { Report(family, element, &CNyElement::GetElementId); }
 
     void IdAndName(IdFamily family, const CNyNamedElement& element) const
     {
         Id(family, element);
-        m_visit(Text, element.GetNameXlsId());
+        Report(Text, element, &CNyNamedElement::GetNameXlsId);
     }
 
     void IdAndTexts(IdFamily family, const CNyDescribedElement& element) const
     {
         IdAndName(family, element);
-        m_visit(Text, element.GetDescriptionXlsId());
+        Report(Text, element, &CNyDescribedElement::GetDescriptionXlsId);
     }
 
     void Walk(const CNyMacroGroup& group) const { WalkItems(group); }
@@ -94,12 +108,12 @@ private:
     void Walk(const CNyWSPop& reference) const { Id(WorkspaceMenuRef, reference); }
     void Walk(const CNyWSToolbar& reference) const { Id(WorkspaceToolbarRef, reference); }
     void Walk(const CNyWSRibbonPanelSource& entry) const { Id(WorkspacePanelRef, entry); }
-    void Walk(const CNyWSPalette& palette) const { m_visit(Text, palette.GetDisplayNameXlsId()); }
+    void Walk(const CNyWSPalette& palette) const { Report(Text, palette, &CNyWSPalette::GetDisplayNameXlsId); }
 
     void Walk(const CNyMenuMacro& command) const
     {
         IdAndTexts(Macro, command);
-        m_visit(Text, command.GetDisplayNameXlsId());
+        Report(Text, command, &CNyMenuMacro::GetDisplayNameXlsId);
     }
 
     void Walk(const CNyPopMenu& menu) const
@@ -127,9 +141,9 @@ private:
         const ToolbarItemType type = item.GetType();
         Id(ToolbarItemFamily(type), item);
         if (type == kToolbarItemButton || type == kToolbarItemFlyout)
-            m_visit(Text, item.GetNameXlsId());
+            Report(Text, item, &CNyNamedElement::GetNameXlsId);
         if (type == kToolbarItemFlyout)
-            m_visit(Text, static_cast<const CNyToolbarFlyout&>(item).GetAuxTextXlsId());
+            Report(Text, item, &CNyToolbarFlyout::GetAuxTextXlsId);
     }
 
     void Walk(const CNyQuickAccessToolbar& toolbar) const
@@ -157,12 +171,12 @@ private:
             Id(Ribbon, item);
             const RibbonItemType type = item.GetType();
             if (type == kRibbonItemCommandButton)
-                m_visit(Text, static_cast<const CNyRibbonCommandButton&>(item).GetGroupNameXlsId());
+                Report(Text, item, &CNyRibbonCommandButton::GetGroupNameXlsId);
             else if (type == kRibbonItemSplitButton)
-                m_visit(Text, static_cast<const CNyRibbonSplitButton&>(item).GetDescriptionXlsId());
+                Report(Text, item, &CNyRibbonSplitButton::GetDescriptionXlsId);
             else if (type != kRibbonItemButton)
                 return;
-            m_visit(Text, static_cast<const CNyRibbonButtonBase&>(item).GetTooltipTitleXlsId());
+            Report(Text, item, &CNyRibbonButtonBase::GetTooltipTitleXlsId);
         });
     }
 
@@ -187,7 +201,7 @@ private:
     void Walk(const CNyWorkspace& workspace) const
     {
         IdAndTexts(Workspace, workspace);
-        m_visit(Text, workspace.GetAuxXlsId());
+        Report(Text, workspace, &CNyWorkspace::GetAuxXlsId);
         WalkItems(*workspace.GetWSPopRoot());
         WalkItems(*workspace.GetWSToolbarRoot());
         WalkItems(*workspace.GetWSRibbonRoot());
@@ -201,20 +215,17 @@ private:
     }
 
     const IdVisitor& m_visit;
+    std::optional<IdFamily> m_family;
 };
 
 } // namespace
 
-void ForEachId(const CNyCustSection& file, IdFamily family, const std::function<void(const QString&)>& visit)
+void ForEachId(const CNyCustSection& file, IdFamily family, const IdVisitor& visit)
 {
-    const IdVisitor filter = [&](IdFamily found, const QString& id) {
-        if (found == family && !id.isEmpty())
-            visit(id);
-    };
-    CIdWalker(filter).WalkFile(file, family);
+    CIdWalker(visit, family).WalkFile(file);
 }
 
 void ForEachIdOf(const CNyObject& element, const IdVisitor& visit)
 {
-    CIdWalker(visit).WalkAny(element);
+    CIdWalker(visit, std::nullopt).WalkAny(element);
 }
