@@ -10,6 +10,17 @@ namespace {
 
 using enum IdFamily;
 
+/// The walk over a large file mostly waits for memory, so it asks for the elements this far ahead.
+constexpr int kPrefetchDistance = 8;
+
+template <typename Element>
+void Prefetch(const Element* element)
+{
+    constexpr size_t kCacheLine = 64;
+    for (size_t offset = 0; offset < sizeof(Element); offset += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const char*>(element) + offset);
+}
+
 /// Reports ids to a visitor, with one overload of Walk() for each kind of element.
 class CIdWalker
 {
@@ -66,8 +77,15 @@ private:
     template <typename Container>
     void WalkItems(const Container& container) const
     {
-        for (const auto* item : container.Items())
+        const auto& items = container.Items();
+        auto ahead = items.begin();
+        for (int count = 0; count < kPrefetchDistance && ahead != items.end(); ++count)
+            Prefetch(*ahead++);
+        for (const auto* item : items) {
+            if (ahead != items.end())
+                Prefetch(*ahead++);
             Walk(*item);
+        }
     }
 
     bool Wants(IdFamily family) const { return !m_family || m_family == family; }
