@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-/// Ends the reading or writing of a file. It never leaves the model: CNyCustSection turns it into a result.
+/// Ends the reading or writing of a file. Whoever started that turns it into a result, as CNyCustSection does.
 struct FileError
 {
     QString reason;

@@ -1,0 +1,70 @@
+#include "properties/editors/ImageFiles.h"
+
+#include "base/strings/Common.h"
+#include "model/DiskFile.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "services/CommandLine.h"
+#include "services/Profile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QStringView kImageExtensions[] = {u".bmp", u".rle", u".dib", u".png", u".ico"};
+
+/// Where a file of this name belongs. The folder is created if it is missing.
+std::optional<QString> PathInIconFolder(const QString& fileName)
+{
+    const std::optional<QString> setting = GetIconFolder();
+    if (!setting)
+        return std::nullopt;
+    const QDir folder(WithForwardSlashes(*setting));
+    QDir().mkdir(folder.absolutePath());
+    return folder.absoluteFilePath(fileName);
+}
+
+} // namespace
+
+QString ChooseImageFile(QWidget* parent, const QString& startPath)
+{
+    return Prompts().ChooseFile(parent, {.title = LoadResString(kStrSelectImageFile),
+                                         .startPath = startPath,
+                                         .filter = LoadResString(kStrImageFileFilter)});
+}
+
+bool IsImageFileName(const QString& value)
+{
+    return std::ranges::any_of(kImageExtensions,
+                               [&](QStringView extension) { return value.endsWith(extension, Qt::CaseInsensitive); });
+}
+
+std::optional<QString> CopyToIconFolder(const QString& path)
+{
+    const std::optional<QString> copy = PathInIconFolder(FileNameOf(path));
+    if (!copy || qvutPathIsSame(path, *copy))
+        return copy;
+    try {
+        ReplaceFile(*copy, ReadWholeFile(path));
+        return copy;
+    } catch (const FileError& error) {
+        qvedPrintLine(*copy + ": " + error.reason);
+        return QFileInfo(WithForwardSlashes(path)).absoluteFilePath();
+    }
+}
+
+std::optional<QString> ImportImageFile(const QString& value)
+{
+    const QString name = FileNameOf(value);
+    const std::optional<QString> inFolder = PathInIconFolder(name);
+    if (!inFolder)
+        return std::nullopt;
+    const QString path = name == value ? *inFolder : WithForwardSlashes(value);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    const std::optional<QString> kept = CopyToIconFolder(path);
+    return kept == inFolder ? name : kept;
+}
