@@ -1,7 +1,18 @@
 #include "controls/ListModel.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+struct SortKey
+{
+    std::u16string_view text;
+    size_t row = 0;
+};
+
+} // namespace
 
 void CListModel::SetColumns(const QList<ListColumn>& columns)
 {
@@ -40,17 +51,30 @@ void CListModel::Sort(ListOrder order)
 
 void CListModel::SortRows(ListOrder order)
 {
-    // Folding each text once is several times faster than ignoring case in every comparison.
-    std::vector<std::pair<QString, std::unique_ptr<ListRow>>> keyed;
-    keyed.reserve(m_rows.size());
-    for (auto& row : m_rows) {
-        QString key = row->texts.value(order.column).toCaseFolded();
-        keyed.emplace_back(std::move(key), std::move(row));
+    // Folding all texts at once is several times faster than ignoring case in every comparison. Qt folds character by
+    // character, so each text keeps its place.
+    QString texts;
+    for (const auto& row : m_rows)
+        texts += row->texts.value(order.column);
+    const std::u16string folded = std::move(texts).toCaseFolded().toStdU16String();
+
+    std::vector<SortKey> keys;
+    keys.reserve(m_rows.size());
+    for (size_t start = 0; const auto& row : m_rows) {
+        const auto length = static_cast<size_t>(row->texts.value(order.column).size());
+        keys.push_back({std::u16string_view(folded).substr(start, length), keys.size()});
+        start += length;
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [order](const auto& first, const auto& second) {
-        return order.ascending ? first.first < second.first : second.first < first.first;
-    });
-    std::ranges::transform(keyed, m_rows.begin(), [](auto& entry) { return std::move(entry.second); });
+    if (order.ascending)
+        std::ranges::stable_sort(keys, std::less(), &SortKey::text);
+    else
+        std::ranges::stable_sort(keys, std::greater(), &SortKey::text);
+
+    ListRows sorted;
+    sorted.reserve(m_rows.size());
+    for (const SortKey& key : keys)
+        sorted.push_back(std::move(m_rows[key.row]));
+    m_rows = std::move(sorted);
 }
 
 void CListModel::NumberRows()
