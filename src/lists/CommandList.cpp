@@ -128,7 +128,7 @@ void CCommandList::RefreshNames()
     }
 }
 
-void CCommandList::FillCategoryCombo()
+void CCommandList::FillCategoryCombo(int selectedIndex)
 {
     m_comboCategories.clear();
     m_comboCategories.addItem(LoadResString(kStrAllCommands), kAllCommandsEntry);
@@ -141,7 +141,7 @@ void CCommandList::FillCategoryCombo()
         m_comboCategories.setItemData(m_comboCategories.count() - 1, static_cast<int>(category.number),
                                       kMenuCategoryRole);
     }
-    m_comboCategories.setCurrentIndex(0);
+    m_comboCategories.setCurrentIndex(selectedIndex);
 }
 
 CommandFilter CCommandList::GetComboFilter() const

@@ -65,8 +65,8 @@ public:
 
     // Filling, which leaves no row selected.
 
-    /// Lists the categories of the present working copies, and selects "All Commands".
-    void FillCategoryCombo();
+    /// Lists the categories of the present working copies. The first is "All Commands".
+    void FillCategoryCombo(int selectedIndex = 0);
     void FillCommandList(const CommandFilter& filter);
     /// By what the two combos and the search box say.
     void RefillCommandList();

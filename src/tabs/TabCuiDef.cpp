@@ -71,6 +71,7 @@ void CTabCuiDef::ReloadAll(int fileEntry)
 void CTabCuiDef::RebuildTree()
 {
     FillFileCombo(*m_panes.m_comboFiles, m_sections);
+    m_commandList.FillCategoryCombo(m_panes.m_comboCategories->currentIndex());
     m_commandList.RefillCommandList();
     m_shortcutList.FillShortcutList();
     ShowTree(kAllFilesEntry);

@@ -167,13 +167,16 @@ TEST_F(CommandList, ComingBackFromAnotherTabShowsAllFilesAsTheyNowAre)
 {
     Open();
     user::Pick(Files(), "EXTRA");
+    user::Pick(Categories(), "MAINCommand");
     Search("line");
     editor.ShowTab("Transfer");
     FileBuilder(*editor.File()).Command("Spline");
+    editor.File()->GetMenuGroup()->SetName("OWN");
     editor.ShowTab("Elements Customization");
     EXPECT_EQ(Files().currentText(), kAllFiles);
-    EXPECT_EQ(editor.Selection(), "MAIN");
-    EXPECT_THAT(Names(), ElementsAre("line", "Polyline", "Spline"));
+    EXPECT_EQ(Categories().currentText(), "OWNCommand");
+    EXPECT_EQ(editor.Selection(), "OWN");
+    EXPECT_THAT(Names(), ElementsAre("line", "Spline"));
 }
 
 TEST_F(CommandList, ControlElementsIgnoreTheOtherFiltersAndCannotBeEdited)
