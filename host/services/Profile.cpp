@@ -19,7 +19,7 @@ bool CNyProfileManager::Prepare(QString& error) const
             return false;
         }
     }
-    for (const QFileInfo& installed : QDir(qvutGetZelkAppDir() + "/UserDataCache/Support").entryInfoList(QDir::Files)) {
+    for (const QFileInfo& installed : QDir(GetInstalledFilesFolder()).entryInfoList(QDir::Files)) {
         const QString copy = QDir(GetSupportFolder()).filePath(installed.fileName());
         if (QFileInfo::exists(copy))
             continue;
@@ -71,4 +71,9 @@ std::optional<QString> GetIconFolder()
     const auto folder =
         CNySystem::instance().GetProfileSettings().GetString(kGeneralConfigurationSection, kIconFilePathSetting);
     return folder && !folder->isEmpty() ? folder : std::nullopt;
+}
+
+QString GetInstalledFilesFolder()
+{
+    return qvutGetZelkAppDir() + "/UserDataCache/Support";
 }

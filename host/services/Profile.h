@@ -47,3 +47,6 @@ QString GetProfileKey(const QString& subKey);
 
 /// The folder for button image files; nothing when the setting was emptied.
 std::optional<QString> GetIconFolder();
+
+/// The folder of the customization files that come with the host, from which a new profile takes its copies.
+QString GetInstalledFilesFolder();

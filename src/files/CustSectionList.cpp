@@ -130,11 +130,6 @@ bool CCustSectionList::RestoreFromBackup(const QString& backupPath, const QStrin
     return true;
 }
 
-bool CCustSectionList::ResetToInstalled(const QString& installedPath, const QString& filePath)
-{
-    return RestoreFromBackup(installedPath, filePath, false, 0);
-}
-
 bool CCustSectionList::ReplacePartial(int index, std::unique_ptr<CNyCustSection> partial)
 {
     if (!RemovePartial(index))

@@ -38,9 +38,9 @@ public:
     bool SavePartialAs(int index, const QString& newPath);
 
     /// Puts the content of `backupPath` in the place of the file at `filePath`, as an unsaved change. The partial file
-    /// at `index` moves to the end of the list; the main file brings its partial files anew from disk.
+    /// at `index` moves to the end of the list; the main file brings its partial files anew from disk. A reset is
+    /// the same with the installed copy for a backup.
     bool RestoreFromBackup(const QString& backupPath, const QString& filePath, bool partial, int index);
-    bool ResetToInstalled(const QString& installedPath, const QString& filePath);
 
     /// The toolbar that a flyout of any file shows. The text before the last dot of its reference is a group: the
     /// flyout's own file's, else that of a working copy. Failing that, the whole text is an alias in its own file.

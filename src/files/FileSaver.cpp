@@ -60,8 +60,15 @@ bool CFileSaver::SavePanelFile(QWidget* parent, CNyCustSection& section)
         return false;
     if (!isMain)
         m_panelWrittenPaths << section.GetFilePath();
-    m_bPageSaved |= m_sections.FindByPath(section.GetFilePath()) != nullptr;
+    OnFileWritten(section.GetFilePath());
     return true;
+}
+
+void CFileSaver::OnFileWritten(const QString& path)
+{
+    m_bPageSaved |= std::ranges::any_of(m_liveSections, [&](const LiveFile& file) {
+        return file.section && qvutPathIsSame(file.section->GetFilePath(), path);
+    });
 }
 
 bool CFileSaver::WriteBackup(QWidget* parent, LiveFile& file)

@@ -28,6 +28,9 @@ public:
     /// Saves a Transfer panel's file, which may be the main working copy, if it is modified.
     bool SavePanelFile(QWidget* parent, CNyCustSection& section);
 
+    /// Takes note of a write that went past this class: a file was saved under a name of the user's choice.
+    void OnFileWritten(const QString& path);
+
     /// Whether a change to one of the host's files has reached the disk, so that the host must load them again.
     bool IsReloadNeeded() const { return m_bPageSaved; }
 

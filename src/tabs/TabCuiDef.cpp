@@ -13,7 +13,7 @@
 CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
     : CTabPage(parent),
       m_sections(sections),
-      m_saver(saver),
+      m_fileOperations(*this, sections, saver),
       m_commandList({.list = *m_panes.m_listCommands,
                      .comboCategories = *m_panes.m_comboCategories,
                      .editSearch = *m_panes.m_editSearch,
@@ -23,6 +23,7 @@ CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& 
 {
     ConnectButtons();
     ConnectLists();
+    connect(&m_fileOperations, &CFileOperations::FilesChanged, this, &CTabCuiDef::ReloadAll);
     ReloadAll();
 }
 
@@ -33,6 +34,8 @@ CTabCuiDef::~CTabCuiDef()
 
 void CTabCuiDef::ConnectButtons()
 {
+    ConnectButton(m_panes.m_btnLoadPartial, [this] { m_fileOperations.LoadPartialCustomizationFile(); });
+    ConnectButton(m_panes.m_btnSaveAll, [this] { m_fileOperations.SaveAllCustomizationFiles(); });
     ConnectButton(m_panes.m_btnFilter, [this] { m_commandList.ClearSearch(); });
     ConnectButton(m_panes.m_btnNewCommand, [this] { m_commandList.CreateNewCommand(); });
 }
@@ -153,6 +156,21 @@ void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
     if (!id || (IsDeleteCommand(*id) && !ConfirmDeleteCommand(this, *id)))
         return;
     switch (*id) {
+    case ID_CUI_FILE_LOAD_PARTIAL:
+        m_fileOperations.LoadPartialCustomizationFile();
+        break;
+    case ID_CUI_FILE_UNLOAD:
+        m_fileOperations.UnloadPartialFile(GetSelectedFile());
+        break;
+    case ID_CUI_FILE_SAVE_AS:
+        m_fileOperations.SavePartialFileAs(GetSelectedFile());
+        break;
+    case ID_CUI_FILE_RESET:
+        m_fileOperations.ResetFileToInstalled(GetSelectedFile());
+        break;
+    case ID_CUI_FILE_RESTORE:
+        m_fileOperations.RestoreFileFromBackup(GetSelectedFile());
+        break;
     case ID_CUI_COMMAND_NEW:
         m_commandList.CreateNewCommand();
         break;
@@ -173,4 +191,10 @@ void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
         break;
     }
     UpdateApplyButton(this);
+}
+
+CNyCustSection* CTabCuiDef::GetSelectedFile() const
+{
+    const CuiTreeNode* node = GetNode(m_panes.m_tree->currentItem());
+    return node ? node->section.Get() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"
 #include "tabs/ElementsPanes.h"
+#include "tabs/FileOperations.h"
 #include "tree/TreeSynchronizer.h"
 
 #include <functional>
@@ -46,10 +47,11 @@ private:
     void OnCommandRenamed();
     /// Runs what was chosen from a context menu, if anything was.
     void OnContextMenuCommand(std::optional<ContextCommandId> id);
+    CNyCustSection* GetSelectedFile() const;
     void OnSize(QSize size) override { m_panes.OnSize(size); }
 
     CCustSectionList& m_sections;
-    CFileSaver& m_saver;
+    CFileOperations m_fileOperations;
     CElementsPanes m_panes{*this};
     CTreeSynchronizer m_synchronizer{*m_panes.m_tree, m_sections};
     CCommandList m_commandList;

@@ -2,23 +2,32 @@
 
 #include "base/DialogMode.h"
 #include "controls/TabPage.h"
+#include "tabs/TransferPanel.h"
 
 class CCustSectionList;
 class CFileSaver;
+class CSplitterBar;
 
 /// The Transfer page: two customization files side by side, for copying elements from one to the other.
 class CTabTranslate final : public CTabPage
 {
 public:
-    CTabTranslate(QWidget* parent, CCustSectionList&, CFileSaver&, CuiDialogMode) : CTabPage(parent) {}
+    /// When importing, the main file starts on the right; otherwise on the left. The other side has a new file.
+    CTabTranslate(QWidget* parent, CCustSectionList& sections, CFileSaver& saver, CuiDialogMode mode);
+    ~CTabTranslate() override;
 
-    void RebuildBothTrees() {}
+    /// For each time that the page is shown: another page may have edited or replaced the main working copy.
+    void RebuildBothTrees();
     /// Whether a panel shows a modified file that has a path and is not the main working copy.
-    bool IsAnyPanelFileModified() const { return false; }
+    bool IsAnyPanelFileModified() const;
     /// Saves those files. False, after a message, when one could not be written.
-    bool SaveModifiedPanelFiles() { return true; }
+    bool SaveModifiedPanelFiles();
 
 private:
-    int OnNotify(const Notification&) override { return 0; }
-    void OnSize(QSize) override {}
+    int OnNotify(const Notification& notification) override;
+    void OnSize(QSize size) override;
+
+    CTransferPanel m_left;
+    CTransferPanel m_right;
+    CSplitterBar* const m_splitter;
 };

@@ -11,13 +11,16 @@ void FillFileCombo(QComboBox& combo, const CCustSectionList& sections)
 {
     combo.clear();
     combo.addItem(LoadResString(kStrAllCustomizationFiles), kAllFilesEntry);
-    if (const CNyCustSection* main = sections.GetMainSection()) {
-        const QString fileName = GetTrimmedFileNameFromPath(main->GetFilePath());
-        combo.addItem(LoadResString(kStrMainCustomizationFile) + u'(' + fileName + u')', 0);
-    }
+    if (const CNyCustSection* main = sections.GetMainSection())
+        combo.addItem(GetMainFileEntry(*main), 0);
     for (int index = 1; index < sections.GetCount(); ++index)
         combo.addItem(sections.GetAt(index)->GetMenuGroupName(), index);
     combo.setCurrentIndex(0);
+}
+
+QString GetMainFileEntry(const CNyCustSection& main)
+{
+    return LoadResString(kStrMainCustomizationFile) + u'(' + GetTrimmedFileNameFromPath(main.GetFilePath()) + u')';
 }
 
 QString GetTrimmedFileNameFromPath(const QString& path)

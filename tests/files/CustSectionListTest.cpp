@@ -80,7 +80,7 @@ TEST_F(WorkingCopies, ARestoredPartialFileMovesToTheEndAsAnUnsavedChange)
 TEST_F(WorkingCopies, AFailedRestoreOrSaveAsChangesNothing)
 {
     EXPECT_FALSE(sections.RestoreFromBackup(host.Path("none.bak"), host.Path("ONE.cuix"), true, 1));
-    EXPECT_FALSE(sections.ResetToInstalled(host.Path("none.bak"), host.Path("main.cuix")));
+    EXPECT_FALSE(sections.RestoreFromBackup(host.Path("none.bak"), host.Path("main.cuix"), false, 0));
     EXPECT_FALSE(sections.SavePartialAs(1, host.Path("no/folder.cuix")));
 
     EXPECT_THAT(Groups(), ElementsAre("MAIN", "ONE", "TWO"));
@@ -96,7 +96,8 @@ TEST_F(WorkingCopies, AResetMainFileBringsEachReadablePartialGroupOnce)
     for (const char* stored : {".\\TWO.cuix", "twin.cuix", "gone.cuix"})
         installed.File()->AddPartialFile(stored);
 
-    ASSERT_TRUE(sections.ResetToInstalled(host.Save(*installed.File(), "installed.cuix"), host.Path("main.cuix")));
+    ASSERT_TRUE(
+        sections.RestoreFromBackup(host.Save(*installed.File(), "installed.cuix"), host.Path("main.cuix"), false, 0));
 
     EXPECT_THAT(Groups(), ElementsAre("MAIN", "TWO"));
     EXPECT_EQ(Main().GetFilePath(), host.Path("main.cuix"));

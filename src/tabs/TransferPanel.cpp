@@ -1,0 +1,227 @@
+#include "tabs/TransferPanel.h"
+
+#include "base/Icons.h"
+#include "base/MessageBoxes.h"
+#include "base/Text.h"
+#include "base/strings/Common.h"
+#include "base/strings/Messages.h"
+#include "controls/CuiEdit.h"
+#include "controls/IconButton.h"
+#include "controls/PaneColumn.h"
+#include "controls/StretchShrinkWnd.h"
+#include "controls/TabPage.h"
+#include "controls/TreeCtrl.h"
+#include "files/ApplyButton.h"
+#include "files/CustSectionList.h"
+#include "files/FileLoading.h"
+#include "files/FileSaver.h"
+#include "platform/Paths.h"
+#include "tabs/FilePrompts.h"
+#include "tabs/NewFile.h"
+#include "tabs/RecentFiles.h"
+#include "tree/FileCombo.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+CTransferPanel::CTransferPanel(CTabPage& page, const ControlIds& ids, CCustSectionList& sections, CFileSaver& saver,
+                               bool showsMain)
+    : m_page(page),
+      m_sections(sections),
+      m_saver(saver),
+      m_pane(new StretchShrinkWnd({}, {0, 0, kLeftColumnWidth, page.height()}, &page)),
+      m_combo(new CCuiComboBox(m_pane->m_client)),
+      m_synchronizer(*new CCuiTreeCtrl(m_pane->m_client), sections),
+      m_pOwnSection(showsMain ? nullptr : CreateNewFile()),
+      m_recent(LoadRecentFiles())
+{
+    CreateControls(ids);
+}
+
+CTransferPanel::~CTransferPanel() = default;
+
+void CTransferPanel::CreateControls(const ControlIds& ids)
+{
+    m_pane->m_bCollapsible = false;
+    m_combo->SetOwner(&m_page, ids.combo, ids.comboName);
+    m_combo->setFixedHeight(CIconButton::kSize);
+    m_pane->AddAnchoredChild({.wnd = m_combo, .left = 2, .top = 4, .right = 89});
+
+    CCuiTreeCtrl& tree = GetTree();
+    tree.SetOwner(&m_page, ids.tree, ids.treeName);
+    tree.m_bRenameFlyoutsOnly = true;
+    m_pane->AddAnchoredChild({.wnd = &tree, .left = 2, .top = 30, .right = 2, .bottom = 2});
+
+    const auto addButton = [&](const char* name, int icon, const ResString& toolTip, int right, auto handler) {
+        auto* button = new CIconButton(m_pane->m_client, name, icon, toolTip);
+        m_pane->AddAnchoredChild({.wnd = button, .top = 3, .right = right});
+        QObject::connect(button, &QToolButton::clicked, &m_page, [this, handler] { (this->*handler)(); });
+        // The Tab key visits the tree last.
+        QWidget::setTabOrder(button, &tree);
+    };
+    addButton("IDC_PANEL_NEW", kIconNewFile, kStrCreateNewFile, 59, &CTransferPanel::NewPanelFile);
+    addButton("IDC_PANEL_OPEN", kIconOpenFile, kStrOpenFile, 32, &CTransferPanel::OpenPanelFile);
+    addButton("IDC_PANEL_SAVE", kIconSaveFile, kStrSaveCurrentFile, 5, &CTransferPanel::SavePanelFile);
+}
+
+void CTransferPanel::Link(CTransferPanel& left, CTransferPanel& right)
+{
+    left.m_pOther = &right;
+    right.m_pOther = &left;
+    left.GetTree().m_pOtherTree = &right.GetTree();
+    right.GetTree().m_pOtherTree = &left.GetTree();
+}
+
+CNyCustSection* CTransferPanel::GetSection() const
+{
+    return m_pOwnSection ? m_pOwnSection.get() : m_sections.GetMainSection();
+}
+
+void CTransferPanel::Refresh()
+{
+    FillFileCombo();
+    m_synchronizer.BuildPanelTree(GetSection());
+}
+
+/// The item data of an entry is its path; that of a new file has none.
+void CTransferPanel::FillFileCombo()
+{
+    m_combo->clear();
+    const CNyCustSection& main = *m_sections.GetMainSection();
+    m_combo->addItem(GetMainFileEntry(main), main.GetFilePath());
+    for (const QString& recent : m_recent)
+        m_combo->addItem(GetTrimmedFileNameFromPath(recent), recent);
+
+    if (const QString path = GetSection()->GetFilePath(); path.isEmpty()) {
+        m_combo->addItem(LoadResString(kStrNewFile));
+        m_combo->setCurrentIndex(m_combo->count() - 1);
+    } else {
+        m_combo->setCurrentIndex(m_pOwnSection ? FindRecent(path) + 1 : 0);
+    }
+    m_pane->SetCaption(FormatResString(kStrCustomizationsIn, m_combo->currentText()));
+}
+
+void CTransferPanel::OnFileComboSelChange()
+{
+    SwitchPanelFile(m_combo->currentData().toString());
+    // After a refusal the combo must name the panel's file again.
+    FillFileCombo();
+}
+
+void CTransferPanel::SwitchPanelFile(const QString& path)
+{
+    if (!MayLeaveFile() || path.isEmpty() || IsOnOtherPanel(path))
+        return;
+    if (IsMainPath(path) || QFileInfo::exists(WithForwardSlashes(path)))
+        ShowPath(path);
+    else
+        ShowMessage(&m_page, FormatResString(kStrUnableToOpenFile, path));
+}
+
+void CTransferPanel::NewPanelFile()
+{
+    if (MayLeaveFile())
+        ShowFile(CreateNewFile());
+}
+
+void CTransferPanel::OpenPanelFile()
+{
+    if (!MayLeaveFile())
+        return;
+    if (const QString path = ChooseFileToOpen(&m_page); !path.isEmpty() && !IsOnOtherPanel(path))
+        ShowPath(path);
+}
+
+void CTransferPanel::ShowPath(const QString& path)
+{
+    if (IsMainPath(path))
+        return ShowFile(nullptr);
+    auto file = LoadForEditing(path);
+    if (!file)
+        return;
+    if (FindRecent(file->GetFilePath()) < 0)
+        AddToRecent(file->GetFilePath());
+    ShowFile(std::move(file));
+}
+
+void CTransferPanel::ShowFile(std::unique_ptr<CNyCustSection> file)
+{
+    // The old file lives until the tree has let go of it.
+    std::swap(m_pOwnSection, file);
+    Refresh();
+}
+
+bool CTransferPanel::MayLeaveFile()
+{
+    if (!m_pOwnSection || (!m_pOwnSection->GetFilePath().isEmpty() && !m_pOwnSection->IsModified()))
+        return true;
+    const Answer answer = ShowMessage(&m_page, LoadResString(kStrSaveChangedFile), MessageButtons::YesNoCancel);
+    return answer == Answer::No || (answer == Answer::Yes && SavePanelFile());
+}
+
+bool CTransferPanel::IsOnOtherPanel(const QString& path) const
+{
+    if (!qvutPathIsSame(m_pOther->GetSection()->GetFilePath(), path))
+        return false;
+    ShowMessage(&m_page, FormatResString(kStrFileOpenInOtherPanel, path));
+    return true;
+}
+
+bool CTransferPanel::IsMainPath(const QString& path) const
+{
+    return qvutPathIsSame(m_sections.GetMainSection()->GetFilePath(), path);
+}
+
+bool CTransferPanel::IsPanelFileModified() const
+{
+    return m_pOwnSection && !m_pOwnSection->GetFilePath().isEmpty() && m_pOwnSection->IsModified();
+}
+
+bool CTransferPanel::SavePanelFile()
+{
+    if (GetSection()->GetFilePath().isEmpty())
+        return SaveNewFile();
+    const bool saved = m_saver.SavePanelFile(&m_page, *GetSection());
+    UpdateApplyButton(&m_page);
+    return saved;
+}
+
+bool CTransferPanel::SaveNewFile()
+{
+    const QString path = ChooseFileToSave(&m_page, [this](const QString& chosen) {
+        const bool isRecent = FindRecent(chosen) >= 0 || m_pOther->FindRecent(chosen) >= 0;
+        return (isRecent && QFileInfo::exists(chosen)) || m_sections.FindByPath(chosen) ||
+               qvutPathIsSame(m_pOther->GetSection()->GetFilePath(), chosen);
+    });
+    if (path.isEmpty())
+        return false;
+
+    CNyMenuGroup& group = *m_pOwnSection->GetMenuGroup();
+    const QString oldName = group.GetName();
+    if (oldName.isEmpty() || EqualsNoCase(oldName, LoadResString(kStrNewFile)))
+        group.SetName(QFileInfo(path).completeBaseName().toUpper());
+    if (!m_pOwnSection->SaveAs(path)) {
+        // The next attempt names the group after the file that is chosen then.
+        group.SetName(oldName);
+        ReportSaveFailure(&m_page, *m_pOwnSection, path);
+        return false;
+    }
+    m_saver.OnFileWritten(path);
+    AddToRecent(m_pOwnSection->GetFilePath());
+    Refresh();
+    return true;
+}
+
+int CTransferPanel::FindRecent(const QString& path) const
+{
+    const auto found =
+        std::ranges::find_if(m_recent, [&](const QString& recent) { return qvutPathIsSame(recent, path); });
+    return found == m_recent.end() ? -1 : static_cast<int>(found - m_recent.begin());
+}
+
+void CTransferPanel::AddToRecent(const QString& path)
+{
+    m_recent << path;
+    AddRecentFile(path);
+}
