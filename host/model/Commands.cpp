@@ -37,6 +37,7 @@ void CNyMenuMacro::ResetDefaults()
 {
     for (const CNyField& field : InitialFields(*this))
         Assign(this->*field.initialOf, this->*InitialValue(field));
+    OnNameChanged();
 }
 
 bool CNyMenuMacro::IsSameAs(const CNyMenuMacro* other) const

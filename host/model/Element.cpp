@@ -17,6 +17,18 @@ void CNyElement::OnKeysChanged()
         m_pList->OnKeysChanged(*this);
 }
 
+void CNyElement::OnNameChanged()
+{
+    if (m_pList)
+        m_pList->OnNameChanged(*this);
+}
+
+void CNyNamedElement::SetName(const QString& name)
+{
+    Assign(m_strName, name);
+    OnNameChanged();
+}
+
 QString CNyNamedElement::GetMenuGroupName() const
 {
     const CNyCustSection* section = GetCustSection();

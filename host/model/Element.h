@@ -15,6 +15,8 @@ public:
 protected:
     /// Tells the list that holds this element that its look-up tables are out of date.
     void OnKeysChanged();
+    /// The same for the table of names alone.
+    void OnNameChanged();
     void OnFieldsReplaced() override { OnKeysChanged(); }
 
 private:
@@ -29,7 +31,7 @@ class CNyNamedElement : public CNyElement
 {
 public:
     QString GetName() const { return m_strName; }
-    void SetName(const QString& name) { Assign(m_strName, name); }
+    void SetName(const QString& name);
     QString GetNameXlsId() const { return m_strNameXlsId; }
     void SetNameXlsId(const QString& id) { Assign(m_strNameXlsId, id); }
 

@@ -2,39 +2,42 @@
 
 #include "model/Schema.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <span>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
-/// Hashes and compares texts regardless of case, without making folded copies of them.
-struct Caseless
+/// Hashes a text regardless of case, without making a folded copy of it.
+size_t CaselessHash(const QString& text)
 {
-    size_t operator()(const QString& text) const
-    {
-        constexpr size_t kMultiplier = 1099511628211U;
-        size_t hash = 0;
-        // Half a surrogate pair can't be folded by itself, so it is left to the comparison.
-        for (const QChar character : text) {
-            if (!character.isSurrogate())
-                hash = (hash ^ character.toCaseFolded().unicode()) * kMultiplier;
-        }
-        return hash;
+    constexpr size_t kMultiplier = 1099511628211U;
+    size_t hash = 0;
+    // Half a surrogate pair can't be folded by itself, so it is left to the comparison.
+    for (const QChar character : text) {
+        if (!character.isSurrogate())
+            hash = (hash ^ character.toCaseFolded().unicode()) * kMultiplier;
     }
+    return qHash(hash);
+}
 
-    bool operator()(const QString& first, const QString& second) const
-    {
-        return first.size() == second.size() && first.compare(second, Qt::CaseInsensitive) == 0;
-    }
-};
+bool Contains(const auto& keys, const QString& key)
+{
+    return std::ranges::any_of(keys, [&](const QString& held) {
+        return held.size() == key.size() && held.compare(key, Qt::CaseInsensitive) == 0;
+    });
+}
 
 /// The last elements of a list are searched one by one. A new element gets its keys just after it was appended, so
 /// this lets a long import alternate between appending and looking up without ever rebuilding a table.
 constexpr size_t kUnhashedTail = 8;
 
-/// Finds the first element of a list that has a key. It catches up with appended elements by itself.
+/// Finds the first element of a list that has a key. It catches up with appended elements by itself. The slots lie
+/// in one block, because with a node for each key the look-ups in a large file mostly wait for memory.
 class KeyTable
 {
 public:
@@ -45,19 +48,62 @@ public:
             return nullptr;
         for (; m_nHashed + kUnhashedTail < elements.size(); ++m_nHashed) {
             for (const QString& held : keysOf(*elements[m_nHashed]))
-                m_firstByKey.try_emplace(held, elements[m_nHashed].get());
+                Add(elements[m_nHashed].get(), held, keysOf);
         }
-        if (const auto found = m_firstByKey.find(key); found != m_firstByKey.end())
-            return found->second;
+        if (CNyElement* hashed = m_slots.empty() ? nullptr : SlotOf(CaselessHash(key), key, keysOf).element)
+            return hashed;
         for (const auto& element : elements | std::views::drop(m_nHashed)) {
-            if (std::ranges::any_of(keysOf(*element), [&](const QString& held) { return Caseless()(held, key); }))
+            if (Contains(keysOf(*element), key))
                 return element.get();
         }
         return nullptr;
     }
 
 private:
-    std::unordered_map<QString, CNyElement*, Caseless, Caseless> m_firstByKey;
+    struct Slot
+    {
+        size_t hash = 0;
+        CNyElement* element = nullptr;
+    };
+
+    /// The first slot from the hash's own that is free or matches. At least half of the slots are free.
+    Slot& Probe(size_t hash, auto matches)
+    {
+        for (size_t index = hash;; ++index) {
+            Slot& slot = m_slots[index & (m_slots.size() - 1)];
+            if (!slot.element || (slot.hash == hash && matches(*slot.element)))
+                return slot;
+        }
+    }
+
+    Slot& SlotOf(size_t hash, const QString& key, auto keysOf)
+    {
+        return Probe(hash, [&](const CNyElement& element) { return Contains(keysOf(element), key); });
+    }
+
+    void Add(CNyElement* element, const QString& key, auto keysOf)
+    {
+        if (2 * m_nUsed >= m_slots.size())
+            Grow();
+        const size_t hash = CaselessHash(key);
+        if (Slot& slot = SlotOf(hash, key, keysOf); !slot.element) {
+            slot = {hash, element};
+            ++m_nUsed;
+        }
+    }
+
+    void Grow()
+    {
+        constexpr size_t kFirstSize = 64;
+        for (const Slot& slot : std::exchange(m_slots, std::vector<Slot>(std::max(kFirstSize, 2 * m_slots.size())))) {
+            if (slot.element)
+                Probe(slot.hash, [](const CNyElement&) { return false; }) = slot;
+        }
+    }
+
+    /// Their number is a power of two.
+    std::vector<Slot> m_slots;
+    size_t m_nUsed = 0;
     size_t m_nHashed = 0;
 };
 
@@ -68,6 +114,7 @@ struct CNyChildList::Index
 {
     KeyTable byId;
     KeyTable byAlias;
+    KeyTable byName;
 };
 
 CNyChildList::CNyChildList(CNyObject& owner) : m_owner(owner) {}
@@ -127,13 +174,10 @@ CNyElement* CNyChildList::ElementByAlias(const QString& alias) const
 
 CNyElement* CNyChildList::ElementByName(const QString& name) const
 {
-    if (name.isEmpty())
-        return nullptr;
-    const auto found = std::ranges::find_if(m_elements, [&](const auto& element) {
-        const auto* named = dynamic_cast<const CNyNamedElement*>(element.get());
-        return named && Caseless()(named->GetName(), name);
+    return GetIndex().byName.Find(m_elements, name, [](const CNyElement& element) {
+        const auto* named = dynamic_cast<const CNyNamedElement*>(&element);
+        return std::array{named ? named->GetName() : QString()};
     });
-    return found == m_elements.end() ? nullptr : found->get();
 }
 
 CNyElement* CNyChildList::InsertElement(int position, int typeCode)
@@ -179,9 +223,20 @@ CNyChildList::Index& CNyChildList::GetIndex() const
     return *m_pIndex;
 }
 
-void CNyChildList::OnKeysChanged(const CNyElement& element)
+bool CNyChildList::IsHashed(const CNyElement& element) const
 {
     const auto tail = m_elements | std::views::reverse | std::views::take(kUnhashedTail);
-    if (m_pIndex && std::ranges::none_of(tail, [&](const auto& held) { return held.get() == &element; }))
+    return m_pIndex && std::ranges::none_of(tail, [&](const auto& held) { return held.get() == &element; });
+}
+
+void CNyChildList::OnKeysChanged(const CNyElement& element)
+{
+    if (IsHashed(element))
         m_pIndex.reset();
+}
+
+void CNyChildList::OnNameChanged(const CNyElement& element)
+{
+    if (IsHashed(element))
+        m_pIndex->byName = {};
 }

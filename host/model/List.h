@@ -50,7 +50,9 @@ private:
     CNyElement* Adopt(int position, std::unique_ptr<CNyObject> child);
     void Clear();
     Index& GetIndex() const;
+    bool IsHashed(const CNyElement& element) const;
     void OnKeysChanged(const CNyElement& element);
+    void OnNameChanged(const CNyElement& element);
 
     CNyObject& m_owner;
     Storage m_elements;
@@ -58,7 +60,7 @@ private:
 };
 
 /// The children of any collection or container, as `Items()` gives them; range-for yields `T*`. Look-ups ignore
-/// case, give the first match and find nothing for an empty key; those by id and alias are hashed.
+/// case, give the first match and find nothing for an empty key. They are hashed.
 template <class T>
 class CNyList : public CNyChildList
 {

@@ -7,6 +7,7 @@
 #include "rules/UsedNumbers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,12 +21,26 @@ constexpr int kFirstShortcutNumber = 500;
 template <typename Element>
 constexpr bool kAliasesAreNames = std::same_as<Element, CNyToolbar> || std::same_as<Element, CNyImageMenu>;
 
+/// Whether no element has taken the number 0, which is written as no digit or as zeros only.
+template <typename Element>
+bool IsZeroFree(const CNyList<Element>& elements, QString name)
+{
+    for (int zeros = 0; zeros <= std::numeric_limits<int>::digits10; ++zeros, name += u'0') {
+        if (elements.FindByName(name) || (kAliasesAreNames<Element> && elements.FindByAlias(AliasFromName(name))))
+            return false;
+    }
+    return true;
+}
+
 /// `base` and the smallest number from `start` that no element has taken. The number 0 is not written.
 template <typename Element>
 QString NumberedName(const CNyList<Element>* elements, const QString& base, int start)
 {
     if (!elements)
         return {};
+    // A large import makes many first copies, which a few look-ups can name without reading every element.
+    if (start == 0 && IsZeroFree(*elements, base))
+        return base;
     CUsedNumbers used;
     const QString aliasBase = AliasFromName(base);
     for (const Element* element : *elements) {
@@ -66,9 +81,12 @@ bool HasAlias(const CNyPopMenu* menu, const QString& alias)
 template <typename Element>
 bool IsAliasUsed(const CNyList<Element>* elements, const ElementList<Element>& excluded, const QString& alias)
 {
-    return elements && std::ranges::any_of(*elements, [&](const Element* element) {
-               return HasAlias(element, alias) && std::ranges::find(excluded, element) == excluded.end();
-           });
+    const auto counts = [&](const Element* element) {
+        return HasAlias(element, alias) && std::ranges::find(excluded, element) == excluded.end();
+    };
+    // The hashed look-up nearly always settles it.
+    const Element* first = elements ? elements->FindByAlias(alias) : nullptr;
+    return first && (counts(first) || std::ranges::any_of(*elements, counts));
 }
 
 template <typename Element>

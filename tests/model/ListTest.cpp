@@ -97,6 +97,7 @@ TEST(List, HashedLookUpsAgreeWithAPlainSearchThroughAnyEdits)
         [&] { toolbars.Insert(anyIndex(), anyKey()); },
         [&] { toolbars.Move(anyIndex(), anyIndex()); },
         [&] { toolbars.GetAt(anyIndex())->SetElementId(anyKey()); },
+        [&] { toolbars.GetAt(anyIndex())->SetName(anyKey()); },
         [&] {
             toolbars.GetAt(anyIndex())->SetAliases({anyKey(), anyKey()});
         },
@@ -113,6 +114,7 @@ TEST(List, HashedLookUpsAgreeWithAPlainSearchThroughAnyEdits)
                   firstWhere([&](auto* toolbar) { return toolbar->GetElementId() == key; }));
         ASSERT_EQ(toolbars.FindByAlias(key),
                   firstWhere([&](auto* toolbar) { return toolbar->GetAliases().contains(key); }));
+        ASSERT_EQ(toolbars.FindByName(key), firstWhere([&](auto* toolbar) { return toolbar->GetName() == key; }));
     }
 }
 
