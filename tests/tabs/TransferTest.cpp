@@ -1,0 +1,307 @@
+#include "controls/TreeCtrl.h"
+#include "platform/SettingsStore.h"
+#include "rules/Clipboard.h"
+#include "services/LoadedSections.h"
+#include "services/Module.h"
+#include "services/Profile.h"
+#include "tabs/FilesFixture.h"
+
+#include <QDir>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+constexpr char kMainEntry[] = "Main Customization File(main.cuix)";
+constexpr char kSaveQuestion[] = "This file has changed. Do you want to save your changes?";
+
+struct Transfer : FilesFixture
+{
+    void SetUp() override { Open("CUIEXPORT"); }
+
+    QComboBox& Combo(int side) const
+    {
+        return editor.Control<QComboBox>(side == kLeft ? "IDC_TRANSFER_COMBO_LEFT" : "IDC_TRANSFER_COMBO_RIGHT");
+    }
+
+    CNyCustSection* File(int side) const { return GetNode(editor.Tree(side).GetRootItem())->section; }
+    QString Root(int side) const { return editor.Tree(side).GetRootItem()->text(0); }
+
+    void New(int side) { editor.Press("Create a new customization file", side); }
+    void Save(int side) { editor.Press("Save the current customization file", side); }
+
+    void SaveAs(int side, const QString& name)
+    {
+        prompts.WillChooseFile(Path(name));
+        Save(side);
+    }
+
+    /// Drops the new file, if the panel has one.
+    void OpenIn(int side, const QString& path)
+    {
+        if (File(side)->GetFilePath().isEmpty())
+            prompts.WillAnswer(Answer::No);
+        prompts.WillChooseFile(path);
+        editor.Press("Open customization file", side);
+    }
+
+    void Reopen(const QString& command = "CUIEXPORT")
+    {
+        editor.Press("Cancel");
+        editor.Run(command);
+    }
+};
+
+TEST_F(Transfer, TheCommandDecidesWhichSideHasTheMainFile)
+{
+    const QString mainCaption = QString("Customizations in ") + kMainEntry;
+    EXPECT_THAT(editor.Panes(), ElementsAre(mainCaption, "Customizations in New File"));
+    EXPECT_EQ(File(kLeft), editor.File());
+    EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("Draw"));
+
+    Reopen("CUIIMPORT");
+    EXPECT_THAT(editor.Panes(), ElementsAre("Customizations in New File", mainCaption));
+    EXPECT_EQ(File(kRight), editor.File());
+}
+
+TEST_F(Transfer, ANewFileHasTheLegacyDefaultsAndTakesTheNameItIsSavedUnder)
+{
+    QDir().mkdir(Path("My.Files"));
+    const struct
+    {
+        const char* typed;
+        const char* written;
+        const char* group;
+    } names[] = {{"My.Files/Plain", "My.Files/Plain.cuix", "PLAIN"},
+                 {"Report.v2.txt", "Report.v2.cuix", "REPORT.V2"},
+                 {"Dots..", "Dots.cuix", "DOTS"},
+                 {"Loud.CUIX", "Loud.CUIX", "LOUD"}};
+    for (const auto& [typed, written, group] : names) {
+        SCOPED_TRACE(typed);
+        SaveAs(kRight, typed);
+        EXPECT_EQ(editor.Saved(written)->GetMenuGroupName(), group);
+        EXPECT_EQ(Root(kRight), group);
+        EXPECT_EQ(Combo(kRight).currentText(), QFileInfo(written).fileName());
+        New(kRight);
+    }
+
+    const auto saved = editor.Saved("Dots.cuix");
+    const CNyMenuGroup& group = *saved->GetMenuGroup();
+    EXPECT_THAT(NamesOf(*group.GetMacroGroups()), ElementsAre("NEWGROUP"));
+    EXPECT_THAT(Each(*group.GetTabletMenus(), &CNyTabletMenu::GetItemCount), ElementsAre(9, 9, 9, 9));
+    EXPECT_THAT(group.GetTabletMenus()->GetAt(3)->GetAliases(), ElementsAre("Alternate Tablet Menu 4"));
+    EXPECT_THAT(IdsOf(*group.GetDigitizerButtons()), ElementsAre("DG_0001", "DG_0002", "DG_0003", "DG_0004"));
+    EXPECT_THAT(group.GetDigitizerButtons()->GetAt(0)->GetAliases(), ElementsAre("Alternate BUTTONS1"));
+    EXPECT_FALSE(editor.IsEnabled("Apply"));
+}
+
+TEST_F(Transfer, SavingUnderANameAsksBeforeReplacingAndSparesFilesInUse)
+{
+    OpenIn(kLeft, Write("recent.cuix", "RECENT"));
+    user::Pick(Combo(kLeft), kMainEntry);
+    for (const char* name : {"main", "extra.cuix", "recent.cuix"}) {
+        SCOPED_TRACE(name);
+        prompts.WillAnswer(Answer::Yes);
+        SaveAs(kRight, name);
+        EXPECT_EQ(prompts.LastMessage().caption, "Cannot Overwrite another Loaded customization File.");
+        EXPECT_EQ(Root(kRight), "New File");
+    }
+
+    Write("old.cuix", "OLD");
+    prompts.WillAnswer(Answer::No);
+    SaveAs(kRight, "old.txt");
+    EXPECT_THAT(SavedToolbars("old.cuix"), ElementsAre("Stored"));
+    prompts.WillAnswer(Answer::Yes);
+    SaveAs(kRight, "old.txt");
+    EXPECT_THAT(SavedToolbars("old.cuix"), IsEmpty());
+}
+
+TEST_F(Transfer, APanelLeavesItsChangesOnlyWhenTheyAreSavedOrDeclined)
+{
+    const CNyRef<CNyCustSection> fresh = File(kRight);
+    AddToolbar(fresh, "Mine");
+    prompts.WillAnswer(Answer::Cancel);
+    New(kRight);
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre(kSaveQuestion));
+
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillChooseFile({});
+    New(kRight);
+
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillChooseFile(Path("nowhere/first"));
+    prompts.WillAnswer(Answer::Ok);
+    New(kRight);
+    EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'first.cuix' is write protected."));
+    ASSERT_EQ(File(kRight), fresh.Get());
+
+    // The file is saved, and then no other one is chosen.
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillChooseFile(Path("second"));
+    prompts.WillChooseFile({});
+    editor.Press("Open customization file", kRight);
+    EXPECT_THAT(editor.Children(OnRight("SECOND/Toolbars")), ElementsAre("Mine"));
+
+    AddToolbar(fresh, "More");
+    Protect("second.cuix");
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillAnswer(Answer::Ok);
+    New(kRight);
+    ASSERT_EQ(File(kRight), fresh.Get());
+
+    PutElementOnClipboard(kClipToolbar, fresh->GetMenuGroup()->GetToolbars()->GetAt(0), true);
+    prompts.WillAnswer(Answer::No);
+    New(kRight);
+    EXPECT_THAT(editor.Children(OnRight("New File/Toolbars")), IsEmpty());
+    EXPECT_THAT(SavedToolbars("second.cuix"), ElementsAre("Mine"));
+    EXPECT_EQ(GetClipboardKind(), kClipNone);
+}
+
+TEST_F(Transfer, AFileThatCannotBeShownLeavesThePanelAsItWas)
+{
+    OpenIn(kRight, Write("gone.cuix", "GONE"));
+    OpenIn(kRight, Write("other.cuix", "OTHER"));
+    QFile::remove(Path("gone.cuix"));
+    AddToolbar(File(kRight), "Mine");
+    const auto expectRefusal = [&](const QString& message) {
+        EXPECT_TRUE(prompts.LastMessage().text.startsWith(message)) << prompts.LastMessage().text.toStdString();
+        EXPECT_THAT(ToolbarsOf(File(kRight)), ElementsAre("Stored", "Mine"));
+        EXPECT_EQ(Combo(kRight).currentText(), "other.cuix");
+    };
+
+    prompts.WillAnswer(Answer::No);
+    OpenIn(kRight, WriteBroken("broken.cuix"));
+    expectRefusal(kSaveQuestion);
+    EXPECT_TRUE(editor.host.History().last().startsWith(Path("broken.cuix") + ":1: "));
+
+    prompts.WillAnswer(Answer::No);
+    user::Pick(Combo(kRight), "gone.cuix");
+    expectRefusal("Unable to open customization file");
+
+    prompts.WillAnswer(Answer::No);
+    user::Pick(Combo(kRight), kMainEntry);
+    expectRefusal("The file '" + Path("main.cuix") + "' has been opened on the other panel.");
+
+    OpenIn(kLeft, Path("./other.cuix"));
+    expectRefusal("The file '" + Path("./other.cuix") + "' has been opened on the other panel.");
+    EXPECT_EQ(File(kLeft), editor.File());
+}
+
+TEST_F(Transfer, OpeningTheShownFileAgainLoadsItAnew)
+{
+    OpenIn(kRight, Write("other.cuix", "OTHER"));
+    OpenIn(kRight, Write("other.cuix", "OTHER", "Newer"));
+    EXPECT_THAT(editor.Children(OnRight("OTHER/Toolbars")), ElementsAre("Newer"));
+    EXPECT_THAT(user::EntriesOf(Combo(kRight)), ElementsAre(kMainEntry, "other.cuix"));
+}
+
+TEST_F(Transfer, RecentFilesSurviveARestart)
+{
+    const QString folder = QString(150, u'A') + u'/' + QString(150, u'b');
+    QDir(Path({})).mkpath(folder);
+    OpenIn(kLeft, Write(folder + "/Deep, down.cuix", "DEEP"));
+    SaveAs(kRight, "Saved");
+    EXPECT_THAT(user::EntriesOf(Combo(kRight)), ElementsAre(kMainEntry, "Saved.cuix"));
+
+    editor.Press("Cancel");
+    qvrxEntryPoint(kEntryUninitialize, nullptr);
+    editor.host.Restart();
+    qvrxEntryPoint(kEntryInitialize, nullptr);
+    Open("CUIEXPORT");
+    EXPECT_THAT(user::EntriesOf(Combo(kRight)), ElementsAre(kMainEntry, "Deep, down.cuix", "Saved.cuix", "New File"));
+    user::Pick(Combo(kLeft), "Deep, down.cuix");
+    EXPECT_EQ(Root(kLeft), "DEEP");
+}
+
+TEST_F(Transfer, RecentFilesEndAtAGapAndNeverCopyTheMainFile)
+{
+    CNySettingsStore& settings = editor.host.System().GetSettingsStore();
+    const QString key = GetProfileKey("Dialogs\\CustomizeDialog\\MRUFiles");
+    settings.SetValue(key, "MRUFile1", Path("main.cuix"));
+    settings.SetValue(key, "MRUFile3", Path("third.cuix"));
+    Reopen();
+    EXPECT_THAT(user::EntriesOf(Combo(kLeft)), ElementsAre(kMainEntry, "main.cuix"));
+
+    OpenIn(kLeft, Write("second.cuix", "SECOND"));
+    EXPECT_EQ(settings.GetValue(key, "MRUFile2"), Path("second.cuix"));
+    user::Pick(Combo(kLeft), "main.cuix");
+    EXPECT_EQ(File(kLeft), editor.File());
+    EXPECT_EQ(Combo(kLeft).currentText(), kMainEntry);
+}
+
+TEST_F(Transfer, SavingTheMainFileBacksItUpOnceAndReachesTheHost)
+{
+    Save(kLeft);
+    EXPECT_FALSE(QFile::exists(Path("main.cuix.bak"))) << "nothing had changed";
+    for (const char* name : {"First", "Second"}) {
+        AddToolbar(editor.File(), name);
+        Save(kLeft);
+        EXPECT_FALSE(editor.IsEnabled("Apply"));
+    }
+    EXPECT_THAT(SavedToolbars("main.cuix.bak"), ElementsAre("Draw"));
+
+    editor.Press("Cancel");
+    EXPECT_THAT(ToolbarsOf(GetLoadedSections().GetAt(0)), ElementsAre("Draw", "First", "Second"));
+}
+
+TEST_F(Transfer, OkSavesThePanelsFilesAndStaysOpenWhileOneCannotBeWritten)
+{
+    OpenIn(kLeft, Write("left.cuix", "LEFT"));
+    OpenIn(kRight, Write("right.cuix", "RIGHT"));
+    AddToolbar(File(kLeft), "Mine");
+    AddToolbar(File(kRight), "Mine");
+    EXPECT_FALSE(editor.IsEnabled("Apply"));
+    prompts.WillAnswer(Answer::No);
+    editor.CloseWindow();
+
+    Protect("left.cuix");
+    prompts.WillAnswer(Answer::Ok);
+    editor.Press("OK");
+    EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'left.cuix' is write protected."));
+    ASSERT_TRUE(editor.IsOpen());
+    EXPECT_THAT(SavedToolbars("right.cuix"), SizeIs(2));
+
+    Unprotect("left.cuix");
+    editor.Press("OK");
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_THAT(SavedToolbars("left.cuix"), SizeIs(2));
+}
+
+TEST_F(Transfer, EditsOfALoadedPartialFileOutliveItsUntouchedWorkingCopy)
+{
+    for (const QString ending : {"OK", "Cancel"}) {
+        SCOPED_TRACE(ending.toStdString());
+        OpenIn(kRight, Path("extra.cuix"));
+        AddToolbar(File(kRight), ending);
+        if (ending == "OK")
+            AddToolbar(editor.File(), "Main");
+        else
+            Save(kRight);
+        editor.Press(ending);
+        EXPECT_THAT(ToolbarsOf(GetLoadedSections().GetAt(1)), Contains(ending));
+        editor.Run("CUIEXPORT");
+    }
+}
+
+TEST_F(Transfer, TheRightPanelTakesTheRoomThatTheWindowGainsAndTheBarSharesIt)
+{
+    const QSize left = editor.Tree(kLeft).size();
+    const QSize right = editor.Tree(kRight).size();
+    editor.Dialog().resize(editor.Dialog().size() + QSize(200, 50));
+    user::Settle();
+    EXPECT_EQ(editor.Tree(kLeft).size(), left + QSize(0, 50));
+    EXPECT_EQ(editor.Tree(kRight).size(), right + QSize(200, 50));
+
+    QWidget* page = editor.Tree(kLeft).parentWidget()->parentWidget()->parentWidget();
+    const QPoint bar(507, 200);
+    user::Drag({page, bar}, {page, bar + QPoint(120, 0)});
+    EXPECT_EQ(editor.Tree(kLeft).width(), left.width() + 120);
+    EXPECT_EQ(editor.Tree(kRight).width(), right.width() + 80);
+}
+
+} // namespace
