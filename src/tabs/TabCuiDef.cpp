@@ -7,6 +7,7 @@
 #include "controls/IconButton.h"
 #include "controls/PropertiesList.h"
 #include "controls/TreeCtrl.h"
+#include "dragdrop/CommandDrag.h"
 #include "files/ApplyButton.h"
 #include "tree/FileCombo.h"
 
@@ -53,6 +54,7 @@ void CTabCuiDef::ConnectButton(QAbstractButton* button, std::function<void()> ha
 void CTabCuiDef::ConnectLists()
 {
     connect(&m_commandList, &CCommandList::CommandRenamed, this, &CTabCuiDef::OnCommandRenamed);
+    connect(&m_context, &EditContext::ShortcutsChanged, &m_shortcutList, &CShortcutList::FillShortcutList);
 }
 
 void CTabCuiDef::ShowExpandedLayout()
@@ -95,6 +97,8 @@ void CTabCuiDef::CommitPendingEdit()
 int CTabCuiDef::OnNotify(const Notification& notification)
 {
     switch (notification.controlId) {
+    case IDC_CUI_TREE:
+        return OnTreeNotify(notification.code);
     case IDC_COMMAND_LIST:
         return OnCommandListNotify(notification.code);
     case IDC_SHORTCUT_LIST:
@@ -112,9 +116,22 @@ int CTabCuiDef::OnNotify(const Notification& notification)
     return 0;
 }
 
+int CTabCuiDef::OnTreeNotify(int code)
+{
+    switch (code) {
+    case CTN_DROP:
+        m_drops.OnTreeDrop(m_commandList.GetCurrentCommand());
+        break;
+    }
+    return 0;
+}
+
 int CTabCuiDef::OnCommandListNotify(int code)
 {
     switch (code) {
+    case CLN_BEGINDRAG:
+        OnCommandListBeginDrag(m_commandList.GetCurrentCommand(), *m_panes.m_tree);
+        break;
     case CLN_ENDEDIT:
         return m_commandList.OnCommandListEndEdit();
     case CLN_CONTEXTMENU:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "commands/EditContext.h"
 #include "controls/TabPage.h"
+#include "dragdrop/ElementDrops.h"
 #include "lists/ButtonImages.h"
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"
@@ -41,6 +43,7 @@ private:
     void ShowTree(int fileEntry);
 
     int OnNotify(const Notification& notification) override;
+    int OnTreeNotify(int code);
     int OnCommandListNotify(int code);
     int OnShortcutListNotify(int code);
     void OnFileComboSelChange();
@@ -54,6 +57,8 @@ private:
     CFileOperations m_fileOperations;
     CElementsPanes m_panes{*this};
     CTreeSynchronizer m_synchronizer{*m_panes.m_tree, m_sections};
+    EditContext m_context{*this, m_synchronizer, EditTab::kElements};
+    CElementDrops m_drops{m_context};
     CCommandList m_commandList;
     CShortcutList m_shortcutList{*m_panes.m_rightColumn.m_listShortcuts, m_sections};
     CButtonImages m_buttonImages{m_sections};

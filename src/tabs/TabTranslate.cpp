@@ -51,6 +51,10 @@ bool CTabTranslate::SaveModifiedPanelFiles()
 int CTabTranslate::OnNotify(const Notification& notification)
 {
     switch (notification.controlId) {
+    case IDC_TRANSFER_TREE_LEFT:
+        return m_left.OnTreeNotify(notification.code);
+    case IDC_TRANSFER_TREE_RIGHT:
+        return m_right.OnTreeNotify(notification.code);
     case IDC_TRANSFER_COMBO_LEFT:
         m_left.OnFileComboSelChange();
         break;

@@ -33,6 +33,7 @@ CTransferPanel::CTransferPanel(CTabPage& page, const ControlIds& ids, CCustSecti
       m_pane(new StretchShrinkWnd({}, {0, 0, kLeftColumnWidth, page.height()}, &page)),
       m_combo(new CCuiComboBox(m_pane->m_client)),
       m_synchronizer(*new CCuiTreeCtrl(m_pane->m_client), sections),
+      m_context(page, m_synchronizer, EditTab::kTransfer),
       m_pOwnSection(showsMain ? nullptr : CreateNewFile()),
       m_recent(LoadRecentFiles())
 {
@@ -71,6 +72,20 @@ void CTransferPanel::Link(CTransferPanel& left, CTransferPanel& right)
     right.m_pOther = &left;
     left.GetTree().m_pOtherTree = &right.GetTree();
     right.GetTree().m_pOtherTree = &left.GetTree();
+    EditContext::MakePartners(left.m_context, right.m_context);
+}
+
+int CTransferPanel::OnTreeNotify(int code)
+{
+    switch (code) {
+    case CTN_BEGINDRAG:
+        GetTree().OfferDragToOtherTree();
+        break;
+    case CTN_DROP:
+        m_drops.OnTreeDrop();
+        break;
+    }
+    return 0;
 }
 
 CNyCustSection* CTransferPanel::GetSection() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "commands/EditContext.h"
 #include "controls/ControlIds.h"
+#include "dragdrop/ElementDrops.h"
 #include "model/Fwd.h"
 #include "tree/TreeSynchronizer.h"
 
@@ -46,6 +48,7 @@ public:
     /// Brings combo, caption and tree in step with the file.
     void Refresh();
     void OnFileComboSelChange();
+    int OnTreeNotify(int code);
 
     /// Whether the file is the panel's own, has a path, and has changes that aren't saved there.
     bool IsPanelFileModified() const;
@@ -83,6 +86,8 @@ private:
     StretchShrinkWnd* const m_pane;
     CCuiComboBox* const m_combo;
     CTreeSynchronizer m_synchronizer;
+    EditContext m_context;
+    CElementDrops m_drops{m_context};
 
     /// Null while the panel shows the main working copy.
     std::unique_ptr<CNyCustSection> m_pOwnSection;
