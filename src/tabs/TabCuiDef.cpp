@@ -9,6 +9,7 @@
 #include "controls/TreeCtrl.h"
 #include "dragdrop/CommandDrag.h"
 #include "files/ApplyButton.h"
+#include "properties/editors/ButtonImageDlg.h"
 #include "tree/FileCombo.h"
 
 CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
@@ -24,6 +25,7 @@ CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& 
 {
     ConnectButtons();
     ConnectLists();
+    ConnectPreviews();
     connect(&m_fileOperations, &CFileOperations::FilesChanged, this, &CTabCuiDef::ReloadAll);
     ReloadAll();
 }
@@ -53,14 +55,30 @@ void CTabCuiDef::ConnectButton(QAbstractButton* button, std::function<void()> ha
 
 void CTabCuiDef::ConnectLists()
 {
-    connect(&m_commandList, &CCommandList::CommandRenamed, this, &CTabCuiDef::OnCommandRenamed);
+    connect(&m_commandList, &CCommandList::RowChosen, &m_properties, &CElementProperties::ShowCommandProperties);
+    connect(&m_commandList, &CCommandList::SelectionLost, &m_properties, &CElementProperties::ShowNodeProperties);
+    connect(&m_commandList, &CCommandList::CommandRenamed, &m_properties, &CElementProperties::OnCommandRenamed);
+    connect(&m_shortcutList, &CShortcutList::KeysChanged, &m_properties, &CElementProperties::RefreshPage);
+    connect(&m_context, &EditContext::ItemSelected, &m_properties, &CElementProperties::ShowItemProperties);
+    connect(&m_context, &EditContext::ItemRenamed, &m_properties, &CElementProperties::RefreshPage);
     connect(&m_context, &EditContext::ShortcutsChanged, &m_shortcutList, &CShortcutList::FillShortcutList);
+}
+
+void CTabCuiDef::ConnectPreviews()
+{
+    const CPreviewPane* previews = &m_properties.GetPreviews();
+    connect(previews, &CPreviewPane::PanelItemClicked, this,
+            std::bind_front(&CElementDrops::OnSelectElementMessage, &m_drops));
+    connect(previews, &CPreviewPane::PanelChanged, this, [this] { m_drops.OnPanelPreviewChanged(); });
+    connect(previews, &CPreviewPane::ToolbarItemDropped, this,
+            std::bind_front(&CElementDrops::OnToolbarPreviewDrop, &m_drops));
 }
 
 void CTabCuiDef::ShowExpandedLayout()
 {
     m_panes.ShowExpandedLayout();
     m_panes.m_tree->SelectItemQuiet(m_synchronizer.GetRootItem());
+    m_properties.ShowNodeProperties();
 }
 
 void CTabCuiDef::ReloadAll(int fileEntry)
@@ -86,6 +104,7 @@ void CTabCuiDef::ShowTree(int fileEntry)
 {
     m_panes.m_comboFiles->setCurrentIndex(m_panes.m_comboFiles->findData(fileEntry));
     m_synchronizer.BuildCustomizationTree(fileEntry);
+    m_properties.ShowNodeProperties();
 }
 
 void CTabCuiDef::CommitPendingEdit()
@@ -103,6 +122,8 @@ int CTabCuiDef::OnNotify(const Notification& notification)
         return OnCommandListNotify(notification.code);
     case IDC_SHORTCUT_LIST:
         return OnShortcutListNotify(notification.code);
+    case IDC_PROPERTIES:
+        return m_properties.OnGridNotify(notification);
     case IDC_FILE_COMBO:
         OnFileComboSelChange();
         break;
@@ -119,6 +140,9 @@ int CTabCuiDef::OnNotify(const Notification& notification)
 int CTabCuiDef::OnTreeNotify(int code)
 {
     switch (code) {
+    case CTN_SELCHANGED:
+        m_properties.ShowNodeProperties();
+        break;
     case CTN_DROP:
         m_drops.OnTreeDrop(m_commandList.GetCurrentCommand());
         break;
@@ -131,6 +155,9 @@ int CTabCuiDef::OnCommandListNotify(int code)
     switch (code) {
     case CLN_BEGINDRAG:
         OnCommandListBeginDrag(m_commandList.GetCurrentCommand(), *m_panes.m_tree);
+        break;
+    case CLN_SELCHANGED:
+        m_properties.ShowCommandProperties();
         break;
     case CLN_ENDEDIT:
         return m_commandList.OnCommandListEndEdit();
@@ -147,6 +174,9 @@ int CTabCuiDef::OnCommandListNotify(int code)
 int CTabCuiDef::OnShortcutListNotify(int code)
 {
     switch (code) {
+    case CLN_SELCHANGED:
+        m_properties.ShowShortcutListProperties();
+        break;
     case CLN_ENDEDIT:
         return m_shortcutList.OnShortcutListEndEdit();
     case CLN_CONTEXTMENU:
@@ -162,10 +192,13 @@ void CTabCuiDef::OnFileComboSelChange()
     ShowTree(m_panes.m_comboFiles->currentData().toInt());
 }
 
-void CTabCuiDef::OnCommandRenamed()
+void CTabCuiDef::EditButtonImage()
 {
-    m_synchronizer.RefreshMainShortcutsFolder();
-    m_shortcutList.RefreshTexts();
+    const CNyRef<CNyMenuMacro> command = m_commandList.GetCurrentCommand();
+    if (!command || !CButtonImageDlg(this, m_sections, m_buttonImages, *command).DoModal())
+        return;
+    m_commandList.RefreshCommandRow(command);
+    m_properties.RefreshPage();
 }
 
 void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
@@ -199,6 +232,9 @@ void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
         break;
     case ID_CUI_COMMAND_DUPLICATE:
         m_commandList.DuplicateSelectedCommand();
+        break;
+    case ID_CUI_COMMAND_EDIT_IMAGE:
+        EditButtonImage();
         break;
     case ID_CUI_COMMAND_COPY:
         m_panes.m_tree->m_hCopiedItem = nullptr;

@@ -6,6 +6,8 @@
 #include "lists/ButtonImages.h"
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"
+#include "properties/ElementProperties.h"
+#include "properties/TabSelectorSetting.h"
 #include "tabs/ElementsPanes.h"
 #include "tabs/FileOperations.h"
 #include "tree/TreeSynchronizer.h"
@@ -36,6 +38,7 @@ private:
     void ConnectButtons();
     void ConnectButton(QAbstractButton* button, std::function<void()> handler);
     void ConnectLists();
+    void ConnectPreviews();
 
     /// Fills the whole page afresh after the set of working copies has changed. The entry of the file combo says
     /// which of them the tree and the command list show.
@@ -47,7 +50,7 @@ private:
     int OnCommandListNotify(int code);
     int OnShortcutListNotify(int code);
     void OnFileComboSelChange();
-    void OnCommandRenamed();
+    void EditButtonImage();
     /// Runs what was chosen from a context menu, if anything was.
     void OnContextMenuCommand(std::optional<ContextCommandId> id);
     CNyCustSection* GetSelectedFile() const;
@@ -62,4 +65,7 @@ private:
     CCommandList m_commandList;
     CShortcutList m_shortcutList{*m_panes.m_rightColumn.m_listShortcuts, m_sections};
     CButtonImages m_buttonImages{m_sections};
+    CElementProperties m_properties{*this, m_panes.m_rightColumn, m_synchronizer, m_commandList, m_shortcutList};
+    /// No tree lists contextual tab states, so nothing depends on it.
+    const bool m_bShowEmptyTabSelectors = ReadShowEmptyRibbonTabSelector();
 };
