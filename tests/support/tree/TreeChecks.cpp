@@ -72,7 +72,15 @@ QString Outline(const QTreeWidgetItem* item)
 
 testing::AssertionResult MatchesFreshTree(const CTreeSynchronizer& synchronizer)
 {
-    QTreeWidgetItem* root = synchronizer.GetRootItem();
+    if (!synchronizer.GetRootType())
+        return testing::AssertionFailure() << "nothing has been built";
+    return MatchesFreshTree(synchronizer.GetTree(), synchronizer.GetSections(), *synchronizer.GetRootType());
+}
+
+testing::AssertionResult MatchesFreshTree(const CCuiTreeCtrl& tree, const CCustSectionList& sections,
+                                          const NodeType& rootType)
+{
+    QTreeWidgetItem* root = tree.GetRootItem();
     if (!GetNode(root))
         return testing::AssertionFailure() << "the tree is empty";
     std::vector<QTreeWidgetItem*> roots = CollectFileNodes(root);
@@ -84,7 +92,7 @@ testing::AssertionResult MatchesFreshTree(const CTreeSynchronizer& synchronizer)
         if (!object)
             return testing::AssertionFailure() << shown->text(0).toStdString() << " shows something that is gone";
         CCuiTreeCtrl fresh;
-        CTreeSynchronizer(fresh, synchronizer.GetSections()).ShowRoot(*synchronizer.GetRootType(), object);
+        CTreeSynchronizer(fresh, sections).ShowRoot(rootType, object);
         if (const QString difference = FindDifference(shown, fresh.GetRootItem(), shown->text(0));
             !difference.isEmpty())
             return testing::AssertionFailure() << difference.toStdString();
