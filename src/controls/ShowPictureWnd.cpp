@@ -24,9 +24,9 @@ void CShowPictureWnd::ShowBitmap(const QPixmap& bitmap)
     update();
 }
 
-void CShowPictureWnd::ShowImageFile(const QString& path)
+void CShowPictureWnd::ShowImageFile(const QString& name, const QString& basePath)
 {
-    ShowBitmap(zelkLoadImage({}, path, kImageSmall).pixmap);
+    ShowBitmap(zelkLoadImage(basePath, name, kImageSmall).pixmap);
 }
 
 void CShowPictureWnd::paintEvent(QPaintEvent*)

@@ -13,8 +13,9 @@ public:
     void Clear();
     /// Shows the top left of a larger bitmap. A null bitmap leaves the previous picture.
     void ShowBitmap(const QPixmap& bitmap);
-    /// Shows the file scaled to fit. One that can't be loaded leaves the previous picture.
-    void ShowImageFile(const QString& path);
+    /// Shows an image, scaled to fit, as the customization file at `basePath` calls it. One that can't be loaded leaves
+    /// the previous picture.
+    void ShowImageFile(const QString& name, const QString& basePath = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,8 @@
 #include "shell/Commands.h"
 
+#include "shell/CUIDlg.h"
 #include "shell/Launcher.h"
+#include "shell/shortcuts/CustomizeAccelDlg.h"
 
 void CmdCui()
 {
@@ -22,4 +24,9 @@ void CmdQuickCui()
     LaunchCuiDialog(CuiDialogMode::kModeQuick);
 }
 
-void CmdCustAcc() {}
+void CmdCustAcc()
+{
+    // The customization dialog would overwrite the saved shortcuts with its older copies of the files.
+    if (g_nOpenCuiDialogs == 0)
+        CCustomizeAccelDlg().DoModal();
+}

@@ -79,7 +79,7 @@ void CButtonImageDlg::AddTargetButtons()
 void CButtonImageDlg::ShowPreview(const CNyCustSection& file, const QString& imageName)
 {
     m_pPreview->Clear();
-    m_pPreview->ShowBitmap(zelkLoadImage(file.GetFilePath(), imageName, kImageSmall).pixmap);
+    m_pPreview->ShowImageFile(imageName, file.GetFilePath());
 }
 
 int CButtonImageDlg::OnNotify(const Notification& notification)

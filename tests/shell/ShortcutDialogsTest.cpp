@@ -1,0 +1,256 @@
+#include "controls/PropertiesCells.h"
+#include "controls/PropertiesList.h"
+#include "services/LoadedSections.h"
+#include "support/editor/EditorDriver.h"
+#include "support/model/FileBuilder.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+QTreeWidget& ListOf(QDialog& dialog)
+{
+    return *dialog.findChild<QTreeWidget*>();
+}
+
+/// The texts of each row, joined with '|'.
+QStringList Rows(QDialog& dialog)
+{
+    const QTreeWidget& list = ListOf(dialog);
+    QStringList rows;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list.columnCount(); ++column)
+            texts << list.topLevelItem(row)->text(column);
+        rows << texts.join(u'|');
+    }
+    return rows;
+}
+
+void ClickRow(QDialog& dialog, const QString& name)
+{
+    QTreeWidget& list = ListOf(dialog);
+    const QTreeWidgetItem* row = list.findItems(name, Qt::MatchExactly).value(0);
+    ASSERT_TRUE(row) << name.toStdString();
+    user::Click({list.viewport(), list.visualItemRect(row).center()});
+}
+
+QStringList ShortcutsOf(const CNyCustSection& file)
+{
+    QStringList shortcuts;
+    for (const CNyMenuAccelerator* each : *file.GetMenuGroup()->GetAccelerators())
+        shortcuts << QStringList{each->GetMacroId(), each->GetModifiers(), each->GetKey(), each->GetVirtualKey()}.join(
+            u'|');
+    return shortcuts;
+}
+
+struct ShortcutDialogs : testing::Test
+{
+    ShortcutDialogs()
+    {
+        main.Shortcut("Line", "CTRL", "L");
+        main.Command("arc")->SetCategory(kCommandCategoryLegacy);
+        main.Command("Mine", "user");
+        extra.Shortcut("Wall", "NONE", "F3");
+    }
+
+    void Run(std::function<void(QDialog&)> user)
+    {
+        editor.host.Save(*extra.File(), "extra.cuix");
+        main.File()->AddPartialSection(extra.File());
+        editor.host.LoadAsMain(*main.File());
+        editor.prompts.WillWorkDialog(std::move(user));
+        editor.Run("CUSTACC");
+    }
+
+    /// Key_unknown stands for no key at all.
+    void WillPress(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        editor.prompts.WillWorkDialog([=](QDialog&) {
+            if (key != Qt::Key_unknown)
+                user::Key(key, modifiers);
+            user::Key(Qt::Key_Return);
+        });
+    }
+
+    void Add(QDialog& dialog, const QString& command, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        editor.prompts.WillWorkDialog([&](QDialog& picker) {
+            ClickRow(picker, command);
+            user::Press(picker, "OK");
+        });
+        WillPress(key, modifiers);
+        user::Press(dialog, "Add...");
+    }
+
+    void InPicker(std::function<void(QDialog&)> user)
+    {
+        Run([&](QDialog& dialog) {
+            editor.prompts.WillWorkDialog(std::move(user));
+            user::Press(dialog, "Add...");
+        });
+    }
+
+    EditorDriver editor;
+    FileBuilder main{"MAIN"};
+    FileBuilder extra{"EXTRA"};
+};
+
+TEST_F(ShortcutDialogs, ListsTheShortcutsWhoseCommandsCanBeFound)
+{
+    main.Shortcut("Line", "ALT", "W")->SetMacroId("extra.ID_Wall");
+    main.Shortcut("Line", "ALT", "X")->SetMacroId("GONE.ID_Line");
+    main.Shortcut("Line", "ALT", "Y")->SetMacroId("ID_Wall");
+    extra.Shortcut("Wall", "", "F4")->SetMacroId("ID_arc");
+    extra.Shortcut("Line", "", "F5");
+    extra.Command("Line")->SetName("Own line");
+
+    Run([](QDialog& dialog) {
+        EXPECT_THAT(Rows(dialog), ElementsAre("Own line|+F5|EXTRA", "arc|+F4|EXTRA", "Wall|NONE+F3|EXTRA",
+                                              "Wall|ALT+W|MAIN", "Line|CTRL+L|MAIN"));
+        EXPECT_TRUE(ListOf(dialog).topLevelItem(0)->isSelected());
+    });
+}
+
+TEST_F(ShortcutDialogs, AddedShortcutsAreSavedInTheMainFileAndTheHostIsTold)
+{
+    Run([&](QDialog& dialog) {
+        Add(dialog, "arc", Qt::Key_F5, Qt::ShiftModifier | Qt::ControlModifier);
+        Add(dialog, "Wall", Qt::Key_Comma, Qt::AltModifier);
+        Add(dialog, "Line", Qt::Key_Backspace, Qt::ControlModifier);
+        Add(dialog, "Mine", Qt::Key_unknown);
+        EXPECT_THAT(Rows(dialog).first(4),
+                    ElementsAre("Mine||MAIN", "Line|CTRL+BACKSPACE|MAIN", "Wall|ALT+,|MAIN", "arc|CTRL+SHIFT+F5|MAIN"));
+
+        const QSignalSpy told(&GetLoadedSections(), &CNyLoadedSectionList::Changed);
+        user::Press(dialog, "OK");
+        EXPECT_EQ(told.size(), 1);
+    });
+    EXPECT_THAT(ShortcutsOf(*editor.Saved()),
+                ElementsAre("ID_Line|CTRL|L|false", "ID_arc|CTRL+SHIFT|F5|true", "EXTRA.ID_Wall|ALT|\u00BC|false",
+                            "ID_Line|CTRL|\b|false", "ID_Mine|NONE||false"));
+}
+
+TEST_F(ShortcutDialogs, ModifyAndDeleteReachTheFileThatHoldsTheShortcut)
+{
+    Run([&](QDialog& dialog) {
+        ClickRow(dialog, "Wall");
+        WillPress(Qt::Key_Escape, Qt::ShiftModifier);
+        user::Press(dialog, "Modify...");
+        ClickRow(dialog, "Line");
+        editor.prompts.WillAnswer(Answer::Yes);
+        user::Press(dialog, "Delete");
+        EXPECT_THAT(Rows(dialog), ElementsAre("Wall|SHIFT+ESCAPE|EXTRA"));
+        user::Press(dialog, "OK");
+    });
+    EXPECT_THAT(ShortcutsOf(*editor.Saved()), IsEmpty());
+    EXPECT_THAT(ShortcutsOf(*editor.Saved("extra.cuix")), ElementsAre("ID_Wall|SHIFT|ESCAPE|true"));
+}
+
+TEST_F(ShortcutDialogs, StepsThatAreNotCarriedThroughLeaveNothingToSave)
+{
+    Run([&](QDialog& dialog) {
+        editor.prompts.WillWorkDialog([](QDialog& picker) { user::Press(picker, "OK"); });
+        user::Press(dialog, "Add...");
+        EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre("No command is selected."));
+        WillPress(Qt::Key_unknown);
+        user::Press(dialog, "Modify...");
+        // This one would be read back as CTRL+K.
+        WillPress(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        user::Press(dialog, "Modify...");
+        editor.prompts.WillAnswer(Answer::No);
+        user::Press(dialog, "Delete");
+
+        const QSignalSpy told(&GetLoadedSections(), &CNyLoadedSectionList::Changed);
+        user::Press(dialog, "OK");
+        EXPECT_EQ(told.size(), 0);
+    });
+    EXPECT_FALSE(GetLoadedSections().GetAt(1)->IsModified());
+}
+
+TEST_F(ShortcutDialogs, AFailedSaveKeepsTheDialogOpenAndCancelLeavesTheChangeUnsaved)
+{
+    Run([&](QDialog& dialog) {
+        Add(dialog, "arc", Qt::Key_Q, Qt::AltModifier);
+        QFile::setPermissions(editor.host.Path("main.cuix"), QFile::ReadOwner);
+        const QSignalSpy told(&GetLoadedSections(), &CNyLoadedSectionList::Changed);
+        user::Press(dialog, "OK");
+        EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre("Customization file 'main.cuix' is write protected."));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(told.size(), 0);
+        user::Press(dialog, "Cancel");
+    });
+    EXPECT_EQ(ShortcutsOf(*editor.Saved()).size(), 1);
+    EXPECT_EQ(ShortcutsOf(*GetLoadedSections().GetAt(0)).last(), "ID_arc|ALT|Q|true");
+}
+
+TEST_F(ShortcutDialogs, StaysClosedWhileTheCustomizationDialogIsOpen)
+{
+    editor.Open(main.File());
+    // A dialog that no script expects fails the test.
+    editor.Run("CUSTACC");
+}
+
+TEST_F(ShortcutDialogs, ThePickerNarrowsByFilterAndSearchText)
+{
+    InPicker([](QDialog& picker) {
+        auto& filter = *picker.findChild<QComboBox*>();
+        const QStringList entries = user::EntriesOf(filter);
+        ASSERT_EQ(entries.size(), 16);
+        const std::pair<int, QStringList> cases[] = {{2, {"Wall|EXTRA"}},
+                                                     {3, {"Mine|MAIN"}},
+                                                     {4, {}},
+                                                     {15, {"arc|MAIN"}},
+                                                     {1, {"Mine|MAIN", "arc|MAIN", "Line|MAIN"}}};
+        for (const auto& [entry, rows] : cases) {
+            user::Pick(filter, entries[entry]);
+            EXPECT_EQ(Rows(picker), rows) << entry;
+        }
+        user::Click(user::CentreOf(picker.findChild<QWidget*>("IDC_PICKER_SEARCH")));
+        user::Type("l");
+        EXPECT_THAT(Rows(picker), ElementsAre("Line|MAIN"));
+    });
+}
+
+TEST_F(ShortcutDialogs, ThePickerSortsByTheClickedHeading)
+{
+    InPicker([](QDialog& picker) {
+        const auto click = [header = ListOf(picker).header()](int column) {
+            user::Click({header->viewport(), {header->sectionViewportPosition(column) + 20, 5}});
+        };
+        click(0);
+        EXPECT_THAT(Rows(picker), ElementsAre("arc|MAIN", "Wall|EXTRA", "Mine|MAIN", "Line|MAIN"));
+        click(1);
+        EXPECT_EQ(Rows(picker).first(), "Wall|EXTRA");
+        click(0);
+        EXPECT_THAT(Rows(picker), ElementsAre("Line|MAIN", "Mine|MAIN", "Wall|EXTRA", "arc|MAIN"));
+    });
+}
+
+TEST_F(ShortcutDialogs, ThePickerShowsAndExplainsTheSelectedCommand)
+{
+    InPicker([](QDialog& picker) {
+        const auto& grid = dynamic_cast<PropertiesList&>(*picker.findChild<QWidget*>("IDC_PROPERTIES"));
+        ClickRow(picker, "Wall");
+        EXPECT_EQ(grid.FindValueCell(kPropElementId)->GetValue(), "ID_Wall");
+
+        user::Click(user::CentreOf(grid.FindValueCell(kPropMacro)->m_pName));
+        EXPECT_EQ(grid.parent()->findChild<QLabel*>()->text(), "Macro");
+
+        user::Click(user::CentreOf(picker.findChild<QWidget*>("IDC_PICKER_SEARCH")));
+        user::Type("arc");
+        EXPECT_EQ(grid.FindValueCell(kPropElementId)->GetValue(), "");
+    });
+}
+
+} // namespace
