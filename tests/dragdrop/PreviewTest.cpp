@@ -1,0 +1,78 @@
+#include "DropFixture.h"
+
+#include "controls/CuiPanelPreviewWnd.h"
+#include "controls/CuiToolBar.h"
+#include "controls/TreeCtrl.h"
+#include "controls/ribbon/RibbonElement.h"
+
+namespace {
+
+enum class Side
+{
+    Left,
+    Right
+};
+
+class Previews : public DropFixture
+{
+protected:
+    void SetUp() override { OpenElements(); }
+
+    static user::Spot SpotIn(QWidget& preview, const QRect& rect, Side side)
+    {
+        return {&preview, rect.center() + QPoint((side == Side::Left ? -1 : 1) * rect.width() / 3, 0)};
+    }
+
+    user::Spot OnStrip(int button, Side side = Side::Left) const
+    {
+        auto& strip = editor.Control<CCuiToolBar>("IDC_TOOLBAR_PREVIEW");
+        return SpotIn(strip, strip.GetButtonRect(button), side);
+    }
+
+    /// Where the panel preview shows the item of a node.
+    user::Spot OnPanel(const Node& node, Side side = Side::Left) const
+    {
+        auto& preview = editor.Control<CCuiPanelPreviewWnd>("IDC_PANEL_PREVIEW");
+        const auto* element = preview.FindElementByItem(GetNode(editor.Item(node))->Object<CNyRibbonItem>());
+        return SpotIn(preview, element ? element->GetRect() : QRect(), side);
+    }
+};
+
+TEST_F(Previews, AButtonOfTheStripMovesPastAFlyoutInBothDirections)
+{
+    const QString draw = "MAIN/Toolbars/Draw";
+    editor.Select(draw);
+    user::Click(OnStrip(2));
+    EXPECT_EQ(editor.Selection(), draw + "/Circle");
+
+    user::Drag(OnStrip(2), OnStrip(1, Side::Left));
+    EXPECT_EQ(Below(draw), "Line, Circle, Arcs[Arc, Bow]");
+    EXPECT_EQ(editor.Selection(), draw + "/Circle");
+    EXPECT_TRUE(editor.IsEnabled("Apply"));
+
+    user::Drag(OnStrip(0), OnStrip(2, Side::Right));
+    EXPECT_EQ(Below(draw), "Circle, Arcs[Arc, Bow], Line");
+    EXPECT_EQ(editor.Control<CCuiToolBar>("IDC_TOOLBAR_PREVIEW").GetButtons().last().toolTip, "Line");
+}
+
+TEST_F(Previews, ClicksMovesAndCommandsInThePanelReachTheTree)
+{
+    const QString row = "MAIN/Ribbon/Panels/Shapes/Row 1";
+    editor.Select("MAIN/Ribbon/Panels/Shapes");
+    user::Click(OnPanel(row + "/Line"));
+    EXPECT_EQ(editor.Selection(), row + "/Line");
+    EXPECT_FALSE(editor.IsEnabled("Apply"));
+
+    user::Drag(OnPanel(row + "/Line"), OnPanel(row + "/Arc", Side::Right));
+    EXPECT_EQ(Labels(row), "Arc, Line");
+    EXPECT_EQ(editor.Selection(), row + "/Line");
+    EXPECT_TRUE(editor.IsEnabled("Apply"));
+
+    user::Drag(editor.SpotOfRow(editor.Commands(), "New"), OnPanel(row + "/Line", Side::Right));
+    EXPECT_EQ(Labels(row), "Arc, Line, New");
+    EXPECT_EQ(editor.Selection(), row + "/New");
+    EXPECT_THAT(editor.Properties(), testing::Contains(testing::Truly(
+                                         [](const QString& property) { return property.endsWith("=^C^C_new "); })));
+}
+
+} // namespace
