@@ -1,12 +1,4 @@
 # The editor opens from the command line, ends by its buttons and its close box, and can be opened again.
-editor='^Customization Editor$'
-
-# press DISTANCE: clicks the button of the bottom row that lies so far from the dialog's right edge.
-press() {
-    eval "$(xdotool getwindowgeometry --shell "$(window "$editor")")"
-    click "$editor" $((WIDTH - $1)) $((HEIGHT - 21))
-}
-
 start
 
 enter 'cui'

@@ -45,6 +45,22 @@ expect_log() { eventually "the program did not write \"$1\"" grep -qF -- "$1" "$
 # click TITLE X Y: clicks at a point of the window.
 click() { xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1; }
 
+editor='^Customization Editor$'
+
+# press DISTANCE: clicks the button of the bottom row that lies so far from the dialog's right edge.
+press() {
+    eval "$(xdotool getwindowgeometry --shell "$(window "$editor")")"
+    click "$editor" $((WIDTH - $1)) $((HEIGHT - 21))
+}
+
+# drag TITLE X Y TO_X TO_Y: drags from one point of the window to another, slowly enough to count as a drag.
+drag() {
+    local id
+    id=$(window "$1")
+    xdotool mousemove --window "$id" "$2" "$3" mousedown 1 sleep 0.2 mousemove_relative 20 0 sleep 0.2 \
+        mousemove --window "$id" "$4" "$5" sleep 0.2 mouseup 1
+}
+
 # enter TEXT: types a line on the command line.
 enter() {
     activate 'Velmora$'
