@@ -306,6 +306,18 @@ TEST_F(CommandList, ANewNameReachesTheShortcutsAndARefusedOneIsNotShown)
     EXPECT_TRUE(editor.IsEnabled("Apply"));
 }
 
+TEST_F(CommandList, ThePropertiesFollowACommandFromItsCreationToItsDeletion)
+{
+    OpenCustom({});
+    editor.Press("Create a new command");
+    EXPECT_EQ(editor.Value("Name"), "Command1");
+    editor.ChooseOnCommand("Rename  F2", "Command1");
+    TypeName("Mine");
+    EXPECT_EQ(editor.Value("Name"), "Mine");
+    editor.ChooseOnCommand("Delete", "Mine", Answer::Yes);
+    EXPECT_FALSE(editor.Properties().contains("Name=Mine"));
+}
+
 TEST_F(CommandList, AButtonCommitsTheNameThatIsBeingTyped)
 {
     Open();
