@@ -37,7 +37,7 @@ void EditContext::RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetI
         if (!context)
             continue;
         for (QTreeWidgetItem* file : CollectFileNodes(context->m_synchronizer.GetRootItem())) {
-            if (QTreeWidgetItem* category = FindChildItemByKind(file, kind); category != except)
+            if (QTreeWidgetItem* category = FindCategoryNode(file, GetNode(file)->section, kind); category != except)
                 context->m_synchronizer.RefreshTreeItem(category, kWithoutRepairs);
         }
     }

@@ -54,8 +54,8 @@ Q_SIGNALS:
     void ItemSelected(QTreeWidgetItem* item);
     /// Keyboard shortcuts were added, moved or deleted.
     void ShortcutsChanged();
-    /// The element of this item has been given the name, which may be more than its label shows.
-    void ItemRenamed(QTreeWidgetItem* item, const QString& name);
+    /// The user has renamed the node's element by editing its label.
+    void ItemRenamed(const CuiTreeNode& node);
 
 private:
     void OnRenameTimer();

@@ -1,0 +1,128 @@
+// The commands of quick access toolbars, panels and tabs, and of all that they hold.
+
+#include "commands/NodeEdit.h"
+
+#include "controls/TreeCtrl.h"
+#include "platform/SettingsStore.h"
+#include "properties/TabSelectorSetting.h"
+#include "rules/QuickAccessToolbarAction.h"
+#include "rules/RibbonPanelAction.h"
+#include "rules/RibbonTabAction.h"
+#include "rules/RibbonTabSelectorAction.h"
+#include "services/Profile.h"
+#include "services/System.h"
+#include "tree/NodeLookup.h"
+
+namespace {
+
+using QuickAccessRule = CNyQuickAccessToolbarAction;
+using RowRule = CNyRibbonRowAction;
+
+ActionResult OnInsertSeparator(NodeEdit& edit)
+{
+    if (auto* item = edit.Bind<CNyQuickAccessItemAction>())
+        return item->InsertSeparator();
+    auto* toolbar = edit.Bind<QuickAccessRule>();
+    return toolbar ? toolbar->InsertSeparator(kAppend) : kActionInvalidArgument;
+}
+
+ActionResult OnNewRibbonRow(NodeEdit& edit)
+{
+    if (auto* panel = edit.Bind<CNyRibbonPanelSourceAction>())
+        return edit.Made(panel->AppendRow());
+    return OnNearest<CNyRibbonLayoutAction, &CNyRibbonLayoutAction::NewRow>(edit);
+}
+
+ActionResult OnDeleteRibbonTabSelectorElement(NodeEdit& edit)
+{
+    auto* state = edit.BindNearest<CNyRibbonTabSelectorAction>();
+    if (!state || edit.Node().kind != CuiNodeKind::kRibbonStateTab)
+        return kActionInvalidArgument;
+    return state->RemoveTabAt(GetChildModelIndex(edit.item, edit.parent));
+}
+
+void SaveShowEmptyRibbonTabSelector(bool show)
+{
+    CNySystem::instance().GetSettingsStore().SetValue(GetProfileKey("Dialogs\\ZELK.Customization.MainForm"),
+                                                      "ShowEmptyRibbonTabSelector", show ? "True" : "False");
+}
+
+ActionResult OnOnlyShowItemsInUse(NodeEdit& edit)
+{
+    if (edit.Node().kind != CuiNodeKind::kRibbonContextualTabStates)
+        return kActionInvalidArgument;
+    SaveShowEmptyRibbonTabSelector(!ReadShowEmptyRibbonTabSelector());
+    edit.context.RefreshCategoryEverywhere(CuiNodeKind::kRibbonContextualTabStates);
+    return kActionOk;
+}
+
+template <CuiNodeKind kKind>
+void RefreshNearest(NodeEdit& edit)
+{
+    edit.Refresh(FindAncestorOfKind(edit.item, kKind));
+}
+
+constexpr auto RefreshQuickAccessToolbar = RefreshNearest<CuiNodeKind::kQuickAccessToolbar>;
+constexpr auto RefreshPanel = RefreshNearest<CuiNodeKind::kRibbonPanel>;
+
+/// A deleted panel has left the tabs too.
+void RefreshAfterPanelDelete(NodeEdit& edit)
+{
+    if (edit.Node().kind == CuiNodeKind::kRibbonPanel)
+        edit.Synchronizer().RefreshCategory(edit.file, CuiNodeKind::kRibbonTabs);
+    RefreshParent(edit);
+}
+
+/// What comes from another file brings its panels along.
+void RefreshAfterTabPaste(NodeEdit& edit)
+{
+    edit.Synchronizer().RefreshCategory(edit.file, CuiNodeKind::kRibbonPanels);
+    RefreshFolder(edit);
+}
+
+/// A state that is left without tabs may no longer be listed.
+void RefreshTabState(NodeEdit& edit)
+{
+    const bool isListed = edit.parent.Node()->Object<CNyRibbonTabSelector>()->HasTabs() || ReadShowEmptyRibbonTabSelector();
+    edit.Refresh(isListed ? edit.parent.Get() : edit.parent->parent());
+}
+
+using enum CommandHandler::Trait;
+
+constexpr CommandHandler kHandlers[] = {
+    {ID_CUI_QAT_NEW, OnAddNew<CNyQuickAccessToolbarRootAction>, RefreshFolder, FirstInserted, kStartsRename},
+    {ID_CUI_QAT_DELETE, OnDeleteElement, RefreshParent, NextOrPrevious},
+    {ID_CUI_QAT_DUPLICATE, OnDuplicateElement, RefreshParent, FirstInserted},
+    {ID_CUI_QAT_COPY, OnCopyElement},
+    {ID_CUI_QAT_PASTE, OnPasteElement, RefreshFolder, FirstInserted, kPastes},
+    {ID_CUI_QAT_INSERT_SEPARATOR, OnInsertSeparator, RefreshQuickAccessToolbar, FirstInserted},
+    {ID_CUI_QAT_NEW_DROPDOWN, OnNearest<QuickAccessRule, &QuickAccessRule::AppendDropDown>, RefreshQuickAccessToolbar,
+     FirstInserted, kStartsRename},
+
+    {ID_CUI_PANEL_NEW, OnAddNew<CNyRibbonPanelSourceCollectionAction>, RefreshFolder, FirstInserted, kStartsRename},
+    {ID_CUI_PANEL_NEW_ROW, OnNewRibbonRow, RefreshPanel, FirstInserted},
+    {ID_CUI_PANEL_NEW_SUBPANEL, OnNearest<RowRule, &RowRule::NewSubPanel>, RefreshPanel, FirstInserted},
+    {ID_CUI_PANEL_NEW_DROPDOWN, OnNearest<RowRule, &RowRule::AppendDropDown>, RefreshSelf, FirstInserted},
+    {ID_CUI_PANEL_ADD_SEPARATOR, OnNearest<RowRule, &RowRule::AppendSeparator>, RefreshSelf, FirstInserted},
+    {ID_CUI_PANEL_SPLIT_INSERT_SEPARATOR, OnInsertSeparator, RefreshSelf, FirstInserted},
+    {ID_CUI_PANEL_DELETE, OnDeleteElement, RefreshAfterPanelDelete, NextOrPrevious},
+    {ID_CUI_PANEL_DUPLICATE, OnDuplicateElement, RefreshParent, FirstInserted},
+    {ID_CUI_PANEL_COPY, OnCopyElement},
+    {ID_CUI_PANEL_PASTE, OnPasteElement, RefreshFolder, FirstInserted, kPastes},
+
+    {ID_CUI_TAB_NEW, OnAddNew<CNyRibbonTabSourceCollectionAction>, RefreshFolder, FirstInserted, kStartsRename},
+    {ID_CUI_TAB_DELETE, OnDeleteElement, RefreshParent, NextOrPrevious},
+    {ID_CUI_TAB_DUPLICATE, OnDuplicateElement, RefreshFolder, FirstInserted},
+    {ID_CUI_TAB_COPY, OnCopyElement},
+    {ID_CUI_TAB_PASTE, OnPasteElement, RefreshAfterTabPaste, FirstInserted, kPastes},
+
+    {ID_CUI_STATE_TAB_DELETE, OnDeleteRibbonTabSelectorElement, RefreshTabState, NextOrPrevious},
+    {ID_CUI_RIBBON_ONLY_ITEMS_IN_USE, OnOnlyShowItemsInUse},
+};
+
+} // namespace
+
+std::span<const CommandHandler> GetRibbonHandlers()
+{
+    return kHandlers;
+}
