@@ -23,7 +23,7 @@ private:
     QMenu m_menu;
 };
 
-/// Whether the Elements page asks before it runs the command. The command list's Delete asks by itself.
+/// Whether a page asks before it runs the command. The command list's Delete asks by itself.
 bool IsDeleteCommand(ContextCommandId id);
 
 /// True when the command is one of those and the user answers Yes.

@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kRenameDelay{200};
 } // namespace
 
 EditContext::EditContext(QWidget& page, CTreeSynchronizer& synchronizer, EditTab tab)
-    : m_page(page), m_synchronizer(synchronizer), m_tab(tab)
+    : QObject(&page), m_page(page), m_synchronizer(synchronizer), m_tab(tab)
 {
     m_renameTimer.setSingleShot(true);
     connect(&m_renameTimer, &QTimer::timeout, this, &EditContext::OnRenameTimer);

@@ -36,7 +36,8 @@ bool RenameFile(const EditContext& context, CNyCustSection* file, const QString&
         ShowMessage(context.GetPage(), FormatResString(kStrGroupNameInUse, name));
         return false;
     }
-    const ActionResult result = GetCustSectionAction(file)->Rename(name, isWorkingCopy ? sections.GetMainSection() : file);
+    const ActionResult result =
+        GetCustSectionAction(file)->Rename(name, isWorkingCopy ? sections.GetMainSection() : file);
     if (!CheckRenameResult(context.GetPage(), result, name))
         return false;
     context.RefreshCategoryEverywhere(CuiNodeKind::kToolbar);
@@ -48,7 +49,8 @@ bool RenameMenu(const EditContext& context, CNyPopMenu& menu, QString name)
     // A label doesn't show the brackets that name an access key, so they are kept.
     if (const qsizetype tail = menu.GetName().indexOf(u'('); tail >= 0 && !name.isEmpty())
         name += menu.GetName().mid(tail);
-    if (!CheckRenameResult(context.GetPage(), GetPopMenuAction(&menu, menu.GetCustSection(), nullptr)->Rename(name), name))
+    if (!CheckRenameResult(context.GetPage(), GetPopMenuAction(&menu, menu.GetCustSection(), nullptr)->Rename(name),
+                           name))
         return false;
     context.GetSynchronizer().RefreshNodesShowing(&menu);
     return true;

@@ -83,7 +83,8 @@ void RefreshAfterTabPaste(NodeEdit& edit)
 /// A state that is left without tabs may no longer be listed.
 void RefreshTabState(NodeEdit& edit)
 {
-    const bool isListed = edit.parent.Node()->Object<CNyRibbonTabSelector>()->HasTabs() || ReadShowEmptyRibbonTabSelector();
+    const bool isListed =
+        edit.parent.Node()->Object<CNyRibbonTabSelector>()->HasTabs() || ReadShowEmptyRibbonTabSelector();
     edit.Refresh(isListed ? edit.parent.Get() : edit.parent->parent());
 }
 

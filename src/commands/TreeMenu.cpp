@@ -155,11 +155,16 @@ struct Menu
 };
 
 constexpr NodeKindSet kMenuNodes{kMenu, CuiNodeKind::kShortcutMenu, CuiNodeKind::kSubMenu, kShortcutSubMenu};
-constexpr NodeKindSet kQuickAccessItems{kQuickAccessToolbarStandardItem, kRibbonButton,    kRibbonCommandButton,
-                                        kRibbonSplitButton,              kRibbonSeparator, kRibbonControl,
+constexpr NodeKindSet kQuickAccessItems{kQuickAccessToolbarStandardItem,
+                                        kRibbonButton,
+                                        kRibbonCommandButton,
+                                        kRibbonSplitButton,
+                                        kRibbonSeparator,
+                                        kRibbonControl,
                                         kRibbonGalleryControl};
-constexpr NodeKindSet kPlainRowItems{kRibbonButton,  kRibbonCommandButton,  kRibbonSeparator,        kRibbonToggleButton,
-                                     kRibbonControl, kRibbonGalleryControl, kRibbonDataBoundDropDown};
+constexpr NodeKindSet kPlainRowItems{kRibbonButton,           kRibbonCommandButton, kRibbonSeparator,
+                                     kRibbonToggleButton,     kRibbonControl,       kRibbonGalleryControl,
+                                     kRibbonDataBoundDropDown};
 
 // clang-format off
 /// The first row that fits a node holds. Each group of entries has a line of its own.

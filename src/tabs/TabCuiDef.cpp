@@ -10,6 +10,7 @@
 #include "dragdrop/CommandDrag.h"
 #include "files/ApplyButton.h"
 #include "properties/editors/ButtonImageDlg.h"
+#include "rules/Clipboard.h"
 #include "tree/FileCombo.h"
 
 CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
@@ -143,6 +144,14 @@ int CTabCuiDef::OnTreeNotify(int code)
     case CTN_SELCHANGED:
         m_properties.ShowNodeProperties();
         break;
+    case CTN_RCLICK:
+        OnContextMenuCommand(m_commands.OnTreeContextMenu());
+        break;
+    case CTN_DELETEKEY:
+        OnContextMenuCommand(m_commands.OnTreeDeleteKey());
+        break;
+    case CTN_ENDLABELEDIT:
+        return m_commands.OnTreeEndLabelEdit();
     case CTN_DROP:
         m_drops.OnTreeDrop(m_commandList.GetCurrentCommand());
         break;
@@ -237,10 +246,19 @@ void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
         EditButtonImage();
         break;
     case ID_CUI_COMMAND_COPY:
-        m_panes.m_tree->m_hCopiedItem = nullptr;
         m_commandList.CopySelectedCommands();
         break;
+    case ID_CUI_SHORTCUT_LIST_DELETE:
+        m_commands.DeleteShortcut(m_shortcutList.GetCurrentShortcut());
+        break;
+    case ID_CUI_TOOLBAR_PASTE:
+        if (GetClipboardKind() == kClipNone)
+            m_drops.DropCommandOnTree(m_commandList.GetCurrentCommand(), m_panes.m_tree->currentItem());
+        else
+            m_commands.Run(*id);
+        break;
     default:
+        m_commands.Run(*id);
         break;
     }
     UpdateApplyButton(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/EditContext.h"
+#include "commands/ElementCommands.h"
 #include "controls/TabPage.h"
 #include "dragdrop/ElementDrops.h"
 #include "lists/ButtonImages.h"
@@ -61,6 +62,7 @@ private:
     CElementsPanes m_panes{*this};
     CTreeSynchronizer m_synchronizer{*m_panes.m_tree, m_sections};
     EditContext m_context{*this, m_synchronizer, EditTab::kElements};
+    CElementCommands m_commands{m_context};
     CElementDrops m_drops{m_context};
     CCommandList m_commandList;
     CShortcutList m_shortcutList{*m_panes.m_rightColumn.m_listShortcuts, m_sections};

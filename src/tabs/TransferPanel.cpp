@@ -1,5 +1,6 @@
 #include "tabs/TransferPanel.h"
 
+#include "base/ContextMenu.h"
 #include "base/Icons.h"
 #include "base/MessageBoxes.h"
 #include "base/Text.h"
@@ -78,6 +79,14 @@ void CTransferPanel::Link(CTransferPanel& left, CTransferPanel& right)
 int CTransferPanel::OnTreeNotify(int code)
 {
     switch (code) {
+    case CTN_RCLICK:
+        OnContextMenuCommand(m_commands.OnTreeContextMenu());
+        break;
+    case CTN_DELETEKEY:
+        OnContextMenuCommand(m_commands.OnTreeDeleteKey());
+        break;
+    case CTN_ENDLABELEDIT:
+        return m_commands.OnTreeEndLabelEdit();
     case CTN_BEGINDRAG:
         GetTree().OfferDragToOtherTree();
         break;
@@ -86,6 +95,14 @@ int CTransferPanel::OnTreeNotify(int code)
         break;
     }
     return 0;
+}
+
+void CTransferPanel::OnContextMenuCommand(std::optional<ContextCommandId> id)
+{
+    if (!id || (IsDeleteCommand(*id) && !ConfirmDeleteCommand(&m_page, *id)))
+        return;
+    m_commands.Run(*id);
+    UpdateApplyButton(&m_page);
 }
 
 CNyCustSection* CTransferPanel::GetSection() const

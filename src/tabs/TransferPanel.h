@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/EditContext.h"
+#include "commands/ElementCommands.h"
 #include "controls/ControlIds.h"
 #include "dragdrop/ElementDrops.h"
 #include "model/Fwd.h"
@@ -58,6 +59,8 @@ public:
 private:
     void CreateControls(const ControlIds& ids);
     void FillFileCombo();
+    /// Runs what was chosen from the tree's context menu, if anything was.
+    void OnContextMenuCommand(std::optional<ContextCommandId> id);
 
     void NewPanelFile();
     void OpenPanelFile();
@@ -87,6 +90,7 @@ private:
     CCuiComboBox* const m_combo;
     CTreeSynchronizer m_synchronizer;
     EditContext m_context;
+    CElementCommands m_commands{m_context};
     CElementDrops m_drops{m_context};
 
     /// Null while the panel shows the main working copy.
