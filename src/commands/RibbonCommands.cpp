@@ -3,14 +3,11 @@
 #include "commands/NodeEdit.h"
 
 #include "controls/TreeCtrl.h"
-#include "platform/SettingsStore.h"
 #include "properties/TabSelectorSetting.h"
 #include "rules/QuickAccessToolbarAction.h"
 #include "rules/RibbonPanelAction.h"
 #include "rules/RibbonTabAction.h"
 #include "rules/RibbonTabSelectorAction.h"
-#include "services/Profile.h"
-#include "services/System.h"
 #include "tree/NodeLookup.h"
 
 namespace {
@@ -39,12 +36,6 @@ ActionResult OnDeleteRibbonTabSelectorElement(NodeEdit& edit)
     if (!state || edit.Node().kind != CuiNodeKind::kRibbonStateTab)
         return kActionInvalidArgument;
     return state->RemoveTabAt(GetChildModelIndex(edit.item, edit.parent));
-}
-
-void SaveShowEmptyRibbonTabSelector(bool show)
-{
-    CNySystem::instance().GetSettingsStore().SetValue(GetProfileKey("Dialogs\\ZELK.Customization.MainForm"),
-                                                      "ShowEmptyRibbonTabSelector", show ? "True" : "False");
 }
 
 ActionResult OnOnlyShowItemsInUse(NodeEdit& edit)

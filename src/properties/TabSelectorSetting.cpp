@@ -5,12 +5,22 @@
 #include "services/Profile.h"
 #include "services/System.h"
 
+namespace {
+
+constexpr char kSubKey[] = "Dialogs\\ZELK.Customization.MainForm";
+constexpr char kName[] = "ShowEmptyRibbonTabSelector";
+
+} // namespace
+
 bool ReadShowEmptyRibbonTabSelector()
 {
-    CNySettingsStore& store = CNySystem::instance().GetSettingsStore();
-    const QString key = GetProfileKey("Dialogs\\ZELK.Customization.MainForm");
-    const QString name = "ShowEmptyRibbonTabSelector";
-    if (!store.HasKey(key))
-        store.SetValue(key, name, "False");
-    return EqualsNoCase(store.GetValue(key, name).value_or(QString()), u"True");
+    const CNySettingsStore& store = CNySystem::instance().GetSettingsStore();
+    if (!store.HasKey(GetProfileKey(kSubKey)))
+        SaveShowEmptyRibbonTabSelector(false);
+    return EqualsNoCase(store.GetValue(GetProfileKey(kSubKey), kName).value_or(QString()), u"True");
+}
+
+void SaveShowEmptyRibbonTabSelector(bool show)
+{
+    CNySystem::instance().GetSettingsStore().SetValue(GetProfileKey(kSubKey), kName, show ? "True" : "False");
 }

@@ -61,7 +61,7 @@ void CTabCuiDef::ConnectLists()
     connect(&m_commandList, &CCommandList::CommandRenamed, &m_properties, &CElementProperties::OnCommandRenamed);
     connect(&m_shortcutList, &CShortcutList::KeysChanged, &m_properties, &CElementProperties::RefreshPage);
     connect(&m_context, &EditContext::ItemSelected, &m_properties, &CElementProperties::ShowItemProperties);
-    connect(&m_context, &EditContext::ItemRenamed, &m_properties, &CElementProperties::RefreshPage);
+    connect(&m_context, &EditContext::ItemRenamed, this, &CTabCuiDef::OnElementRenamed);
     connect(&m_context, &EditContext::ShortcutsChanged, &m_shortcutList, &CShortcutList::FillShortcutList);
 }
 
@@ -208,6 +208,18 @@ void CTabCuiDef::EditButtonImage()
         return;
     m_commandList.RefreshCommandRow(command);
     m_properties.RefreshPage();
+}
+
+void CTabCuiDef::OnElementRenamed(const CuiTreeNode& node)
+{
+    // A shortcut goes by the name of its command.
+    if (node.kind == CuiNodeKind::kKeyboardShortcut) {
+        m_commandList.RefreshNames();
+        m_shortcutList.RefreshTexts();
+    }
+    // A tab's page keeps its values until it is shown again.
+    if (node.kind != CuiNodeKind::kRibbonTab)
+        m_properties.RefreshPage();
 }
 
 void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)

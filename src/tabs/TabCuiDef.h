@@ -52,6 +52,7 @@ private:
     int OnShortcutListNotify(int code);
     void OnFileComboSelChange();
     void EditButtonImage();
+    void OnElementRenamed(const CuiTreeNode& node);
     /// Runs what was chosen from a context menu, if anything was.
     void OnContextMenuCommand(std::optional<ContextCommandId> id);
     CNyCustSection* GetSelectedFile() const;
