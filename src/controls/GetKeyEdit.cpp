@@ -58,9 +58,15 @@ bool CGetKeyEdit::eventFilter(QObject* /*watched*/, QEvent* event)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const int virtualKey = VirtualKeyOf(key);
-    const bool wasDown = event->type() == QEvent::KeyRelease || key.isAutoRepeat();
-    if (wasDown && (virtualKey == kVkF10 || virtualKey == kVkEscape) && isVisible())
-        CaptureKey(virtualKey, key.modifiers());
+    if (virtualKey != kVkF10 && virtualKey != kVkEscape)
+        return false;
+    if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) {
+        // The Escape that closes a message box is released over this edit, but isn't meant for it.
+        const QWidget* modal = QApplication::activeModalWidget();
+        m_heldAtPress = modal && modal != window() ? std::nullopt : std::optional(key.modifiers());
+    } else if (m_heldAtPress && isVisible()) {
+        CaptureKey(virtualKey, *m_heldAtPress);
+    }
     return false;
 }
 

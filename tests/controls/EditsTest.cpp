@@ -79,4 +79,18 @@ TEST_F(KeyEdit, InADialogItStaysAndCatchesF10WhereverTheFocusIs)
     EXPECT_TRUE(edit.isVisible());
 }
 
+TEST_F(KeyEdit, AReleaseCountsAsItsPressWasMeant)
+{
+    QTest::keyPress(&edit, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyRelease(&edit, Qt::Key_Shift);
+    QTest::keyRelease(&edit, Qt::Key_F10);
+    EXPECT_EQ(edit.text(), "SHIFT+F10");
+
+    QDialog warning(&dialog);
+    warning.open();
+    QTest::keyPress(&warning, Qt::Key_Escape);
+    QTest::keyRelease(&edit, Qt::Key_Escape);
+    EXPECT_EQ(edit.text(), "SHIFT+F10");
+}
+
 } // namespace
