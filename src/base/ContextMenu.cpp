@@ -24,10 +24,10 @@ std::optional<ContextCommandId> CContextMenu::Track(QPoint screenPoint)
 
 bool IsDeleteCommand(ContextCommandId id)
 {
-    static constexpr std::array kConfirmed{ID_CUI_MENU_DELETE,     ID_CUI_TOOLBAR_DELETE,       ID_CUI_SHORTCUT_DELETE,
-                                           ID_CUI_DBLCLICK_DELETE, ID_CUI_QAT_DELETE,           ID_CUI_PANEL_DELETE,
-                                           ID_CUI_TAB_DELETE,      ID_CUI_SHORTCUT_LIST_DELETE, ID_CUI_STATE_TAB_DELETE,
-                                           ID_CUI_WORKSPACE_DELETE};
+    static constexpr std::array kConfirmed{
+        ID_CUI_MENU_DELETE,      ID_CUI_TOOLBAR_DELETE,   ID_CUI_SHORTCUT_DELETE,     ID_CUI_DBLCLICK_DELETE,
+        ID_CUI_QAT_DELETE,       ID_CUI_PANEL_DELETE,     ID_CUI_TAB_DELETE,          ID_CUI_SHORTCUT_LIST_DELETE,
+        ID_CUI_STATE_TAB_DELETE, ID_CUI_WORKSPACE_DELETE, ID_CUI_WORKSPACE_REMOVE_REF};
     return std::ranges::find(kConfirmed, id) != kConfirmed.end();
 }
 

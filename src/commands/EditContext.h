@@ -11,6 +11,7 @@
 enum class EditTab
 {
     kElements,
+    kWorkspaces,
     kTransfer,
 };
 

@@ -26,6 +26,7 @@ constexpr CommandHandler kWorkspaceHandlers[] = {{ID_CUI_WORKSPACE_COPY, OnCopyE
 /// a quick access toolbar are deleted like those of a panel.
 constexpr std::pair<NodeKindSet, ContextCommandId> kDeleteKeyCommands[] = {
     {{kWorkspace}, ID_CUI_WORKSPACE_DELETE},
+    {kRemovableReferences, ID_CUI_WORKSPACE_REMOVE_REF},
     {{kToolbar}, ID_CUI_TOOLBAR_DELETE},
     {{kMenu, CuiNodeKind::kShortcutMenu, CuiNodeKind::kSubMenu, kShortcutSubMenu}, ID_CUI_MENU_DELETE},
     {{kKeyboardShortcut}, ID_CUI_SHORTCUT_DELETE},

@@ -39,7 +39,12 @@ bool IsInQuickAccessToolbar(const EditContext&, const CuiTreeNode& node)
 
 bool IsOnElementsTab(const EditContext& context, const CuiTreeNode&)
 {
-    return !context.IsTransfer();
+    return context.GetTab() == EditTab::kElements;
+}
+
+bool IsOnWorkspacesTab(const EditContext& context, const CuiTreeNode&)
+{
+    return context.GetTab() == EditTab::kWorkspaces;
 }
 
 bool IsOnTransferTab(const EditContext& context, const CuiTreeNode&)
@@ -145,7 +150,7 @@ constexpr Entry OnlyIf(Test shown, Entry entry)
     return entry;
 }
 
-/// The menu of some kinds of node, without the Find and Replace that end every menu.
+/// The menu of some kinds of node, without the Find and Replace that end the menus of the element trees.
 struct Menu
 {
     NodeKindSet kinds;
@@ -176,15 +181,19 @@ const Menu kMenus[] = {
         {ID_CUI_FILE_RESET, &kStrMenuReset, HasInstalledFile}, kLine}},
     {{kPartialFiles}, IsOnElementsTab, {{ID_CUI_FILE_LOAD_PARTIAL, &kStrLoadPartialFile}, kLine}},
 
-    {{kWorkspaces}, IsOnTransferTab, {
+    {{kWorkspaces}, nullptr, {
         kNewWorkspace, kLine,
         Rename(ID_CUI_WORKSPACE_RENAME), Delete(ID_CUI_WORKSPACE_DELETE), kLine,
-        Paste(ID_CUI_WORKSPACE_PASTE), kLine}},
-    {{kWorkspace}, IsOnTransferTab, {
+        Paste(ID_CUI_WORKSPACE_PASTE), OnlyIf(IsOnTransferTab, kLine)}},
+    {{kWorkspace}, nullptr, {
+        OnlyIf(IsOnWorkspacesTab, {ID_CUI_WORKSPACE_CUSTOMIZE, &kStrMenuCustomizeWorkspace}),
+        OnlyIf(IsOnWorkspacesTab, kLine),
         kNewWorkspace, {ID_CUI_WORKSPACE_SET_CURRENT, &kStrMenuSetCurrent},
         {ID_CUI_WORKSPACE_SET_DEFAULT, &kStrMenuSetDefault}, kLine,
         Rename(ID_CUI_WORKSPACE_RENAME), Delete(ID_CUI_WORKSPACE_DELETE), kLine,
-        Duplicate(ID_CUI_WORKSPACE_DUPLICATE), Copy(ID_CUI_WORKSPACE_COPY), Paste(ID_CUI_WORKSPACE_PASTE), kLine}},
+        Duplicate(ID_CUI_WORKSPACE_DUPLICATE), Copy(ID_CUI_WORKSPACE_COPY), Paste(ID_CUI_WORKSPACE_PASTE),
+        OnlyIf(IsOnTransferTab, kLine)}},
+    {kRemovableReferences, nullptr, {{ID_CUI_WORKSPACE_REMOVE_REF, &kStrMenuRemoveFromWorkspace}}},
 
     {{kMenu}, IsCategory, {kNewMenu, kLine, Paste(ID_CUI_MENU_PASTE), kLine}},
     {{CuiNodeKind::kShortcutMenu}, IsCategory, {
@@ -320,7 +329,8 @@ bool FillTreeMenu(CContextMenu& menu, const EditContext& context, const CuiTreeN
         return false;
     for (const Entry& entry : row->entries)
         AddEntry(menu, entry, context, node);
-    AddEntry(menu, kFind, context, node);
+    if (!IsOnWorkspacesTab(context, node))
+        AddEntry(menu, kFind, context, node);
     AddEntry(menu, kReplace, context, node);
     return true;
 }

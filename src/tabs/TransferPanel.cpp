@@ -101,7 +101,8 @@ void CTransferPanel::OnContextMenuCommand(std::optional<ContextCommandId> id)
 {
     if (!id || (IsDeleteCommand(*id) && !ConfirmDeleteCommand(&m_page, *id)))
         return;
-    m_commands.Run(*id);
+    if (!m_workspaceCommands.Run(*id))
+        m_commands.Run(*id);
     UpdateApplyButton(&m_page);
 }
 

@@ -6,6 +6,8 @@
 #include "dragdrop/ElementDrops.h"
 #include "model/Fwd.h"
 #include "tree/TreeSynchronizer.h"
+#include "workspaces/WorkspaceCommands.h"
+#include "workspaces/WorkspaceDrops.h"
 
 #include <QStringList>
 
@@ -91,7 +93,8 @@ private:
     CTreeSynchronizer m_synchronizer;
     EditContext m_context;
     CElementCommands m_commands{m_context};
-    CElementDrops m_drops{m_context};
+    CWorkspaceCommands m_workspaceCommands{m_context};
+    CElementDrops m_drops{m_context, MoveWorkspaceItem};
 
     /// Null while the panel shows the main working copy.
     std::unique_ptr<CNyCustSection> m_pOwnSection;

@@ -1,18 +1,50 @@
 #pragma once
 
+#include "commands/EditContext.h"
+#include "commands/ElementCommands.h"
 #include "controls/TabPage.h"
-
-class CCustSectionList;
+#include "workspaces/CustomizeMode.h"
+#include "workspaces/WorkspaceCommands.h"
+#include "workspaces/WorkspacePanes.h"
+#include "workspaces/WorkspaceProperties.h"
 
 /// The Workspaces page: which elements of the loaded files each workspace of the main file shows.
 class CTabWorkSpace final : public CTabPage
 {
 public:
-    CTabWorkSpace(QWidget* parent, CCustSectionList&) : CTabPage(parent) {}
+    /// The trees stay empty until the page is first shown.
+    CTabWorkSpace(QWidget* parent, CCustSectionList& sections);
+    ~CTabWorkSpace() override;
 
-    void ReloadFiles() {}
+    /// For each time that the page is shown: another page may have edited or replaced the working copies.
+    void ReloadFiles();
+
+    void CommitPendingEdit() override;
 
 private:
-    int OnNotify(const Notification&) override { return 0; }
-    void OnSize(QSize) override {}
+    void RebuildCustomizationsTree();
+    void RefreshWorkspacesTree();
+    /// Enters customize mode, or leaves it with null.
+    void SetCustomizedWorkspace(CNyWorkspace* workspace);
+    bool IsCustomizing() const { return m_customizeMode.GetWorkspace() != nullptr; }
+
+    int OnNotify(const Notification& notification) override;
+    void OnCustomizationTreeNotify(int code);
+    int OnWorkspaceTreeNotify(int code);
+    int OnPropertiesNotify(const Notification& notification);
+    void OnTreeBeginDrag(CCuiTreeCtrl& tree) const;
+    std::optional<ContextCommandId> OnWorkspaceTreeContextMenu();
+    /// Runs what was chosen from a context menu, if anything was.
+    void OnContextMenuCommand(std::optional<ContextCommandId> id);
+    void OnSize(QSize size) override { m_panes.OnSize(size); }
+
+    CCustSectionList& m_sections;
+    CWorkspacePanes m_panes{*this};
+    CTreeSynchronizer m_customizations{*m_panes.m_treeCustomizations, m_sections};
+    CTreeSynchronizer m_workspaces{*m_panes.m_treeWorkspaces, m_sections};
+    EditContext m_context{*this, m_workspaces, EditTab::kWorkspaces};
+    CElementCommands m_commands{m_context};
+    CWorkspaceCommands m_workspaceCommands{m_context};
+    CCustomizeMode m_customizeMode{*m_panes.m_treeCustomizations, m_sections};
+    CWorkspaceProperties m_properties{*this, *m_panes.m_treeWorkspaces, m_panes.m_paneProperties};
 };

@@ -1,0 +1,66 @@
+#include "Bench.h"
+#include "BenchEditor.h"
+#include "controls/TreeCtrl.h"
+#include "shell/CUIDlg.h"
+#include "tree/NodeLookup.h"
+
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+/// Chooses the first entry of every menu, which on a workspace is "Customize Workspace".
+class WorkspacesEditor final : public BenchEditor
+{
+public:
+    using BenchEditor::BenchEditor;
+
+    void OpenDialog() { m_pTabs = Open().findChild<QTabWidget*>(); }
+
+    void ShowTab()
+    {
+        m_pTabs->setCurrentIndex(CCUIDlg::kPageWorkspaces);
+        Paint();
+    }
+
+    QAction* TrackPopupMenu(QMenu& menu, QPoint) override { return menu.actions().first(); }
+
+private:
+    QTabWidget* m_pTabs = nullptr;
+};
+
+// The first time, when both trees are built.
+const BenchCase kShow("workspaces: show the tab", 1, [](BenchRun& run) {
+    WorkspacesEditor editor(run);
+    run.Measure([&] { editor.ShowTab(); },
+                [&] {
+                    editor.Close();
+                    editor.OpenDialog();
+                });
+    Require(editor.Control<CCuiTreeCtrl>("IDC_WS_WORKSPACES_TREE").GetRootItem()->childCount() > 0, "workspaces show");
+});
+
+// The last toolbar, whose place among the references takes longest to find.
+const BenchCase kTick("workspaces: one tick", 0.25, [](BenchRun& run) {
+    WorkspacesEditor editor(run);
+    editor.OpenDialog();
+    editor.ShowTab();
+    auto& workspaces = editor.Control<CCuiTreeCtrl>("IDC_WS_WORKSPACES_TREE");
+    QTest::mouseClick(workspaces.viewport(), Qt::RightButton, {},
+                      workspaces.GetLabelRect(workspaces.GetRootItem()->child(0)).center());
+
+    auto& elements = editor.Control<CCuiTreeCtrl>("IDC_WS_CUSTOMIZATIONS_TREE");
+    const QTreeWidgetItem* toolbars = FindChildItemByKind(elements.GetRootItem(), CuiNodeKind::kToolbar);
+    elements.SelectItem(toolbars->child(toolbars->childCount() - 1));
+    const QTreeWidgetItem* references = FindChildItemByKind(workspaces.GetRootItem(), CuiNodeKind::kWsToolbars);
+    Require(references != nullptr, "the workspace is being customized");
+    const auto toggle = [&](int missing) {
+        QTest::keyClick(&elements, Qt::Key_Space);
+        editor.Paint();
+        Require(references->childCount() == toolbars->childCount() - missing, "the workspace follows the box");
+    };
+    run.Measure([&] { toggle(0); }, [&] { toggle(1); });
+});
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "workspaces/WorkspaceProperties.h"
+
+#include "controls/PropertiesCells.h"
+#include "controls/PropertiesInfoShow.h"
+#include "controls/PropertiesList.h"
+#include "controls/TreeCtrl.h"
+#include "files/ApplyButton.h"
+#include "workspaces/WorkspacePages.h"
+
+#include <QLabel>
+
+CWorkspaceProperties::CWorkspaceProperties(QWidget& page, CCuiTreeCtrl& tree, const PropertiesPane& pane)
+    : m_page(page), m_tree(tree), m_pane(pane), m_view(*pane.propList)
+{}
+
+void CWorkspaceProperties::ShowSelectedProperties()
+{
+    m_pane.propList->CommitPendingEdit();
+    m_hShownItem = m_tree.currentItem();
+    m_view.Show(MakeTable());
+    m_pane.propHelp->Clear();
+}
+
+void CWorkspaceProperties::UpdateValues()
+{
+    m_view.Update(MakeTable());
+}
+
+void CWorkspaceProperties::OnPropertySelected(const PropertiesEdit& cell) const
+{
+    m_pane.propHelp->m_title->setText(cell.m_pName->GetName());
+    if (const ResString* help = FindWorkspaceHelp(cell.m_nPropertyId))
+        m_pane.propHelp->m_text->setText(LoadResString(*help));
+}
+
+bool CWorkspaceProperties::OnPropertyValueChanged(const PropertiesEdit& cell) const
+{
+    const PropertyTable table = MakeTable();
+    const PropertyRow* row = FindPropertyRow(table, cell.m_nPropertyId);
+    if (!row || !row->write(cell.GetValue()))
+        return false;
+    UpdateApplyButton(&m_page);
+    return true;
+}
+
+PropertyTable CWorkspaceProperties::MakeTable() const
+{
+    const CuiTreeNode* node = m_hShownItem.Node();
+    return node ? MakeWorkspacePage(*node, &m_page) : PropertyTable();
+}
