@@ -24,6 +24,7 @@ void CPreviewPane::ShowPanel(CNyRibbonPanelSource* panel, bool editable)
     m_toolbarBuilder.Clear();
     m_panelPreview->m_bEditable = editable;
     m_panelPreview->SetPanel(panel);
+    m_panelPreview->setVisible(panel != nullptr);
 }
 
 void CPreviewPane::Clear()

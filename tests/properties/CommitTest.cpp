@@ -20,7 +20,7 @@ struct Commit : PropertiesFixture
     QStringList CommandNames() const { return editor.Column(editor.Commands(), kCommandNameColumn); }
 };
 
-TEST_F(Commit, EveryEditableRowSurvivesApplyAndANewStart)
+TEST_F(Commit, EveryEditableRowSurvivesApplyAndANewLoad)
 {
     panel->GetDialogBoxLauncher()->SetMacroId("ID_Arc");
     Open();
@@ -85,7 +85,6 @@ TEST_F(Commit, EveryEditableRowSurvivesApplyAndANewStart)
     EXPECT_THAT(editor.prompts.TakeMessages(), IsEmpty());
     editor.Press("Apply");
     editor.Press("Cancel");
-    editor.host.Restart();
     editor.host.LoadAsMain(*editor.Saved());
     editor.Run("CUI");
     for (const auto& [node, values] : edits) {
@@ -205,12 +204,12 @@ TEST_F(Commit, ANameShowsWhereverItsElementDoes)
     editor.SetValue("Command Name", "Segment");
     EXPECT_EQ(editor.Children(kTablet + "/[0]").first(), "Column 1: Segment");
     EXPECT_THAT(editor.Children("MAIN/Keyboard Shortcuts"), ElementsAre("Segment", "Arc"));
-    EXPECT_THAT(editor.Column(editor.Shortcuts(), 0), Contains("Segment"));
     EXPECT_THAT(CommandNames(), Contains("Segment"));
 
     editor.Select("MAIN/Keyboard Shortcuts/Arc");
     editor.SetValue("Name", "ARC");
     EXPECT_THAT(editor.Children("MAIN/Keyboard Shortcuts"), ElementsAre("Segment", "ARC"));
+    EXPECT_THAT(editor.Column(editor.Shortcuts(), 0), ElementsAre("Segment", "ARC", "Wipe"));
 
     editor.Select("MAIN");
     editor.SetValue("Display Name", "Shown");

@@ -215,7 +215,7 @@ TEST_F(Pages, EditsInTheListsReachThePageOnlyWhenItShowsThatElement)
     user::Click(editor.SpotOfRow(editor.Shortcuts(), "Arc"));
     EXPECT_EQ(Rows(), "Name=Arc|Description=|Macro=^C^C_arc |Keys=F5|Element ID=ID_Arc");
     EXPECT_EQ(SelectedCommand(), "Arc");
-    user::Key(Qt::Key_F2);
+    user::DoubleClick(editor.SpotOfRow(editor.Shortcuts(), "Arc"));
     user::Key(Qt::Key_F7, Qt::ControlModifier);
     user::Key(Qt::Key_Return);
     EXPECT_EQ(editor.Value("Keys"), "CTRL+F7");

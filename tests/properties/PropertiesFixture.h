@@ -59,7 +59,9 @@ struct PropertiesFixture : testing::Test
     void WillEnter(const QString& text)
     {
         editor.prompts.WillWorkDialog([text](QDialog& dialog) {
-            dialog.findChild<QPlainTextEdit*>()->setPlainText(text);
+            auto* edit = dialog.findChild<QPlainTextEdit*>();
+            edit->selectAll();
+            edit->insertPlainText(text);
             user::Press(dialog, "OK");
         });
     }
