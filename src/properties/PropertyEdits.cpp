@@ -114,7 +114,7 @@ void CPropertyEdits::ShowCommandName(const CNyMenuMacro& command, QTreeWidgetIte
 {
     m_commands.RefreshCommandRow(&command);
     m_shortcuts.RefreshTexts();
-    m_synchronizer.RefreshCategory(command.GetCustSection(), kKeyboardShortcut, kWithoutRepairs);
+    m_synchronizer.RefreshMainShortcutsFolder(command);
     m_synchronizer.RefreshTreeItem(item, kWithoutRepairs);
 }
 

@@ -2,8 +2,11 @@
 
 #include "base/Text.h"
 #include "controls/TreeCtrl.h"
+#include "model/Accelerators.h"
+#include "model/Commands.h"
 #include "model/Menus.h"
 #include "model/Toolbars.h"
+#include "rules/CommandImport.h"
 #include "tree/NodeLookup.h"
 
 #include <QHash>
@@ -96,9 +99,16 @@ void CTreeSynchronizer::RefreshNodesShowing(const CNyObject* toolbarOrMenu, cons
         RefreshTreeItem(item, options);
 }
 
-void CTreeSynchronizer::RefreshMainShortcutsFolder()
+void CTreeSynchronizer::RefreshMainShortcutsFolder(const CNyMenuMacro& command)
 {
-    RefreshTreeItem(FindChildItemByKind(GetRootItem(), CuiNodeKind::kKeyboardShortcut));
+    const CNyCustSection* file = command.GetCustSection();
+    const auto runsCommand = [&](const CuiTreeNode& node) {
+        const auto* shortcut = node.Object<CNyMenuAccelerator>();
+        return shortcut && FindCommand(file, shortcut->GetMacroId()) == &command;
+    };
+    QTreeWidgetItem* folder = FindCategoryNode(GetRootItem(), file, CuiNodeKind::kKeyboardShortcut);
+    for (QTreeWidgetItem* item : CollectNodes(folder, runsCommand))
+        CCuiTreeItem::From(item)->SetText(command.GetName());
 }
 
 QTreeWidgetItem* CTreeSynchronizer::OnPopMenuTypeChanged(QTreeWidgetItem* menuItem, MenuKind oldKind, MenuKind newKind)

@@ -59,8 +59,8 @@ public:
     QTreeWidgetItem* RefreshCategory(const CNyCustSection* file, CuiNodeKind kind, const RefreshOptions& options = {});
     /// The toolbar's or menu's own node, and the flyouts or sub-menu entries of all files that show it.
     void RefreshNodesShowing(const CNyObject* toolbarOrMenu, const RefreshOptions& options = kWithoutRepairs);
-    /// After a command was renamed: the shortcuts of the file at the root, and of no other.
-    void RefreshMainShortcutsFolder();
+    /// After a command was renamed: relabels its keyboard shortcuts, also when only the letter case has changed.
+    void RefreshMainShortcutsFolder(const CNyMenuMacro& command);
     /// After the aliases of the menu at this node were edited: moves it to the category of its new kind. Gives the
     /// item that it has selected, if any, whose page the caller should show.
     QTreeWidgetItem* OnPopMenuTypeChanged(QTreeWidgetItem* menuItem, MenuKind oldKind, MenuKind newKind);
