@@ -35,6 +35,8 @@ public:
     void SetColumns(const QList<ListColumn>& columns);
     /// Replaces all rows, which leaves no current row. They are sorted in the direction of the last sort.
     void SetRows(ListRows rows, std::optional<int> sortColumn = std::nullopt);
+    /// Hands the records back, for the SetRows that follows to use again.
+    ListRows TakeRows() { return m_pModel->TakeRows(); }
     void SortByColumn(int column);
 
     int GetItemCount() const { return m_pModel->rowCount(); }

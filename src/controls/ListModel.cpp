@@ -31,6 +31,18 @@ void CListModel::SetRows(ListRows rows, std::optional<ListOrder> order)
     endResetModel();
 }
 
+ListRows CListModel::TakeRows()
+{
+    beginResetModel();
+    ListRows rows = std::exchange(m_rows, {});
+    endResetModel();
+    for (const auto& row : rows) {
+        if (std::exchange(row->imageLoaded, false))
+            RegisterItemImage(row.get(), {});
+    }
+    return rows;
+}
+
 void CListModel::Sort(ListOrder order)
 {
     Q_EMIT layoutAboutToBeChanged();

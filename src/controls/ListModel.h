@@ -54,6 +54,8 @@ public:
 
     void SetColumns(const QList<ListColumn>& columns);
     void SetRows(ListRows rows, std::optional<ListOrder> order);
+    /// Leaves the list empty. The records have lost their images.
+    ListRows TakeRows();
     /// Ignores letter case, and keeps rows with equal texts in their order. Selections follow their rows.
     void Sort(ListOrder order);
 

@@ -33,20 +33,32 @@ constexpr MenuCategory kMenuCategories[] = {
     {kStrCategoryModify, kCommandCategoryModify},
 };
 
-QStringList GetRowTexts(const CNyMenuMacro& command)
+constexpr int kSourceColumn = 2;
+
+void SetRowTexts(QStringList& texts, const CNyMenuMacro& command)
 {
-    return {QString(), command.GetName(), command.GetMenuGroupName()};
+    texts.resize(kSourceColumn + 1);
+    texts[kCommandNameColumn] = command.GetName();
+    texts[kSourceColumn] = command.GetMenuGroupName();
 }
 
-ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands)
+QStringList GetRowTexts(const CNyMenuMacro& command)
 {
-    ListRows rows;
-    rows.reserve(commands.size());
-    for (CNyMenuMacro* command : commands) {
-        auto row = std::make_unique<CommandRowData>();
-        row->texts = GetRowTexts(*command);
-        row->command = command;
-        rows.push_back(std::move(row));
+    QStringList texts;
+    SetRowTexts(texts, command);
+    return texts;
+}
+
+/// Writes over the old records, because every keystroke of a search refills a list of perhaps many thousands.
+ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows rows)
+{
+    rows.resize(commands.size());
+    for (size_t index = 0; auto& row : rows) {
+        if (!row)
+            row = std::make_unique<CommandRowData>();
+        CNyMenuMacro* command = commands[index++];
+        static_cast<CommandRowData&>(*row).command = command;
+        SetRowTexts(row->texts, *command);
     }
     return rows;
 }
@@ -155,7 +167,8 @@ void CCommandList::FillCommandList(const CommandFilter& filter)
 {
     const bool showsControls = filter.categoryData == kControlElementsEntry;
     m_list.m_bEditLocked = showsControls;
-    m_list.SetRows(showsControls ? MakeControlElementRows() : MakeCommandRows(FindCommands(m_sections, filter)),
+    m_list.SetRows(showsControls ? MakeControlElementRows()
+                                 : MakeCommandRows(FindCommands(m_sections, filter), m_list.TakeRows()),
                    kCommandNameColumn);
 }
 

@@ -327,11 +327,16 @@ TEST_F(CommandList, AButtonCommitsTheNameThatIsBeingTyped)
     EXPECT_TRUE(Names().contains("Shift"));
 }
 
-TEST_F(CommandList, RowImagesGoWithTheDialog)
+TEST_F(CommandList, RowImagesFollowTheirCommandsAndGoWithTheDialog)
 {
     editor.OpenInstalledFiles();
-    editor.Commands().grab();
-    EXPECT_TRUE(HasItemImage(editor.Commands().GetRow(0)));
+    for (const char* search : {"", "Circle"}) {
+        Search(search);
+        editor.Commands().grab();
+        const ListRow* first = editor.Commands().GetRow(0);
+        EXPECT_TRUE(HasItemImage(first));
+        EXPECT_EQ(GetItemImage(first).toImage(), first->LoadImage().toImage());
+    }
     editor.Press("Cancel");
     EXPECT_EQ(CIndexImageList::Instance(), nullptr);
 }
