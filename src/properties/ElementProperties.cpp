@@ -113,7 +113,8 @@ void CElementProperties::ShowPage(PageSource source, QTreeWidgetItem* item)
     m_hPropertyItem = item;
     m_nPageKind = page->kind;
     m_pPageCommand = page->command;
-    if (page->command)
+    // A tablet cell without a command has none to search for.
+    if (page->command || page->kind == kPageTabletMenuItem)
         m_pCurMacro = page->command;
 
     m_column.m_paneProperties.propHelp->Clear();

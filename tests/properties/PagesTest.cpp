@@ -286,6 +286,18 @@ TEST_F(Pages, APageAndItsPreviewGoWithTheirNode)
     EXPECT_FALSE(Find<CCuiPanelPreviewWnd>().isVisible());
 }
 
+TEST_F(Pages, ThePageOfTheLastCommandGoesWithIt)
+{
+    FileBuilder file("MAIN");
+    file.Command("Mine", "User");
+    editor.Open(file.File());
+    editor.SelectCommand("Mine");
+    editor.TypeValue("Description", "Doomed");
+    editor.ChooseOnCommand("Delete", "Mine", Answer::Yes);
+    EXPECT_EQ(editor.Value("Name"), "MAIN");
+    EXPECT_FALSE(Find<QPushButton>("IDC_RESET_DEFAULTS").isVisible());
+}
+
 TEST(TabSelectorSetting, IsCreatedFalseAndIsTrueOnlyForThatWord)
 {
     TestHost host;
