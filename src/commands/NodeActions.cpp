@@ -166,7 +166,9 @@ NodeRule Bind(const CuiTreeNode& node, CNyWorkspaceRoot* workspaces)
     CNyObject* element = node.object;
     if (!element)
         return {};
-    const Binding binding{{element}, element->GetCustSection(), {element->GetParent()}, workspaces};
+    // In the model a tablet cell belongs to its menu, of which the rows are only slices.
+    CNyObject* container = node.kind == kTabletMenuItem ? node.parent->object.Get() : element->GetParent();
+    const Binding binding{{element}, element->GetCustSection(), {container}, workspaces};
     return node.isCategory ? BindCategory(node.kind, binding) : BindElement(node, binding);
 }
 

@@ -1,0 +1,123 @@
+#include "commands/Scene.h"
+
+#include <QFile>
+
+namespace {
+
+using ContextMenus = SceneTest;
+
+struct MenuCase
+{
+    QStringList nodes;
+    /// Up to "Find...", with an empty clipboard.
+    QString entries;
+    /// Where the Transfer tab differs.
+    QString transferEntries;
+};
+
+const QString kQuick = "Quick Access Toolbars/Quick";
+const QString kShapes = "Ribbon/Panels/Shapes";
+const QString kTablet = "Legacy/Tablet Menus/Tablet Menu 1";
+const QString kEdits = "Rename  F2|Delete|-|Duplicate|Copy|(Paste)|-|";
+const QString kEditsNoRename = "(Rename  F2)|Delete|-|Duplicate|Copy|(Paste)|-|";
+const QString kMenuHead = "New Menu|New Sub-menu|-|Insert Separator|-|";
+const QString kToolbarHead = "New Toolbar|New Flyout|-|Insert Separator|-|";
+const QString kQuickHead = "Insert Separator|-|New Quick Access Toolbar|New Drop-down|-|";
+const QString kRowHead = "New Panel|New Row|New Sub-Panel|New Drop-down|Add Separator|-|";
+const QString kCopyFirst = "Delete|-|Copy|Duplicate|(Paste)|-|";
+
+const MenuCase kMenuCases[] = {
+    {{"Toolbars"}, "New Toolbar|-|(Paste)|-|"},
+    {{"Toolbars/Draw"}, "Copy To Ribbon Panels|" + kToolbarHead + kEdits},
+    {{"Toolbars/Draw/Line"}, kToolbarHead + kEdits, kToolbarHead + kEditsNoRename},
+    {{"Toolbars/Draw/Arcs"}, kToolbarHead + kEdits},
+    {{"Toolbars/Draw/[2]", "Toolbars/Modify/--"}, kToolbarHead + kEditsNoRename},
+    {{"Menus"}, "New Menu|-|(Paste)|-|"},
+    {{"Shortcut Menus"}, "New Shortcut Menu|-|(Paste)|-|"},
+    {{"Menus/File", "Menus/File/Recent", "Shortcut Menus/Grips", "Shortcut Menus/Grips/Edit"}, kMenuHead + kEdits},
+    {{"Menus/File/Open", "Shortcut Menus/Grips/Move"}, kMenuHead + kEditsNoRename},
+    {{"Keyboard Shortcuts", "Legacy", "Legacy/Tablet Menus", kTablet + "/Row A"}, "(Paste)|-|"},
+    {{"Keyboard Shortcuts/Line", kShapes + "/Row 1/Line"}, kEdits},
+    {{"Double Click Actions"}, "New Double Click Action|-|(Paste)|-|"},
+    {{"Double Click Actions/LINE"}, "New Double Click Action|-|" + kEdits},
+    {{"Double Click Actions/LINE/Line"}, "New Double Click Action|-|" + kEditsNoRename},
+    {{"Quick Access Toolbars"}, "New Quick Access Toolbar|-|(Paste)|-|"},
+    {{kQuick}, kQuickHead + kEdits},
+    {{kQuick + "/Open", kQuick + "/Undo", kQuick + "/Undo/Undo"},
+     kQuickHead + "Rename  F2|" + kCopyFirst,
+     kQuickHead + kEdits},
+    {{kQuick + "/--"}, kQuickHead + "(Rename  F2)|" + kCopyFirst, kQuickHead + kEditsNoRename},
+    {{kQuick + "/Undo/Primary Command", kShapes + "/Row 1/Arc/Primary Command"}, "(Delete)|-|Copy|(Paste)|-|"},
+    {{"Ribbon", "Legacy/Digitizer Buttons"}, ""},
+    {{"Ribbon/Tabs"}, "New Tab|-|"},
+    {{"Ribbon/Tabs/Home"}, "New Tab|-|" + kEdits},
+    {{"Ribbon/Tabs/Home/Shapes"}, "New Tab|-|(Rename  F2)|Delete|-|"},
+    {{"Ribbon/Panels"}, "New Panel|-|(Paste)|-|"},
+    {{kShapes}, "New Panel|New Row|-|" + kEdits},
+    {{kShapes + "/Panel Dialog Box Launcher"}, "(Delete)|Copy|(Paste)|"},
+    {{kShapes + "/Row 1"}, kRowHead + "(Rename  F2)|" + kCopyFirst, kRowHead + kEditsNoRename},
+    {{kShapes + "/Row 1/Arc"}, "Insert Separator|-|" + kEdits},
+    {{kShapes + "/Row 2/--"}, kEditsNoRename},
+    {{kShapes + "/Row 2/Sub-Panel 1"}, "New Panel|New Row|New Sub-Panel|-|" + kEditsNoRename},
+    {{kShapes + "/<SLIDEOUT>"}, "New Panel|New Row|"},
+    {{kTablet}, kCopyFirst},
+    {{kTablet + "/Row A/[0]"}, "Clear Assignment|-|Copy|Duplicate|(Paste)|-|"},
+    {{"Legacy/Digitizer Buttons/Click"}, "New Button|-|(Paste)|-|"},
+    {{"Legacy/Digitizer Buttons/Click/[0]"}, "New Button|Clear Assignment|" + kCopyFirst},
+    {{"Legacy/Image Tile Menus"}, "New Image Tile Menu|-|(Paste)|-|"},
+    {{"Legacy/Image Tile Menus/Tiles", "Legacy/Image Tile Menus/Tiles/Line"}, "Rename  F2|" + kCopyFirst},
+};
+
+TEST(ContextMenusOfBothTabs, EveryKindOfNodeHasItsEntriesInOrder)
+{
+    for (const EditTab tab : kBothTabs) {
+        SCOPED_TRACE(NameOf(tab));
+        Scene scene;
+        scene.Open(tab);
+        for (const auto& [nodes, entries, transferEntries] : kMenuCases) {
+            const QString expected = tab == EditTab::kElements   ? entries + "Find...|Replace..."
+                                     : transferEntries.isEmpty() ? entries + "Find..."
+                                                                 : transferEntries + "Find...";
+            for (const QString& node : nodes)
+                EXPECT_EQ(scene.editor.Menu("MAIN/" + node).join('|'), expected) << node.toStdString();
+        }
+    }
+}
+
+TEST_F(ContextMenus, OnlyTheElementsTabHasMenusForFiles)
+{
+    main.File()->AddPartialFile("missing.cuix");
+    Open();
+    QFile::copy(editor.host.Path("extra.cuix"), editor.File("EXTRA")->GetBackupFilePath());
+
+    EXPECT_EQ(editor.Menu("MAIN").join('|'), "Rename  F2|(Restore)|Reset|-|Find...|Replace...");
+    EXPECT_EQ(editor.Menu("MAIN/Partial Customization Files/EXTRA").join('|'),
+              "Unload|Save As...|-|Rename  F2|Restore|(Reset)|-|Find...|Replace...");
+    EXPECT_EQ(editor.Menu("MAIN/Partial Customization Files").join('|'),
+              "Load partial customization file|-|Find...|Replace...");
+    EXPECT_THAT(editor.Menu("MAIN/Partial Customization Files/[1]"), testing::IsEmpty());
+
+    editor.ShowTab("Transfer");
+    EXPECT_THAT(editor.Menu("MAIN"), testing::IsEmpty());
+    EXPECT_EQ(editor.Menu("MAIN/Workspaces").join('|'), "New Workspace|-|(Rename  F2)|(Delete)|-|(Paste)|-|Find...");
+    EXPECT_EQ(editor.Menu("MAIN/Workspaces/[0]").join('|'),
+              "New Workspace|Set Current|Set Default|-|" + kEdits + "Find...");
+}
+
+TEST_F(ContextMenus, PasteIsOfferedWhereTheClipboardFitsAndOnlyWhileItsElementExists)
+{
+    Open();
+    const auto canPaste = [&](const QString& node) { return editor.Menu("MAIN/" + node).contains("Paste"); };
+
+    editor.Choose("Copy", "MAIN/Toolbars/Modify");
+    EXPECT_TRUE(canPaste("Toolbars") && canPaste("Toolbars/Draw") && canPaste("Toolbars/Draw/Line"));
+    EXPECT_FALSE(canPaste("Menus") || canPaste("Menus/File/Open") || canPaste("Keyboard Shortcuts"));
+    Delete("MAIN/Toolbars/Modify");
+    EXPECT_FALSE(canPaste("Toolbars"));
+
+    editor.ChooseOnCommand("Copy", "Circle");
+    EXPECT_TRUE(canPaste("Keyboard Shortcuts") && canPaste(kQuick + "/Open") && canPaste(kShapes + "/Row 1/Line"));
+    EXPECT_FALSE(canPaste("Legacy") || canPaste(kTablet));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "commands/Scene.h"
+#include "controls/CuiListCtrl.h"
+#include "rules/Collections.h"
+#include "rules/CommandImport.h"
+
+#include <QTest>
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+using Rename = SceneTest;
+
+constexpr char kEmptyName[] = "The name must be at least one character long.";
+
+QString FirstToolbarGroup(const CNyCustSection* file)
+{
+    return file->GetWorkspaceRoot()->GetAt(0)->GetWSToolbarRoot()->GetAt(0)->GetMenuGroupName();
+}
+
+TEST(RenameOnBothTabs, EveryNamedElementTakesItsNewNameWhereverItIsShown)
+{
+    for (const EditTab tab : kBothTabs) {
+        SCOPED_TRACE(NameOf(tab));
+        Scene scene;
+        scene.Open(tab);
+        int number = 0;
+        for (const QString path :
+             {"Toolbars/Draw/Arcs", "Toolbars/Draw", "Menus/Edit/Recent", "Shortcut Menus/Grips/Edit", "Menus/File",
+              "Double Click Actions/ARC", "Quick Access Toolbars/Quick/Undo", "Quick Access Toolbars/Quick",
+              "Ribbon/Panels/Shapes/Row 1/Line", "Ribbon/Panels/Shapes", "Ribbon/Tabs/Home",
+              "Legacy/Image Tile Menus/Tiles/Arc", "Legacy/Image Tile Menus/Tiles"}) {
+            SCOPED_TRACE(path.toStdString());
+            const QString name = "Name" + QString::number(++number);
+            scene.editor.Rename("MAIN/" + path, name);
+            EXPECT_TRUE(scene.IsSelected("MAIN/" + path.section('/', 0, -2) + '/' + name));
+            EXPECT_TRUE(scene.TreesAreFresh());
+        }
+        EXPECT_TRUE(scene.editor.IsEnabled("Apply"));
+        EXPECT_EQ(MenusOf(scene.editor.File())->FindByAlias("POP1")->GetName(), "Name5(&F)");
+    }
+}
+
+TEST(RenameOnBothTabs, ARefusedNameChangesNothing)
+{
+    const std::tuple<QString, QString, QStringList> kCases[] = {
+        {"", "", {kEmptyName}},
+        {"Toolbars/Draw", "", {kEmptyName}},
+        {"Menus/File", "", {kEmptyName}},
+        {"Toolbars/Draw", "modify", {"The name, modify, is already in use.\tYou will need to enter a different name."}},
+        {"Toolbars/Arcs", QString(257, 'x'), {}},
+        {"", "extra", {"The name extra is already in use.\n\nYou will need to enter a different name."}},
+    };
+    for (const EditTab tab : kBothTabs) {
+        SCOPED_TRACE(NameOf(tab));
+        Scene scene;
+        scene.Open(tab);
+        for (const auto& [path, name, messages] : kCases) {
+            const Node node = path.isEmpty() ? "MAIN" : "MAIN/" + path;
+            scene.editor.Rename(node, name);
+            EXPECT_EQ(scene.prompts.TakeMessages(), messages);
+            EXPECT_TRUE(scene.editor.Has(node));
+        }
+        EXPECT_FALSE(scene.editor.IsEnabled("Apply"));
+    }
+}
+
+TEST_F(Rename, TheEditedNodeIsRenamedWhateverThePropertiesShow)
+{
+    Open();
+    editor.Choose("Rename  F2", "MAIN/Toolbars/Arcs/Arc");
+    user::TypeOver("Bow");
+    user::Click(editor.SpotOf("MAIN/Toolbars/Modify"));
+
+    EXPECT_EQ(Below("MAIN/Toolbars/Draw/Arcs"), "Bow, Circle");
+    EXPECT_EQ(editor.Value("Name"), "Modify");
+
+    editor.Rename("MAIN/Menus/File", "Datei");
+    EXPECT_EQ(editor.Value("Name"), "Datei(&F)");
+}
+
+TEST_F(Rename, AShortcutRenamesItsCommandInBothLists)
+{
+    Open();
+    editor.Rename("MAIN/Keyboard Shortcuts/Arc", "Bow");
+
+    EXPECT_EQ(FindCommand(editor.File(), "ID_Arc")->GetName(), "Bow");
+    EXPECT_THAT(editor.Column(editor.Shortcuts(), 0), Contains("Bow"));
+    EXPECT_THAT(editor.Column(editor.Commands(), 1), Contains("Bow"));
+}
+
+TEST_F(Rename, TheMainFilesWorkspacesFollowARenamedPartialFile)
+{
+    main.File()->GetWorkspaceRoot()->GetAt(0)->GetWSToolbarRoot()->GetAt(0)->SetMenuGroupName("EXTRA");
+    Open();
+    editor.Rename("MAIN/Partial Customization Files/EXTRA", "ANNEX");
+    EXPECT_EQ(FirstToolbarGroup(editor.File()), "ANNEX");
+}
+
+TEST_F(Rename, AFileOpenedInAPanelRewritesOnlyItsOwnReferences)
+{
+    FileBuilder twin("MAIN");
+    twin.Show(twin.Workspace("Theirs"), twin.Toolbar("Own", {"Door"}));
+    twin.Toolbar("Outer", {">MAIN.Own"});
+    OpenBeside(twin);
+
+    editor.Rename(OnRight("MAIN"), "EXTRA");
+
+    EXPECT_EQ(FirstToolbarGroup(RightFile()), "EXTRA");
+    EXPECT_EQ(Below(OnRight("EXTRA/Toolbars/Outer/[0]")), "Door");
+    EXPECT_FALSE(editor.File()->IsModified());
+}
+
+TEST_F(Rename, TheTimerOpensANewElementUnlessItsItemIsGone)
+{
+    Open();
+    editor.Choose("New Toolbar", "MAIN/Toolbars");
+    ASSERT_TRUE(editor.WaitForLabelEdit());
+    user::Type("Mine");
+    user::Key(Qt::Key_Return);
+    EXPECT_THAT(NamesOf(*ToolbarsOf(editor.File())), ElementsAre("Draw", "Arcs", "Modify", "Mine"));
+
+    // No hand is fast enough for this.
+    EditContext* context = editor.Dialog().findChild<EditContext*>();
+    context->StartRename(editor.Item("MAIN/Toolbars/Mine"));
+    context->GetSynchronizer().RefreshTreeItem(editor.Item("MAIN/Toolbars"), {.clearFirst = true});
+    QTest::qWait(kLongerThanRenameDelay);
+    EXPECT_FALSE(editor.Tree().IsEditingLabel());
+}
+
+} // namespace
