@@ -132,8 +132,6 @@ public:
     bool m_bCheckBoxes = false;
     /// On the screen.
     QPoint m_ptRightClick;
-    /// Kept for the owner's Copy and Paste.
-    CTreeItemRef m_hCopiedItem;
 
     /// The tree that items may be dragged to.
     QPointer<CCuiTreeCtrl> m_pOtherTree;

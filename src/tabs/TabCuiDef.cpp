@@ -212,11 +212,11 @@ void CTabCuiDef::EditButtonImage()
 
 void CTabCuiDef::OnElementRenamed(const CuiTreeNode& node)
 {
-    // A shortcut goes by the name of its command.
-    if (node.kind == CuiNodeKind::kKeyboardShortcut) {
+    // A shortcut goes by the name of its command, and its row names its file too.
+    if (node.kind == CuiNodeKind::kKeyboardShortcut)
         m_commandList.RefreshNames();
+    if (node.kind == CuiNodeKind::kKeyboardShortcut || node.kind == CuiNodeKind::kFile)
         m_shortcutList.RefreshTexts();
-    }
     // A tab's page keeps its values until it is shown again.
     if (node.kind != CuiNodeKind::kRibbonTab)
         m_properties.RefreshPage();

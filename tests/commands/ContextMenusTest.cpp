@@ -86,7 +86,8 @@ TEST(ContextMenusOfBothTabs, EveryKindOfNodeHasItsEntriesInOrder)
 
 TEST_F(ContextMenus, OnlyTheElementsTabHasMenusForFiles)
 {
-    main.File()->AddPartialFile("missing.cuix");
+    // A second file of the main group is not loaded.
+    main.File()->AddPartialFile(editor.host.Save(*FileBuilder("MAIN").File(), "twin.cuix"));
     Open();
     QFile::copy(editor.host.Path("extra.cuix"), editor.File("EXTRA")->GetBackupFilePath());
 
@@ -95,7 +96,7 @@ TEST_F(ContextMenus, OnlyTheElementsTabHasMenusForFiles)
               "Unload|Save As...|-|Rename  F2|Restore|(Reset)|-|Find...|Replace...");
     EXPECT_EQ(editor.Menu("MAIN/Partial Customization Files").join('|'),
               "Load partial customization file|-|Find...|Replace...");
-    EXPECT_THAT(editor.Menu("MAIN/Partial Customization Files/[1]"), testing::IsEmpty());
+    EXPECT_THAT(editor.Menu("MAIN/Partial Customization Files/[0]"), testing::IsEmpty());
 
     editor.ShowTab("Transfer");
     EXPECT_THAT(editor.Menu("MAIN"), testing::IsEmpty());

@@ -154,7 +154,7 @@ protected:
 TEST_F(TreeControl, DeletingForgetsTheSubtreeAndTellsTheOwnerOnceItIsOver)
 {
     const CTreeItemRef entry = Item("New");
-    tree->m_hCopiedItem = Item("File");
+    const CTreeItemRef menu = Item("File");
     const QSignalSpy deleted(tree, &CCuiTreeCtrl::ItemsDeleted);
     tree->m_bQuiet = false;
     {
@@ -164,7 +164,7 @@ TEST_F(TreeControl, DeletingForgetsTheSubtreeAndTellsTheOwnerOnceItIsOver)
         EXPECT_EQ(deleted.count(), 0);
     }
     EXPECT_EQ(deleted.count(), 1);
-    EXPECT_FALSE(entry || entry.Node() || tree->m_hCopiedItem);
+    EXPECT_FALSE(entry || entry.Node() || menu);
     EXPECT_THAT(Linked(Item("Menus")), ElementsAre("Edit"));
     EXPECT_THAT(Linked(Item("Edit")), IsEmpty());
     EXPECT_THAT(tree->selectedItems(), ElementsAre(Item("Edit")));
