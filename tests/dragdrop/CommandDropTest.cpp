@@ -151,6 +151,19 @@ TEST_F(CommandDrop, ControlElementsAndCommandsOfAFileCalledControlAreNotDragged)
     EXPECT_FALSE(editor.IsEnabled("Apply"));
 }
 
+TEST_F(CommandDrop, AHostThatLacksEitherManagerStartsNoDrag)
+{
+    OpenElements();
+    CNyServiceRegistry& services = editor.host.System().GetServiceRegistry();
+    for (const QString key : {kDataManagerKey, kDragManagerKey}) {
+        services.AddService(kDataManagerKey, std::make_unique<CNyDataManager>());
+        services.RemoveService(key);
+        editor.DragCommand("New", "MAIN/Toolbars/Modify");
+        EXPECT_FALSE(editor.Tree().m_bCommandDrag);
+    }
+    EXPECT_FALSE(editor.IsEnabled("Apply"));
+}
+
 TEST_F(CommandDrop, AnElementLetGoOutsideTheTreeIsNotTakenForTheNextDrop)
 {
     OpenElements();

@@ -224,6 +224,16 @@ TEST_F(ElementDrop, AMoveInOnePanelReachesTheOtherPanelsFlyoutsAndTheElementsTab
     EXPECT_THAT(editor.Column(ShortcutList(), 0), testing::Contains("Pipe"));
 }
 
+TEST_F(ElementDrop, AMovedShortcutKeepsAWorkingRowInTheList)
+{
+    OpenElements();
+    editor.Drag("MAIN/Keyboard Shortcuts/Save", "MAIN/Keyboard Shortcuts/Open", Upper);
+    EXPECT_EQ(editor.Value("Name"), "Save");
+    user::Click(editor.SpotOfRow(editor.Shortcuts(), "Open"));
+    user::Click(editor.SpotOfRow(editor.Shortcuts(), "Save"));
+    EXPECT_EQ(editor.Value("Name"), "Save");
+}
+
 TEST_F(ElementDrop, ALauncherLendsItsCommandToTheOtherPanelAndStaysSelected)
 {
     OpenTransfer();
