@@ -266,8 +266,12 @@ bool CCuiTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 
 void CCuiTreeCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
 {
+    const bool hadFocus = window()->focusWidget() == editor;
     // Tab must not go on to edit the next item.
     QTreeWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // The base class takes the focus back only in an active window, which after a message box this is not yet.
+    if (hadFocus)
+        setFocus();
 }
 
 void CCuiTreeCtrl::EndLabelEdit(QTreeWidgetItem* item, const QString& text)
