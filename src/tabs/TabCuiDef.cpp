@@ -28,6 +28,8 @@ CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& 
     ConnectLists();
     ConnectPreviews();
     connect(&m_fileOperations, &CFileOperations::FilesChanged, this, &CTabCuiDef::ReloadAll);
+    connect(&m_fileOperations, &CFileOperations::FilePathChanged, &m_properties,
+            &CElementProperties::ShowNodeProperties);
     ReloadAll();
 }
 
