@@ -9,6 +9,7 @@
 #include "controls/TreeCtrl.h"
 #include "dragdrop/CommandDrag.h"
 #include "files/ApplyButton.h"
+#include "files/CustSectionList.h"
 #include "properties/editors/ButtonImageDlg.h"
 #include "rules/Clipboard.h"
 #include "tree/FileCombo.h"
@@ -43,6 +44,7 @@ void CTabCuiDef::ConnectButtons()
     ConnectButton(m_panes.m_btnLoadPartial, [this] { m_fileOperations.LoadPartialCustomizationFile(); });
     ConnectButton(m_panes.m_btnSaveAll, [this] { m_fileOperations.SaveAllCustomizationFiles(); });
     ConnectButton(m_panes.m_btnFilter, [this] { m_commandList.ClearSearch(); });
+    ConnectButton(m_panes.m_btnFind, [this] { RunFindDialog(FindTab::kFind, {.searchElements = false}); });
     ConnectButton(m_panes.m_btnNewCommand, [this] { m_commandList.CreateNewCommand(); });
 }
 
@@ -224,11 +226,28 @@ void CTabCuiDef::OnElementRenamed(const CuiTreeNode& node)
         m_properties.RefreshPage();
 }
 
+void CTabCuiDef::RunFindDialog(FindTab tab, SearchOptions options)
+{
+    const FindContext context{.synchronizer = m_synchronizer,
+                              .mainSection = m_sections.GetMainSection(),
+                              .options = options,
+                              .commandList = &m_commandList,
+                              .shortcutList = &m_shortcutList,
+                              .properties = &m_properties};
+    CFindReplaceDlg(this, context, tab).DoModal();
+}
+
 void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
 {
     if (!id || (IsDeleteCommand(*id) && !ConfirmDeleteCommand(this, *id)))
         return;
     switch (*id) {
+    case ID_CUI_FIND:
+        RunFindDialog(FindTab::kFind);
+        break;
+    case ID_CUI_REPLACE:
+        RunFindDialog(FindTab::kReplace);
+        break;
     case ID_CUI_FILE_LOAD_PARTIAL:
         m_fileOperations.LoadPartialCustomizationFile();
         break;

@@ -9,6 +9,7 @@
 #include "lists/ShortcutList.h"
 #include "properties/ElementProperties.h"
 #include "properties/TabSelectorSetting.h"
+#include "search/FindReplaceDlg.h"
 #include "tabs/ElementsPanes.h"
 #include "tabs/FileOperations.h"
 #include "tree/TreeSynchronizer.h"
@@ -52,6 +53,7 @@ private:
     int OnShortcutListNotify(int code);
     void OnFileComboSelChange();
     void EditButtonImage();
+    void RunFindDialog(FindTab tab, SearchOptions options = {});
     void OnElementRenamed(const CuiTreeNode& node);
     /// Runs what was chosen from a context menu, if anything was.
     void OnContextMenuCommand(std::optional<ContextCommandId> id);

@@ -17,6 +17,7 @@
 #include "files/FileLoading.h"
 #include "files/FileSaver.h"
 #include "platform/Paths.h"
+#include "search/FindReplaceDlg.h"
 #include "tabs/FilePrompts.h"
 #include "tabs/NewFile.h"
 #include "tabs/RecentFiles.h"
@@ -101,7 +102,9 @@ void CTransferPanel::OnContextMenuCommand(std::optional<ContextCommandId> id)
 {
     if (!id || (IsDeleteCommand(*id) && !ConfirmDeleteCommand(&m_page, *id)))
         return;
-    if (!m_workspaceCommands.Run(*id))
+    if (*id == ID_CUI_FIND)
+        CFindReplaceDlg(&m_page, {m_synchronizer, GetSection(), {.findOnly = true}}).DoModal();
+    else if (!m_workspaceCommands.Run(*id))
         m_commands.Run(*id);
     UpdateApplyButton(&m_page);
 }

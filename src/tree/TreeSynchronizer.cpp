@@ -221,7 +221,7 @@ void CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetI
                 continue;
             }
             if (found != skipItem)
-                Refresh(child, found, options, spec.type->exactLabel);
+                Refresh(child, found, options, options.exactLabels || spec.type->exactLabel);
         } else {
             InsertChild(child, item, cursor.GetPosition());
         }

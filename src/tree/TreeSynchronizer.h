@@ -18,6 +18,8 @@ struct RefreshOptions
     CTreeItemRef skipItem;
     /// Makes all children of the node anew. Deleting the old ones is not reported.
     bool clearFirst = false;
+    /// Also takes the labels below the node that differ only in letter case.
+    bool exactLabels = false;
 };
 
 inline const RefreshOptions kWithoutRepairs{.repair = false};

@@ -24,3 +24,15 @@ inline constexpr ResString kStrFoundInCommandDescription{
     28150, u"Search string found in command '%s' property 'Description' at position %d."};
 inline constexpr ResString kStrFoundInNodeName{
     28153, u"Search string found in tree node '%s' property 'Name' at position %d."};
+
+// The layout of the dialog.
+
+inline constexpr ResString kStrFindReplaceTitle{31300, u"Find and Replace"};
+inline constexpr ResString kStrFindWhat{31301, u"Find what:"};
+inline constexpr ResString kStrReplaceWith{31302, u"Replace with:"};
+inline constexpr ResString kStrIgnoreCase{31303, u"Ignore case"};
+inline constexpr ResString kStrRestrictFiles{31304, u"Search only in:"};
+inline constexpr ResString kStrFindNext{31305, u"Find Next"};
+inline constexpr ResString kStrFindUsages{31306, u"Find Usages"};
+inline constexpr ResString kStrReplaceAll{31307, u"Replace All"};
+inline constexpr ResString kStrFindClose{31308, u"Close"};

@@ -1,0 +1,57 @@
+#include "search/ElementWalk.h"
+
+#include "model/CustSection.h"
+#include "tree/NodeTypes.h"
+
+#include <algorithm>
+
+namespace {
+
+NodeContext DescribeChild(const NodeContext& parent, CuiNodeKind kind)
+{
+    const CNodeChildren children(parent);
+    const auto hasKind = [kind](const NodeSpec& spec) { return spec.type->kind == kind; };
+    return children.Describe(*std::ranges::find_if(children.GetSpecs(), hasKind));
+}
+
+void WalkBelow(const NodeContext& parent, const ElementVisitor& visit)
+{
+    const CNodeChildren children(parent);
+    for (const NodeSpec& spec : children.GetSpecs()) {
+        if (const NodeContext child = children.Describe(spec); visit(child))
+            WalkBelow(child, visit);
+    }
+}
+
+/// The menus of the two categories take turns as they do in the file.
+void WalkMenus(const NodeContext& fileNode, const ElementVisitor& visit)
+{
+    const NodeContext categories[] = {DescribeChild(fileNode, CuiNodeKind::kMenu),
+                                      DescribeChild(fileNode, CuiNodeKind::kShortcutMenu)};
+    std::vector<NodeContext> menus;
+    for (const NodeContext& category : categories) {
+        const CNodeChildren children(category);
+        for (const NodeSpec& spec : children.GetSpecs())
+            menus.push_back(children.Describe(spec));
+    }
+    std::ranges::sort(menus, {}, &NodeSpec::number);
+    for (const NodeContext& menu : menus) {
+        if (visit(menu))
+            WalkBelow(menu, visit);
+    }
+}
+
+} // namespace
+
+void WalkElements(CNyCustSection& file, const CCustSectionList& sections, const ElementVisitor& visit)
+{
+    using enum CuiNodeKind;
+    const NodeContext fileNode{{&kElementsFileNode, &file}, &sections, &file, nullptr, &file};
+    WalkBelow(DescribeChild(fileNode, kToolbar), visit);
+    WalkMenus(fileNode, visit);
+    for (const CuiNodeKind category : {kKeyboardShortcut, kDoubleClickActions, kQuickAccessToolbars})
+        WalkBelow(DescribeChild(fileNode, category), visit);
+    const NodeContext ribbon = DescribeChild(fileNode, kRibbon);
+    for (const CuiNodeKind folder : {kRibbonPanels, kRibbonTabs})
+        WalkBelow(DescribeChild(ribbon, folder), visit);
+}
