@@ -1,9 +1,12 @@
 #include "controls/Appearance.h"
 
 #include "base/strings/Common.h"
-#include "controls/Colors.h"
+#include "controls/Geometry.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 QFont ControlFont(QFont::Weight weight)
@@ -19,6 +22,27 @@ QFont ControlFont(QFont::Weight weight)
 void PaintFramedBackground(QWidget& widget)
 {
     QPainter painter(&widget);
-    painter.fillRect(widget.rect(), kControlFrame);
-    painter.fillRect(widget.rect().adjusted(1, 1, -1, -1), widget.palette().base());
+    painter.fillRect(widget.rect(), widget.palette().base());
+    DrawFrame(painter, widget.rect(), kControlFrame);
+}
+
+void DrawFrame(QPainter& painter, const QRect& rect, QColor color)
+{
+    painter.setPen(color);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void DrawCentred(QPainter& painter, const QRect& room, const QPixmap& image)
+{
+    if (!image.isNull())
+        painter.drawPixmap(CentredIn(room, image.deviceIndependentSize().toSize().boundedTo(room.size())), image);
+}
+
+void ShowPlainToolTip(QWidget& widget, const QHelpEvent& request, const QString& text, const QRect& area)
+{
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(request.globalPos(), Qt::convertFromPlainText(text), &widget, area);
 }

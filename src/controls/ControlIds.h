@@ -1,6 +1,6 @@
 #pragma once
 
-/// The controls of the three pages. The name of an id is also the object name of its control.
+/// The controls of the pages and their dialogs. The name of an id is also the object name of its control.
 enum ControlId
 {
     IDC_TRANSFER_TREE_LEFT = 170,
@@ -15,6 +15,7 @@ enum ControlId
     IDC_COMMAND_CATEGORY = 217,
     IDC_COMMAND_SEARCH = 220,
     IDC_COMMAND_LIST = 222,
+    IDC_PICTURE_LIST = 223,
     IDC_PROPERTIES = 226,
     IDC_SHORTCUT_LIST = 227,
     IDC_TOOLBAR_PREVIEW = 228,

@@ -3,8 +3,8 @@
 #include "controls/Geometry.h"
 #include "controls/GetKeyEdit.h"
 #include "controls/InPlaceEdit.h"
+#include "controls/Input.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -168,12 +168,10 @@ void CCuiListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option
         painter->fillRect(bounds, hasFocus() ? palette().highlight() : palette().button());
     painter->setPen(selected && hasFocus() ? Qt::white : Qt::black);
 
-    const QPixmap image = m_pModel->GetImage(row);
     for (int column = 0; column < header()->count(); ++column) {
         const int left = columnViewportPosition(column);
-        if (column == kImageColumn && !image.isNull()) {
-            style()->drawItemPixmap(painter, {left, bounds.top(), kItemImageSize, kItemImageSize}, Qt::AlignCenter,
-                                    image);
+        if (column == kImageColumn && m_pModel->EnsureImage(row)) {
+            DrawItemImage(*painter, GetRow(row), {left, bounds.top()});
         } else {
             painter->drawText(RectFromEdges(left + kTextIndent, bounds.top(), RightEdge(bounds), BottomEdge(bounds)),
                               Qt::AlignVCenter | Qt::TextSingleLine, GetItemText(row, column));
@@ -208,7 +206,7 @@ void CCuiListCtrl::wheelEvent(QWheelEvent* event)
     QTreeView::wheelEvent(event);
 }
 
-void CCuiListCtrl::focusInEvent(QFocusEvent* /*event*/)
+void CCuiListCtrl::focusInEvent(QFocusEvent*)
 {
     // The item view would make the first row current, although nothing is selected.
     viewport()->update();
@@ -247,12 +245,10 @@ void CCuiListCtrl::mousePressEvent(QMouseEvent* event)
 void CCuiListCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     // The base class is left out: it would select every row that the pointer passes.
-    if (!m_ptPress || !event->buttons().testFlag(Qt::LeftButton) || !indexAt(*m_ptPress).isValid())
-        return;
-    if ((event->pos() - *m_ptPress).manhattanLength() < QApplication::startDragDistance())
+    if (!m_ptPress || !event->buttons().testFlag(Qt::LeftButton) || !indexAt(*m_ptPress).isValid() ||
+        !IsDragDistance(*m_ptPress, event->pos()))
         return;
     m_ptPress.reset();
-    m_nPrevRow = m_nCurRow;
     NotifyOwner(CLN_BEGINDRAG);
 }
 

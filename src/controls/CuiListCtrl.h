@@ -10,11 +10,14 @@
 
 class CInPlaceEdit;
 
-inline constexpr int CLN_SELCHANGED = 0x401;  ///< A click, or a key that moved the current row.
-inline constexpr int CLN_ENDEDIT = 0x403;     ///< A non-zero answer writes the edited text into the cell.
-inline constexpr int CLN_BEGINDRAG = 0x404;   ///< The owner runs the drag of the current row.
-inline constexpr int CLN_CONTEXTMENU = 0x405; ///< The owner shows its menu at m_ptContextMenu.
-inline constexpr int CLN_DELETEKEY = 0x406;
+enum ListNotification
+{
+    CLN_SELCHANGED = 0x401,  ///< A click, or a key that moved the current row.
+    CLN_ENDEDIT = 0x403,     ///< A non-zero answer writes the edited text into the cell.
+    CLN_BEGINDRAG = 0x404,   ///< The owner runs the drag of the current row.
+    CLN_CONTEXTMENU = 0x405, ///< The owner shows its menu at m_ptContextMenu.
+    CLN_DELETEKEY = 0x406,
+};
 
 enum ListEditMode
 {
@@ -75,7 +78,6 @@ public:
 
     // Read by the owner. Rows are -1 for none.
     int m_nCurRow = -1;
-    int m_nPrevRow = -1; ///< The current row when the last drag began.
     int m_nEditRow = -1; ///< The row of the open, or the last, edit.
     bool m_bAscending = true;
     QPoint m_ptContextMenu;

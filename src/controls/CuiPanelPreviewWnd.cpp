@@ -1,6 +1,7 @@
 #include "controls/CuiPanelPreviewWnd.h"
 
-#include "controls/Colors.h"
+#include "controls/Appearance.h"
+#include "controls/Input.h"
 #include "controls/ribbon/DropIndicator.h"
 #include "controls/ribbon/PanelEdits.h"
 #include "controls/ribbon/PanelPreviewBuilder.h"
@@ -11,7 +12,6 @@
 #include "rules/CommandImport.h"
 #include "services/DragData.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -84,7 +84,7 @@ CNyRibbonItem* CCuiPanelPreviewWnd::GetSelectedItem() const
     return ItemOf(m_pSelected);
 }
 
-void CCuiPanelPreviewWnd::paintEvent(QPaintEvent* /*event*/)
+void CCuiPanelPreviewWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kPageBackground);
@@ -94,11 +94,8 @@ void CCuiPanelPreviewWnd::paintEvent(QPaintEvent* /*event*/)
     panel->OnDraw(painter, m_pHot, m_bPanelHighlighted);
     if (const CCuiRibbonElement* target = m_bEditable && m_ptDrag ? HitTest(*m_ptDrag) : nullptr)
         DrawDropIndicator(painter, *target, GetDropZone(target->GetRect(), *m_ptDrag));
-    if (m_pSelected) {
-        painter.setPen(kRibbonSelectionFrame);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(m_pSelected->GetRect().adjusted(0, 0, -1, -1));
-    }
+    if (m_pSelected)
+        DrawFrame(painter, m_pSelected->GetRect(), kRibbonSelectionFrame);
 }
 
 void CCuiPanelPreviewWnd::HighlightPanelAt(std::optional<QPoint> point)
@@ -127,14 +124,13 @@ void CCuiPanelPreviewWnd::mouseMoveEvent(QMouseEvent* event)
         HighlightPanelAt(point);
     } else if (m_pPressed) {
         // A hand that shakes during a click must not turn it into a drag.
-        const bool far = (point - m_ptPress).manhattanLength() >= QApplication::startDragDistance();
-        if (m_ptDrag || far || !m_pPressed->GetRect().contains(point))
+        if (m_ptDrag || IsDragDistance(m_ptPress, point) || !m_pPressed->GetRect().contains(point))
             m_ptDrag = point;
         update();
     }
 }
 
-void CCuiPanelPreviewWnd::leaveEvent(QEvent* /*event*/)
+void CCuiPanelPreviewWnd::leaveEvent(QEvent*)
 {
     HighlightPanelAt(std::nullopt);
 }
@@ -164,16 +160,14 @@ CNyRef<CNyRibbonItem> CCuiPanelPreviewWnd::FinishClick()
     if (m_pSelected == m_pPrevSelected)
         return nullptr;
     CNyRef<CNyRibbonItem> clicked = GetSelectedItem();
-    if (m_pOwner)
-        m_pOwner->OnSelectElementMessage(clicked);
+    Q_EMIT ElementSelected(clicked);
     return clicked;
 }
 
 void CCuiPanelPreviewWnd::AnnounceChange(CNyRibbonItem* item)
 {
     Rebuild();
-    if (m_pOwner)
-        m_pOwner->OnPanelPreviewChanged(item);
+    Q_EMIT PanelChanged(item);
 }
 
 void CCuiPanelPreviewWnd::EndGesture(const CNyRibbonItem* selected, QPoint point)
@@ -184,12 +178,12 @@ void CCuiPanelPreviewWnd::EndGesture(const CNyRibbonItem* selected, QPoint point
     HighlightPanelAt(point);
 }
 
-bool CCuiPanelPreviewWnd::CanAcceptDrag(const CNyDrag& /*drag*/, Qt::KeyboardModifiers /*keyState*/)
+bool CCuiPanelPreviewWnd::CanAcceptDrag(const CNyDrag&, Qt::KeyboardModifiers)
 {
     return m_bEditable;
 }
 
-void CCuiPanelPreviewWnd::OnDropWndDragOver(QPoint point, Qt::KeyboardModifiers /*keyState*/)
+void CCuiPanelPreviewWnd::OnDropWndDragOver(QPoint point, Qt::KeyboardModifiers)
 {
     m_ptDrag = point;
     update();

@@ -3,6 +3,7 @@
 #include "controls/DropTarget.h"
 #include "model/Fwd.h"
 #include "model/Ref.h"
+#include "model/RibbonItems.h"
 
 #include <QWidget>
 
@@ -13,21 +14,8 @@ class CCuiRibbonElement;
 class CCuiRibbonPanel;
 class CCustSectionList;
 
-/// The page that shows a panel preview. It may call SetPanel or Rebuild from within both calls.
-class CPanelPreviewOwner
-{
-public:
-    /// The user clicked this item; null for a click on nothing while an item was selected.
-    virtual void OnSelectElementMessage(CNyRibbonItem* item) = 0;
-    /// The preview has changed its panel. `item` is the one that was moved or made; null when that failed.
-    virtual void OnPanelPreviewChanged(CNyRibbonItem* item) = 0;
-
-protected:
-    ~CPanelPreviewOwner() = default;
-};
-
 /// Shows one ribbon panel as the ribbon would. The user picks an item with a click, drags it to another place in the
-/// panel, or drops a command on the panel; the preview edits the model itself and then tells its owner.
+/// panel, or drops a command on the panel; the preview edits the model itself and then says so.
 class CCuiPanelPreviewWnd final : public QWidget, public CDropWnd
 {
     Q_OBJECT
@@ -55,9 +43,16 @@ public:
 
     /// The working copies, in which dropped commands are looked up.
     const CCustSectionList* m_pSections = nullptr;
-    CPanelPreviewOwner* m_pOwner = nullptr;
     /// While false the preview takes no drops, and a drag inside it is a click.
     bool m_bEditable = true;
+
+Q_SIGNALS:
+    // A receiver may call SetPanel or Rebuild.
+
+    /// The user clicked this item; null for a click on nothing while an item was selected.
+    void ElementSelected(CNyRibbonItem* item);
+    /// The preview has edited its panel. `item` is the one that was moved or made; null when that failed.
+    void PanelChanged(CNyRibbonItem* item);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

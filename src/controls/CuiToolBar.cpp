@@ -1,14 +1,12 @@
 #include "controls/CuiToolBar.h"
 
-#include "controls/Colors.h"
+#include "controls/Appearance.h"
 #include "controls/Geometry.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
-#include <QTextDocument>
-#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -93,10 +91,7 @@ bool CCuiToolBar::event(QEvent* event)
         return QWidget::event(event);
     const auto& help = static_cast<const QHelpEvent&>(*event);
     const int button = HitTestButton(help.pos());
-    if (const QString text = m_buttons.value(button).toolTip; !text.isEmpty())
-        QToolTip::showText(help.globalPos(), Qt::convertFromPlainText(text), this, m_buttonRects[button]);
-    else
-        QToolTip::hideText();
+    ShowPlainToolTip(*this, help, m_buttons.value(button).toolTip, GetButtonRect(button));
     return true;
 }
 
@@ -153,13 +148,13 @@ void CCuiToolBar::Drop(int button, QPoint point)
     Notify(CTBN_BUTTONMOVED);
 }
 
-void CCuiToolBar::leaveEvent(QEvent* /*event*/)
+void CCuiToolBar::leaveEvent(QEvent*)
 {
     m_nHotButton = -1;
     update();
 }
 
-void CCuiToolBar::paintEvent(QPaintEvent* /*event*/)
+void CCuiToolBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
@@ -167,8 +162,7 @@ void CCuiToolBar::paintEvent(QPaintEvent* /*event*/)
     const QRect caption = RectFromEdges(kSideMargin, 0, width() - kSideMargin, kCaptionHeight);
     painter.drawText(caption, Qt::AlignVCenter | Qt::TextSingleLine,
                      fontMetrics().elidedText(m_strCaption, Qt::ElideRight, caption.width()));
-    painter.setPen(kControlFrame);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawFrame(painter, rect(), kControlFrame);
 
     for (int button = 0; button < m_buttons.size(); ++button)
         DrawButton(painter, button);
@@ -188,7 +182,7 @@ void CCuiToolBar::DrawButton(QPainter& painter, int button) const
             option.state |= m_bPressed ? QStyle::State_Sunken : QStyle::State_Raised;
             style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
         }
-        style()->drawItemPixmap(&painter, rect, Qt::AlignCenter, m_buttons[button].image);
+        DrawCentred(painter, rect, m_buttons[button].image);
     }
 }
 

@@ -9,10 +9,11 @@
 
 #include <optional>
 
-/// m_nPressedButton was dragged to another place: before or after m_nDropButton, as m_bDropBefore says.
-inline constexpr int CTBN_BUTTONMOVED = 0x401;
-/// m_nPressedButton was clicked.
-inline constexpr int CTBN_BUTTONCLICK = 0x402;
+enum ToolBarNotification
+{
+    CTBN_BUTTONMOVED = 0x401, ///< m_nPressedButton was dragged before or after m_nDropButton, as m_bDropBefore says.
+    CTBN_BUTTONCLICK = 0x402, ///< m_nPressedButton was clicked.
+};
 
 struct ToolBarButton
 {

@@ -22,3 +22,9 @@ constexpr QRect RectFromEdges(int left, int top, int right, int bottom)
 {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
+
+constexpr QRect CentredIn(const QRect& room, QSize size)
+{
+    return {room.x() + (room.width() - size.width()) / 2, room.y() + (room.height() - size.height()) / 2, size.width(),
+            size.height()};
+}

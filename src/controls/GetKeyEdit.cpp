@@ -2,7 +2,7 @@
 
 #include "base/KeyCombination.h"
 #include "base/KeyNames.h"
-#include "controls/KeyEvents.h"
+#include "controls/Input.h"
 #include "platform/KeyCodes.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ bool CGetKeyEdit::event(QEvent* event)
     return CInPlaceEdit::event(event);
 }
 
-bool CGetKeyEdit::eventFilter(QObject* /*watched*/, QEvent* event)
+bool CGetKeyEdit::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;

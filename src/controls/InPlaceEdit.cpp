@@ -1,6 +1,6 @@
 #include "controls/InPlaceEdit.h"
 
-#include "controls/KeyEvents.h"
+#include "controls/Input.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "controls/IndexImageList.h"
 
-#include <QPainter>
+#include "controls/Appearance.h"
 
 #include <memory>
 
@@ -45,11 +45,5 @@ bool HasItemImage(const CItemImageKey* key)
 
 void DrawItemImage(QPainter& painter, const CItemImageKey* key, QPoint topLeft)
 {
-    const QPixmap image = GetItemImage(key);
-    if (image.isNull())
-        return;
-    const QRect square(topLeft, QSize(kItemImageSize, kItemImageSize));
-    QRect target(QPoint(), image.deviceIndependentSize().toSize().boundedTo(square.size()));
-    target.moveCenter(square.center());
-    painter.drawPixmap(target, image);
+    DrawCentred(painter, {topLeft, QSize(kItemImageSize, kItemImageSize)}, GetItemImage(key));
 }

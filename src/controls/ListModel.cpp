@@ -115,12 +115,12 @@ void CListModel::SetTexts(int row, const QStringList& texts)
         AnnounceChange(row);
 }
 
-QPixmap CListModel::GetImage(int row) const
+bool CListModel::EnsureImage(int row) const
 {
     ListRow& record = *m_rows[row];
     if (!std::exchange(record.imageLoaded, true) && !HasItemImage(&record))
         RegisterItemImage(&record, record.LoadImage());
-    return GetItemImage(&record);
+    return HasItemImage(&record);
 }
 
 void CListModel::ForgetImage(int row)

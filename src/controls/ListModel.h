@@ -63,7 +63,8 @@ public:
     ListRow* GetRow(int row) const;
     void SetText(int row, int column, const QString& text);
     void SetTexts(int row, const QStringList& texts);
-    QPixmap GetImage(int row) const;
+    /// Loads the row's image into the shared image list, the first time. False for a row without one.
+    bool EnsureImage(int row) const;
     void ForgetImage(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,9 +1,10 @@
 #include "controls/PictureList.h"
 
+#include "controls/Appearance.h"
+#include "controls/ControlIds.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
-#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -69,13 +70,9 @@ bool PictureList::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    if (const int index = IndexAt(help->pos()); index != kNoCell)
-        QToolTip::showText(help->globalPos(),
-                           Qt::convertFromPlainText(m_pictures[index]->m_strName, Qt::WhiteSpaceNormal), this,
-                           GetCellRect(index));
-    else
-        QToolTip::hideText();
+    const auto& help = static_cast<const QHelpEvent&>(*event);
+    const int index = IndexAt(help.pos());
+    ShowPlainToolTip(*this, help, index != kNoCell ? m_pictures[index]->m_strName : QString(), GetCellRect(index));
     return true;
 }
 
@@ -105,7 +102,7 @@ void PictureList::leaveEvent(QEvent*)
 
 void PictureList::TrackPointer(const QMouseEvent& event)
 {
-    SetHover(IndexAt(event.position().toPoint()), event.buttons().testFlag(Qt::LeftButton));
+    SetHover(IndexAt(event.pos()), event.buttons().testFlag(Qt::LeftButton));
 }
 
 void PictureList::SetHover(int index, bool pressed)
@@ -154,7 +151,7 @@ PictureListFrame::PictureListFrame(CNotifyWnd* owner, QWidget* parent)
     : CPixelScrollArea(parent), m_pList(new PictureList(viewport()))
 {
     viewport()->setBackgroundRole(QPalette::Button);
-    m_pList->SetOwner(owner, kPictureListId, QStringLiteral("pictureList"));
+    m_pList->SetOwner(owner, IDC_PICTURE_LIST, "IDC_PICTURE_LIST");
     SetContent(m_pList);
 }
 

@@ -3,7 +3,6 @@
 #include "controls/IndexImageList.h"
 #include "controls/Notify.h"
 #include "controls/PixelScrollArea.h"
-#include "services/Images.h"
 
 #include <QWidget>
 
@@ -12,8 +11,6 @@
 /// A picture was clicked; PictureList::GetChosenPicture() tells which.
 inline constexpr int PICN_SELECT = 0x401;
 
-inline constexpr int kPictureListId = 223;
-
 /// One button image that the picker offers. Its image is registered under the record itself.
 struct PictureInfo final : CItemImageKey
 {
@@ -21,7 +18,6 @@ struct PictureInfo final : CItemImageKey
     QString m_strName;
     /// The name of the large image that goes with it.
     QString m_strPath;
-    CNyImage::Kind m_nImageKind = CNyImage::kBitmap;
     /// The name without its folders.
     QString m_strFileName;
     /// The index of the working copy that names the image.
@@ -76,7 +72,7 @@ private:
 class PictureListFrame final : public CPixelScrollArea
 {
 public:
-    /// `owner` hears from the list, under the id kPictureListId.
+    /// `owner` hears from the list, under the id IDC_PICTURE_LIST.
     PictureListFrame(CNotifyWnd* owner, QWidget* parent);
 
     /// Hands the pictures to the list, and makes them all reachable by scrolling.

@@ -2,7 +2,7 @@
 
 #include "controls/Appearance.h"
 #include "controls/Geometry.h"
-#include "controls/KeyEvents.h"
+#include "controls/Input.h"
 #include "controls/PropertiesList.h"
 #include "controls/PropertiesListClient.h"
 #include "controls/PropertyValues.h"

@@ -12,12 +12,12 @@ class PropertiesComBox;
 class PropertiesEdit;
 class PropertiesListClient;
 
-/// A name was clicked.
-inline constexpr int PLN_SELECT = 0x401;
-/// A "..." button was pressed.
-inline constexpr int PLN_BUTTONCLICK = 0x402;
-/// A value was changed. Any answer but 0 accepts it; 0 brings the previous value back.
-inline constexpr int PLN_VALUECHANGED = 0x404;
+enum PropertiesListNotification
+{
+    PLN_SELECT = 0x401,       ///< A name was clicked.
+    PLN_BUTTONCLICK = 0x402,  ///< A "..." button was pressed.
+    PLN_VALUECHANGED = 0x404, ///< A non-zero answer accepts the value; 0 brings the previous one back.
+};
 
 /// The value cell of the line that a notification of the grid is about. It leads to the line's name and button.
 PropertiesEdit* GetValueCell(const Notification& notification);
@@ -67,7 +67,6 @@ public:
 
     void LayoutCategorized();
     void LayoutAlphabetical();
-    LayoutMode GetLayoutMode() const { return m_nLayoutMode; }
 
     /// Commits a value that is still being typed, as leaving its cell would. False if the owner refuses the value.
     bool CommitPendingEdit();

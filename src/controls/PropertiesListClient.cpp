@@ -44,7 +44,7 @@ void PropertiesListClient::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint point = event->position().toPoint();
+    const QPoint point = event->pos();
     for (size_t position = 0; position < m_headers.size(); ++position) {
         if (BoxRect(m_headers[position]).contains(point) || TitleRect(m_headers[position]).contains(point))
             return m_onToggle(position);

@@ -1,6 +1,6 @@
 #include "controls/SplitterBar.h"
 
-#include "controls/Colors.h"
+#include "controls/Appearance.h"
 #include "controls/Geometry.h"
 
 #include <QMouseEvent>
@@ -55,7 +55,7 @@ void CSplitterBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_pTracker)
         return;
-    m_nGrabOffset = Position(event->position().toPoint());
+    m_nGrabOffset = Position(event->pos());
     m_pTracker = new QRubberBand(QRubberBand::Rectangle, parentWidget());
     m_pTracker->setGeometry(geometry());
     m_pTracker->show();
@@ -63,7 +63,7 @@ void CSplitterBar::mousePressEvent(QMouseEvent* event)
 
 void CSplitterBar::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = mapToParent(event->position().toPoint());
+    const QPoint point = mapToParent(event->pos());
     if (m_pTracker && m_rcLimits.contains(point))
         m_pTracker->setGeometry(RectAt(Position(point) - m_nGrabOffset));
 }
@@ -73,7 +73,7 @@ void CSplitterBar::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_pTracker)
         return;
     EndDrag();
-    const int position = DropPosition(mapToParent(event->position().toPoint()));
+    const int position = DropPosition(mapToParent(event->pos()));
     if (position == Position(pos()))
         return;
     MoveTo(position);
@@ -108,13 +108,13 @@ int CSplitterBar::DropPosition(QPoint pointInParent) const
 void CSplitterBar::MoveTo(int position)
 {
     const int distance = position - Position(pos());
-    const Side towards = distance > 0 ? Side::After : Side::Before;
+    const Side towards = distance > 0 ? Side::kAfter : Side::kBefore;
 
     // Hidden siblings count too, so that they fit when they are shown again. Those that give way go first.
     std::vector<std::pair<QWidget*, Side>> neighbours;
     for (QWidget* sibling : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const Side side = sibling == this || sibling->isWindow() ? Side::None : SideOf(sibling->geometry());
-        if (side != Side::None)
+        const Side side = sibling == this || sibling->isWindow() ? Side::kNone : SideOf(sibling->geometry());
+        if (side != Side::kNone)
             neighbours.emplace(side == towards ? neighbours.begin() : neighbours.end(), sibling, side);
     }
     for (const auto& [sibling, side] : neighbours)
@@ -129,22 +129,22 @@ CSplitterBar::Side CSplitterBar::SideOf(const QRect& sibling) const
     const int gapAfter = Position(sibling.topLeft()) - End(bar);
     if (m_bHorizontal) {
         if (!m_bAnySibling && (sibling.left() > bar.left() || RightEdge(sibling) < RightEdge(bar)))
-            return Side::None;
+            return Side::kNone;
         if (gapAfter > 0 && gapAfter < kReachAboveAndBelow)
-            return Side::After;
-        return gapBefore >= 0 && gapBefore < kReachAboveAndBelow ? Side::Before : Side::None;
+            return Side::kAfter;
+        return gapBefore >= 0 && gapBefore < kReachAboveAndBelow ? Side::kBefore : Side::kNone;
     }
     if (!m_bAnySibling && (sibling.top() < bar.top() || BottomEdge(sibling) > BottomEdge(bar)))
-        return Side::None;
+        return Side::kNone;
     if (gapAfter >= 0 && gapAfter < kReachRight)
-        return Side::After;
-    return gapBefore >= -kOverlapLeft ? Side::Before : Side::None;
+        return Side::kAfter;
+    return gapBefore >= -kOverlapLeft ? Side::kBefore : Side::kNone;
 }
 
 void CSplitterBar::MoveNearEdge(QWidget& sibling, Side side, int distance) const
 {
     const QPoint travel = m_bHorizontal ? QPoint(0, distance) : QPoint(distance, 0);
-    const QPoint start = side == Side::After ? travel : QPoint();
+    const QPoint start = side == Side::kAfter ? travel : QPoint();
     const QPoint end = travel - start;
     const QRect rect = sibling.geometry();
     sibling.setGeometry(RectFromEdges(rect.left() + start.x(), rect.top() + start.y(), RightEdge(rect) + end.x(),

@@ -40,9 +40,9 @@ protected:
 private:
     enum class Side
     {
-        None,
-        Before,
-        After
+        kNone,
+        kBefore,
+        kAfter,
     };
 
     /// Positions, starts and ends are coordinates in the direction of the drag.

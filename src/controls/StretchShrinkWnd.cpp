@@ -1,7 +1,6 @@
 #include "controls/StretchShrinkWnd.h"
 
 #include "controls/Appearance.h"
-#include "controls/Colors.h"
 #include "controls/Geometry.h"
 #include "controls/PixelScrollArea.h"
 #include "controls/SplitterBar.h"
@@ -158,7 +157,7 @@ void StretchShrinkWnd::LayoutChildren()
         if (!child)
             continue;
         if (anchor.centre) {
-            child->move(width() / 2 - child->width() / 2, height() / 2 - child->height() / 2);
+            child->setGeometry(CentredIn(m_client->rect(), child->size()));
         } else if (!m_bRowLayout || anchor.group != group) {
             group = anchor.group;
             child->setGeometry(RectByMargins(anchor));
@@ -256,7 +255,7 @@ void StretchShrinkWnd::SetCaptionHot(bool hot)
 
 void StretchShrinkWnd::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !CaptionRect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton || !CaptionRect().contains(event->pos()))
         return;
     if (m_bExpanded)
         Collapse();

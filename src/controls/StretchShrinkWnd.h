@@ -19,7 +19,7 @@ struct AnchorRecord
     int top = kUnanchored;
     int right = kUnanchored;
     int bottom = kUnanchored;
-    /// Centres the child with its size unchanged.
+    /// Centres the child in the client, with its size unchanged.
     bool centre = false;
 
     /// Row layout: the child keeps its size and its right margin, and later ones share the space left of it.

@@ -1,6 +1,6 @@
 #include "controls/TabPage.h"
 
-#include "controls/Colors.h"
+#include "controls/Appearance.h"
 
 CTabPage::CTabPage(QWidget* parent) : QWidget(parent)
 {

@@ -3,6 +3,7 @@
 #include "controls/ControlElements.h"
 #include "controls/ControlIds.h"
 #include "controls/CuiToolBar.h"
+#include "controls/Geometry.h"
 #include "controls/TreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "model/Commands.h"
@@ -66,12 +67,11 @@ QString GetFlyoutImageName(const CCustSectionList& sections, const CNyToolbarFly
 }
 
 CToolbarPreviewBuilder::CToolbarPreviewBuilder(QWidget& panelPreview, CCuiTreeCtrl& tree,
-                                               const CCustSectionList& sections, CToolbarPreviewOwner& owner)
+                                               const CCustSectionList& sections)
     : m_toolbarPreview(new CCuiToolBar(panelPreview.parentWidget())),
       m_panelPreview(panelPreview),
       m_tree(tree),
-      m_sections(sections),
-      m_owner(owner)
+      m_sections(sections)
 {
     m_toolbarPreview->SetOwner(this, IDC_TOOLBAR_PREVIEW, "IDC_TOOLBAR_PREVIEW");
     m_toolbarPreview->hide();
@@ -98,9 +98,7 @@ void CToolbarPreviewBuilder::Fill()
     for (const CNyToolbarItemBase* item : m_pToolbar->Items())
         buttons.append(MakeButton(m_sections, *item));
     m_toolbarPreview->SetButtons(m_pToolbar->GetName(), std::move(buttons));
-
-    const QSize spare = m_toolbarPreview->parentWidget()->size() - m_toolbarPreview->size();
-    m_toolbarPreview->move(spare.width() / 2, spare.height() / 2);
+    m_toolbarPreview->setGeometry(CentredIn(m_toolbarPreview->parentWidget()->rect(), m_toolbarPreview->size()));
 }
 
 void CToolbarPreviewBuilder::Clear()
@@ -153,7 +151,7 @@ int CToolbarPreviewBuilder::OnNotify(const Notification& notification)
         m_tree.m_bQuiet = false;
         m_tree.SelectItem(pressed);
     } else if (QTreeWidgetItem* neighbour = FindToolbarTreeItem(m_toolbarPreview->m_nDropButton)) {
-        m_owner.OnToolbarPreviewDrop(pressed, neighbour, m_toolbarPreview->m_bDropBefore);
+        Q_EMIT ButtonMoved(pressed, neighbour, m_toolbarPreview->m_bDropBefore);
     }
     return 0;
 }

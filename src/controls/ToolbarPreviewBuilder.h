@@ -13,27 +13,16 @@ class CCuiToolBar;
 class CCuiTreeCtrl;
 class CCustSectionList;
 
-/// The page that shows a toolbar preview.
-class CToolbarPreviewOwner
-{
-public:
-    /// The user wants the element of `moved` right before, or right after, that of `neighbour` in the same toolbar,
-    /// also when the neighbour is a flyout. Neither is null.
-    virtual void OnToolbarPreviewDrop(QTreeWidgetItem* moved, QTreeWidgetItem* neighbour, bool before) = 0;
-
-protected:
-    ~CToolbarPreviewOwner() = default;
-};
-
 /// Fills the strip of the toolbar preview from a toolbar, and is the link between its buttons and the tree: a click
-/// selects the button's node, and a move goes to the owner as two tree items. When the tree loses the toolbar's node
+/// selects the button's node, and a move is reported as two tree items. When the tree loses the toolbar's node
 /// the strip goes too.
-class CToolbarPreviewBuilder final : public QObject, public CNotifyWnd
+class CToolbarPreviewBuilder final : public QObject, private CNotifyWnd
 {
+    Q_OBJECT
+
 public:
     /// Makes the strip, hidden, as a sibling of the panel preview, which it takes turns with.
-    CToolbarPreviewBuilder(QWidget& panelPreview, CCuiTreeCtrl& tree, const CCustSectionList& sections,
-                           CToolbarPreviewOwner& owner);
+    CToolbarPreviewBuilder(QWidget& panelPreview, CCuiTreeCtrl& tree, const CCustSectionList& sections);
 
     /// `record` is the node whose children are the toolbar's items: the toolbar's own, or a flyout's that shows it.
     void BuildToolbarPreview(const CuiTreeNode* record, CNyToolbar* toolbar);
@@ -45,11 +34,15 @@ public:
     /// The tree item of a button of the strip; null when it has none.
     QTreeWidgetItem* FindToolbarTreeItem(int button) const;
 
-    int OnNotify(const Notification& notification) override;
-
     CCuiToolBar* const m_toolbarPreview;
 
+Q_SIGNALS:
+    /// The user wants the element of `moved` right before, or right after, that of `neighbour` in the same toolbar,
+    /// also when the neighbour is a flyout. Neither is null.
+    void ButtonMoved(QTreeWidgetItem* moved, QTreeWidgetItem* neighbour, bool before);
+
 private:
+    int OnNotify(const Notification& notification) override;
     void Fill();
     bool HasToolbarChanged() const;
     void OnTreeItemsDeleted();
@@ -57,7 +50,6 @@ private:
     QWidget& m_panelPreview;
     CCuiTreeCtrl& m_tree;
     const CCustSectionList& m_sections;
-    CToolbarPreviewOwner& m_owner;
 
     CTreeItemRef m_hToolbarItem;
     CNyRef<CNyToolbar> m_pToolbar;

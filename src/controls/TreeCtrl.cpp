@@ -366,7 +366,7 @@ void CCuiTreeCtrl::mousePressEvent(QMouseEvent* event)
     } else if (event->button() == Qt::RightButton) {
         OnRightPress(*event);
     } else if (event->button() == Qt::LeftButton) {
-        const QPoint point = event->position().toPoint();
+        const QPoint point = event->pos();
         const CTreeItemRef item = itemAt(point);
         const bool onCheckBox = GetCheckBoxRect(item).contains(point);
         const bool onBranch = item && point.x() < visualItemRect(item).left();
@@ -380,7 +380,7 @@ void CCuiTreeCtrl::mousePressEvent(QMouseEvent* event)
 
 void CCuiTreeCtrl::OnRightPress(const QMouseEvent& event)
 {
-    const CTreeItemRef item = itemAt(event.position().toPoint());
+    const CTreeItemRef item = itemAt(event.pos());
     if (!item)
         return;
     SelectItem(item);
@@ -391,7 +391,7 @@ void CCuiTreeCtrl::OnRightPress(const QMouseEvent& event)
 
 void CCuiTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = event->pos();
     if (event->button() != Qt::LeftButton || GetCheckBoxRect(itemAt(point)).contains(point))
         mousePressEvent(event);
     else

@@ -137,7 +137,7 @@ public:
     QPointer<CCuiTreeCtrl> m_pOtherTree;
     /// The partner's items are taken as references of a workspace.
     bool m_bWorkspaceMode = false;
-    /// What is being dragged: an item of this tree, a command, or an item of the partner.
+    /// What is being dragged: an item of this tree, a command, or an item of the partner. Still set during CTN_DROP.
     bool m_bDragging = false;
     bool m_bCommandDrag = false;
     bool m_bOtherTreeDrag = false;
@@ -145,7 +145,6 @@ public:
     CTreeItemRef m_hDropTarget;
     /// The drop was in the upper half of the target, and not into it.
     bool m_bDropAbove = false;
-    bool m_bDropFromOtherTree = false;
 
 Q_SIGNALS:
     /// After a change that deleted items, when the tree is whole again: the time to look at remembered items.

@@ -4,8 +4,8 @@
 #include "controls/TreeCtrl.h"
 
 #include "controls/Geometry.h"
+#include "controls/Input.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -52,8 +52,7 @@ void CCuiTreeCtrl::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     // The base class must not see these moves, for it would select whatever the pointer passes.
-    const QPoint moved = event->position().toPoint() - m_press.point;
-    if (m_press.item && moved.manhattanLength() >= QApplication::startDragDistance())
+    if (m_press.item && IsDragDistance(m_press.point, event->pos()))
         BeginDrag(*event);
     if (!m_bDragging)
         return;
@@ -208,7 +207,6 @@ void CCuiTreeCtrl::Drop(std::optional<QPoint> point)
         return;
     m_hDropTarget = target;
     m_bDropAbove = GetMarkShape(target, *point) == MarkShape::kLineAbove;
-    m_bDropFromOtherTree = m_bOtherTreeDrag;
     Notify(CTN_DROP);
 }
 

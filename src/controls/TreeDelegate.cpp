@@ -1,6 +1,6 @@
 #include "controls/TreeDelegate.h"
 
-#include "controls/KeyEvents.h"
+#include "controls/Input.h"
 #include "controls/TreeCtrl.h"
 
 #include <QLineEdit>

@@ -56,7 +56,6 @@ bool CButtonImages::AddPictureInfo(const QString& smallName, const QString& larg
     auto picture = std::make_unique<PictureInfo>();
     picture->m_strName = smallName;
     picture->m_strPath = largeName;
-    picture->m_nImageKind = image.kind;
     picture->m_strFileName = FileNameOf(smallName);
     picture->m_nData = fileIndex;
     RegisterItemImage(picture.get(), image.pixmap);

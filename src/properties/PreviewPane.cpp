@@ -4,11 +4,10 @@
 #include "controls/StretchShrinkWnd.h"
 
 CPreviewPane::CPreviewPane(StretchShrinkWnd& pane, CCuiTreeCtrl& tree, const CCustSectionList& sections)
-    : m_panelPreview(new CCuiPanelPreviewWnd(pane.m_client)), m_toolbarBuilder(*m_panelPreview, tree, sections, *this)
+    : m_panelPreview(new CCuiPanelPreviewWnd(pane.m_client)), m_toolbarBuilder(*m_panelPreview, tree, sections)
 {
     m_panelPreview->setObjectName("IDC_PANEL_PREVIEW");
     m_panelPreview->m_pSections = &sections;
-    m_panelPreview->m_pOwner = this;
     m_panelPreview->hide();
     pane.AddAnchoredChild({.wnd = m_toolbarBuilder.m_toolbarPreview, .centre = true});
 }

@@ -3,7 +3,7 @@
 #include "base/strings/CommandList.h"
 #include "base/strings/Common.h"
 #include "base/strings/TreeLabels.h"
-#include "controls/Colors.h"
+#include "controls/Appearance.h"
 #include "controls/ControlIds.h"
 #include "controls/CuiListCtrl.h"
 #include "controls/Geometry.h"

@@ -71,11 +71,12 @@ void CTabCuiDef::ConnectLists()
 
 void CTabCuiDef::ConnectPreviews()
 {
-    const CPreviewPane* previews = &m_properties.GetPreviews();
-    connect(previews, &CPreviewPane::PanelItemClicked, this,
+    const CPreviewPane& previews = m_properties.GetPreviews();
+    connect(previews.m_panelPreview, &CCuiPanelPreviewWnd::ElementSelected, this,
             std::bind_front(&CElementDrops::OnSelectElementMessage, &m_drops));
-    connect(previews, &CPreviewPane::PanelChanged, this, [this] { m_drops.OnPanelPreviewChanged(); });
-    connect(previews, &CPreviewPane::ToolbarItemDropped, this,
+    connect(previews.m_panelPreview, &CCuiPanelPreviewWnd::PanelChanged, this,
+            [this] { m_drops.OnPanelPreviewChanged(); });
+    connect(&previews.m_toolbarBuilder, &CToolbarPreviewBuilder::ButtonMoved, this,
             std::bind_front(&CElementDrops::OnToolbarPreviewDrop, &m_drops));
 }
 

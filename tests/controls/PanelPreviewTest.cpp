@@ -50,7 +50,7 @@ CNyRibbonItem* FindByText(const CNyList<CNyRibbonItem>& items, const QString& te
     return nullptr;
 }
 
-class PanelPreview : public testing::Test, public CPanelPreviewOwner
+class PanelPreview : public testing::Test
 {
 protected:
     static constexpr QPoint kNowhere{500, 300};
@@ -61,7 +61,12 @@ protected:
     {
         sections.Append(main.Take());
         preview.m_pSections = &sections;
-        preview.m_pOwner = this;
+        QObject::connect(&preview, &CCuiPanelPreviewWnd::ElementSelected,
+                         [this](const CNyRibbonItem* item) { heard << "select " + TextOf(item); });
+        QObject::connect(&preview, &CCuiPanelPreviewWnd::PanelChanged, [this](const CNyRibbonItem* item) {
+            EXPECT_TRUE(preview.FindElementByItem(item)) << "the preview rebuilds itself first";
+            heard << "changed " + TextOf(item);
+        });
         edit.move(400, 0);
         window.resize(600, 400);
         ShowNewPanel();
@@ -77,12 +82,6 @@ protected:
         preview.SetPanel(panel);
     }
 
-    void OnSelectElementMessage(CNyRibbonItem* item) override { heard << "select " + TextOf(item); }
-    void OnPanelPreviewChanged(CNyRibbonItem* item) override
-    {
-        EXPECT_TRUE(preview.FindElementByItem(item)) << "the preview rebuilds itself first";
-        heard << "changed " + TextOf(item);
-    }
     static QString TextOf(const CNyRibbonItem* item) { return item ? item->GetText() : "nothing"; }
     QStringList Heard() { return std::exchange(heard, {}); }
 
@@ -284,6 +283,21 @@ TEST_F(PanelPreview, TheButtonStyleDecidesOnSizeAndText)
         EXPECT_TRUE(large ? Is(shown.m_image, "CIRCLE", kImageLarge) : Is(shown.m_image, "ARC", kImageSmall));
         EXPECT_TRUE(preview.rect().contains(shown.GetRect()));
     }
+}
+
+TEST_F(PanelPreview, ALargeButtonBreaksItsTextWhereThatMakesItNarrowest)
+{
+    auto* button = Add<CNyRibbonCommandButton>({}, {});
+    button->SetButtonStyle(kButtonStyleLargeVertical);
+    const auto widthWith = [&](const QString& text) {
+        button->SetText(text);
+        return Shown<CCuiRibbonButton>(button).GetRect().width();
+    };
+    EXPECT_EQ(widthWith("Dimensions of it"), widthWith("Dimensions"));
+    EXPECT_EQ(widthWith("To a Dimensions"), widthWith("Dimensions"));
+    // Measuring the lines at each of these blanks would take minutes.
+    const QString half = QString("Line ").repeated(10000).trimmed();
+    EXPECT_EQ(widthWith(half + ' ' + half), widthWith(half + ' ' + half.chopped(1)));
 }
 
 TEST_F(PanelPreview, ASplitButtonLooksLikeItsFirstCommand)

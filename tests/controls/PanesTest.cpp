@@ -2,8 +2,10 @@
 #include "controls/SplitterBar.h"
 #include "controls/StretchShrinkWnd.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QRubberBand>
+#include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -128,12 +130,14 @@ TEST_F(Panes, AnchoredChildrenFollowAPaneThatIsStillHidden)
         {{.top = 3, .right = 32, .rowRight = true}, {346, 3, 22, 20}},
         {{.top = 4, .ratio = 0.5}, {169, 4, 169, 20}},
         {{.left = 2, .top = 4, .ratio = 0.25}, {2, 4, 84, 20}},
-        {{.left = 2, .top = 30, .right = 2, .bottom = 102, .group = 1}, {2, 30, 396, 146}},
-        {{.left = 2, .right = 62, .bottom = 2, .group = 2}, {2, 256, 336, 20}},
+        {{.left = 2, .top = 30, .right = 2, .bottom = 102, .group = 1}, {2, 30, 390, 142}},
+        {{.left = 2, .right = 62, .bottom = 2, .group = 2}, {2, 256, 330, 20}},
         {{.top = 3, .right = 5, .group = 3}, {373, 3, 22, 20}},
-        {{.centre = true}, {189, 140, 22, 20}},
+        {{.centre = true}, {189, 129, 22, 20}},
     };
     right.m_bRowLayout = true;
+    right.m_nRightInset = 6;
+    right.m_nBottomInset = 4;
     std::vector<QWidget*> children;
     for (auto [anchor, expected] : cases) {
         anchor.wnd = children.emplace_back(new QWidget(right.m_client));
@@ -144,6 +148,36 @@ TEST_F(Panes, AnchoredChildrenFollowAPaneThatIsStillHidden)
     right.Place({0, 0, 400, 300});
     for (size_t i = 0; i < children.size(); ++i)
         EXPECT_EQ(children[i]->geometry(), cases[i].second) << i;
+}
+
+TEST_F(Panes, InAColumnOfThreeTheOuterPaneRestoresTheMiddleOneAsItIsNow)
+{
+    StretchShrinkWnd top("Top", {0, 0, 300, 85}, &page);
+    CSplitterBar topBar(Qt::Horizontal, &page);
+    top.m_pNeighbour = &upper;
+    upper.m_pOuterPane = &top;
+    upper.m_pUpperBar = &topBar;
+    upper.Place({0, 100, 300, 100});
+    EXPECT_EQ(topBar.m_rcLimits, QRect(0, 22, 300, 156));
+
+    top.Collapse();
+    upper.Place({0, 100, 280, 100});
+    top.Expand();
+    EXPECT_EQ(upper.geometry(), QRect(0, 100, 280, 100));
+}
+
+TEST_F(Panes, AContentThatIsTallerThanTheClientScrolls)
+{
+    auto* content = new QWidget;
+    content->resize(200, 250);
+    upper.m_client->SetContent(content);
+    QScrollBar* bar = upper.findChild<QAbstractScrollArea*>()->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(content->y(), upper.m_client->height() - 250);
+
+    upper.Place({0, 0, 300, 300});
+    EXPECT_EQ(content->y(), 0);
+    EXPECT_EQ(bar->maximum(), 0);
 }
 
 TEST_F(Panes, TheHelpBoxFitsItsPlainTextToItsSize)

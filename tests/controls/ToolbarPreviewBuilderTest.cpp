@@ -15,13 +15,17 @@ using testing::ElementsAre;
 
 namespace {
 
-class ToolbarPreview : public testing::Test, public CToolbarPreviewOwner
+class ToolbarPreview : public testing::Test
 {
 protected:
     void SetUp() override
     {
         sections.Append(main.Take());
         tree.SetOwner(&treeOwner, 1, "tree");
+        QObject::connect(&builder, &CToolbarPreviewBuilder::ButtonMoved,
+                         [this](const QTreeWidgetItem* moved, const QTreeWidgetItem* neighbour, bool before) {
+                             drops << moved->text(0) + (before ? " before " : " after ") + neighbour->text(0);
+                         });
         pane.resize(400, 100);
         pane.show();
     }
@@ -45,11 +49,6 @@ protected:
         QTest::mouseRelease(&strip, Qt::LeftButton, {}, end);
     }
 
-    void OnToolbarPreviewDrop(QTreeWidgetItem* moved, QTreeWidgetItem* neighbour, bool before) override
-    {
-        drops << moved->text(0) + (before ? " before " : " after ") + neighbour->text(0);
-    }
-
     TestHost host;
     FileBuilder main{"MAIN"};
     CCustSectionList sections;
@@ -57,7 +56,7 @@ protected:
     CCuiTreeCtrl tree;
     QWidget pane;
     QWidget panelPreview{&pane};
-    CToolbarPreviewBuilder builder{panelPreview, tree, sections, *this};
+    CToolbarPreviewBuilder builder{panelPreview, tree, sections};
     CCuiToolBar& strip = *builder.m_toolbarPreview;
     QStringList drops;
 };

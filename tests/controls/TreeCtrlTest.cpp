@@ -61,7 +61,7 @@ protected:
         if (code == CTN_DROP) {
             drops << (sender.m_hDragItem ? sender.m_hDragItem->text(0) : "command") +
                          (sender.m_bDropAbove ? " above " : " on ") + sender.m_hDropTarget->text(0) +
-                         (sender.m_bDropFromOtherTree ? " across" : "");
+                         (sender.m_bOtherTreeDrag ? " across" : "");
         }
         return 1;
     }

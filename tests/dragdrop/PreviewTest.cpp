@@ -55,6 +55,16 @@ TEST_F(Previews, AButtonOfTheStripMovesPastAFlyoutInBothDirections)
     EXPECT_EQ(editor.Control<CCuiToolBar>("IDC_TOOLBAR_PREVIEW").GetButtons().last().toolTip, "Line");
 }
 
+TEST_F(Previews, TheStripStaysInTheMiddleOfItsPane)
+{
+    editor.Select("MAIN/Toolbars/Draw");
+    const auto& strip = editor.Control<CCuiToolBar>("IDC_TOOLBAR_PREVIEW");
+    const QPoint before = strip.pos();
+    strip.window()->resize(strip.window()->size() + QSize(40, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.pos() != before; }));
+    EXPECT_EQ(strip.pos(), before + QPoint(20, 0));
+}
+
 TEST_F(Previews, ClicksMovesAndCommandsInThePanelReachTheTree)
 {
     const QString row = "MAIN/Ribbon/Panels/Shapes/Row 1";

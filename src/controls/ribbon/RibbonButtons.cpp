@@ -1,5 +1,6 @@
 #include "controls/ribbon/RibbonButtons.h"
 
+#include "controls/Appearance.h"
 #include "controls/Geometry.h"
 #include "controls/ribbon/RibbonColors.h"
 #include "services/Document.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -18,15 +20,8 @@ constexpr int kTextFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontC
 
 void DrawBox(QPainter& painter, const QRect& rect, QColor face, QColor frame)
 {
-    painter.setPen(frame);
-    painter.setBrush(face);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-}
-
-void DrawImage(QPainter& painter, const QRect& room, const QPixmap& image)
-{
-    const QSize margins = (room.size() - image.deviceIndependentSize().toSize()) / 2;
-    painter.drawPixmap(room.left() + margins.width(), room.top() + margins.height(), image);
+    painter.fillRect(rect, face);
+    DrawFrame(painter, rect, frame);
 }
 
 void DrawText(QPainter& painter, const QRect& room, const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
@@ -97,15 +92,22 @@ int CCuiRibbonButton::GetSecondLineWidth(const QFontMetrics& metrics, const QStr
 /// Breaks the text at the blank that makes the button narrowest, and answers the width of the longer line.
 int CCuiRibbonButton::BreakLines(const QFontMetrics& metrics)
 {
+    std::vector<qsizetype> blanks;
+    for (qsizetype blank = m_strText.indexOf(u' '); blank >= 0; blank = m_strText.indexOf(u' ', blank + 1))
+        blanks.push_back(blank);
+    const auto firstWidth = [&](qsizetype blank) { return metrics.horizontalAdvance(m_strText.left(blank)); };
+    const auto secondWidth = [&](qsizetype blank) { return GetSecondLineWidth(metrics, m_strText.mid(blank + 1)); };
+
+    // The best blank is one of the two between which the first line becomes the longer one.
+    const auto turn =
+        std::ranges::partition_point(blanks, [&](qsizetype blank) { return firstWidth(blank) < secondWidth(blank); });
     m_lines = {m_strText, QString()};
     int narrowest = metrics.horizontalAdvance(m_strText);
-    for (qsizetype blank = m_strText.indexOf(u' '); blank >= 0; blank = m_strText.indexOf(u' ', blank + 1)) {
-        const std::array lines{m_strText.left(blank), m_strText.mid(blank + 1)};
-        const int width = std::max(metrics.horizontalAdvance(lines[0]), GetSecondLineWidth(metrics, lines[1]));
-        if (width > narrowest)
-            break;
-        narrowest = width;
-        m_lines = lines;
+    for (auto blank = turn == blanks.begin() ? turn : turn - 1; blank != blanks.end() && blank <= turn; ++blank) {
+        if (const int width = std::max(firstWidth(*blank), secondWidth(*blank)); width <= narrowest) {
+            narrowest = width;
+            m_lines = {m_strText.left(*blank), m_strText.mid(*blank + 1)};
+        }
     }
     return narrowest;
 }
@@ -124,7 +126,7 @@ void CCuiRibbonButton::DrawLarge(QPainter& painter) const
 {
     const QRect rect = GetRect();
     const QRect image(rect.left(), rect.top() + kPadding, rect.width(), kRibbonLargeImageSize);
-    DrawImage(painter, image, m_image);
+    DrawCentred(painter, image, m_image);
 
     const int lineHeight = (GetSize().height() - kRibbonLargeImageSize - 2 * kPadding) / 2;
     const QRect first(rect.left(), BottomEdge(image) + 1, rect.width(), lineHeight);
@@ -141,19 +143,19 @@ void CCuiRibbonButton::DrawSmall(QPainter& painter) const
 {
     const QRect rect = GetRect();
     const int imageWidth = kRibbonSmallImageSize + 2 * kPadding;
-    DrawImage(painter, {rect.left(), rect.top(), imageWidth, rect.height()}, m_image);
+    DrawCentred(painter, {rect.left(), rect.top(), imageWidth, rect.height()}, m_image);
     DrawText(painter, rect.adjusted(imageWidth + 1, 0, 0, 0), m_strText);
     if (m_bHasMenu)
         DrawArrow(painter, rect.adjusted(rect.width() - kArrowWidth - kPadding, 0, -kPadding, 0));
 }
 
-QSize CCuiRibbonSeparatorButton::GetRegularSize(const QFontMetrics& /*metrics*/)
+QSize CCuiRibbonSeparatorButton::GetRegularSize(const QFontMetrics&)
 {
     constexpr int kWidth = 11;
     return {kWidth, kRibbonSmallImageSize};
 }
 
-void CCuiRibbonSeparatorButton::OnDraw(QPainter& painter, const CCuiRibbonElement* /*hot*/) const
+void CCuiRibbonSeparatorButton::OnDraw(QPainter& painter, const CCuiRibbonElement*) const
 {
     constexpr int kInset = 2;
     const QRect rect = GetRect();
@@ -179,7 +181,7 @@ void CCuiRibbonComboBox::OnDraw(QPainter& painter, const CCuiRibbonElement* hot)
 {
     QRect line(GetRect().topLeft(), GetSize());
     line.translate(0, (GetRect().height() - line.height()) / 2);
-    DrawImage(painter, {line.left(), line.top(), GetImageWidth(), line.height()}, m_image);
+    DrawCentred(painter, {line.left(), line.top(), GetImageWidth(), line.height()}, m_image);
 
     const QRect box = line.adjusted(GetImageWidth() + 1, 1, -1, -1);
     const QRect arrow = box.adjusted(box.width() - kArrowWidth - 2 * kPadding, 0, 0, 0);

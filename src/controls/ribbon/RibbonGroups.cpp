@@ -1,5 +1,6 @@
 #include "controls/ribbon/RibbonGroups.h"
 
+#include "controls/Appearance.h"
 #include "controls/ribbon/RibbonColors.h"
 
 #include <QFontMetrics>
@@ -85,8 +86,6 @@ void CCuiRibbonPanel::OnDraw(QPainter& painter, const CCuiRibbonElement* hot, bo
     painter.fillRect(m_captionRect, kRibbonCaptionFace);
     painter.setPen(kRibbonText);
     painter.drawText(m_captionRect, Qt::AlignCenter | Qt::TextSingleLine, m_strCaption);
-    painter.setPen(kRibbonPanelFrame);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(m_rect.adjusted(0, 0, -1, -1));
+    DrawFrame(painter, m_rect, kRibbonPanelFrame);
     m_rows.OnDraw(painter, hot);
 }

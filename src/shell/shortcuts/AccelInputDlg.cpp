@@ -4,7 +4,7 @@
 #include "base/KeyNames.h"
 #include "base/strings/Editors.h"
 #include "controls/DialogControls.h"
-#include "controls/KeyEvents.h"
+#include "controls/Input.h"
 #include "model/Accelerators.h"
 #include "model/Commands.h"
 #include "platform/KeyCodes.h"
