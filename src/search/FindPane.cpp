@@ -2,7 +2,7 @@
 
 #include "base/strings/Common.h"
 #include "base/strings/Search.h"
-#include "controls/KeyEvents.h"
+#include "controls/Input.h"
 #include "controls/TreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "lists/CommandList.h"
