@@ -26,10 +26,12 @@ CFindReplaceDlg::CFindReplaceDlg(QWidget* parent, const FindContext& context, Fi
 
     connect(m_tabs, &QTabBar::currentChanged, this, &CFindReplaceDlg::OnTabChange);
     connect(m_pane->GetCloseButton(), &QPushButton::clicked, this, &CFindReplaceDlg::accept);
-    m_pane->setFocus();
 }
 
 void CFindReplaceDlg::OnTabChange()
 {
+    // A button that the other page lacks would hand the focus to Close, where Enter ends the dialog.
+    if (!m_tabs->hasFocus())
+        m_pane->setFocus();
     m_pane->SetReplaceMode(m_tabs->currentIndex() == static_cast<int>(FindTab::kReplace));
 }
