@@ -46,6 +46,12 @@ ActionResult PasteEntries(const CNyCustSection* file, bool canPaste,
     return kActionOk;
 }
 
+ActionResult PasteSingleEntry(const CNyCustSection* file, bool canPaste,
+                              const std::function<ActionResult(const ClipboardEntry&)>& paste)
+{
+    return PasteEntries(file, canPaste && GetClipboardEntries().size() == 1, paste);
+}
+
 namespace {
 
 ActionResult PasteAt(const CNyCustSection* file, bool canPaste, int position, const PasteInsert& insert)

@@ -45,6 +45,15 @@ ActionResult RemoveIfPresent(const auto& container, const CNyObject* element)
     return result == kActionNotFound ? kActionOk : result;
 }
 
+void RemoveEachIf(const auto& container, const auto& matches)
+{
+    auto& items = container->Items();
+    for (int index = items.GetCount() - 1; index >= 0; --index) {
+        if (matches(items.GetAt(index)))
+            items.RemoveAt(index);
+    }
+}
+
 using NameTest = bool (*)(const CNyCustSection* file, const QString& name);
 
 /// Checks the name and sets it. `isUsed`, when given, also finds the element's own present name.
@@ -74,6 +83,21 @@ auto* InsertCopyWithId(const ContainerPointer& container, int position, const It
         copy->SetElementId(id);
         NoteCopiedIds(copy);
     }
+    return copy;
+}
+
+/// Inserts a copy under the id and the name that fit the file, with a new text id for that name.
+template <typename Collection, typename GenerateName>
+auto* InsertNamedCopy(Collection* collection, int position, const ItemOf<Collection*>* source, IdFamily family,
+                      NameTest isNameUsed, GenerateName generateName)
+{
+    const CNyCustSection* file = collection->GetCustSection();
+    const QString id = IdForCopy(file, family, source);
+    const QString name = NameForCopy(file, source, isNameUsed, generateName);
+    const QString nameTextId = GenerateXlsId(file);
+    auto* copy = InsertCopyWithId(collection, position, source, id);
+    copy->SetName(name);
+    copy->SetNameXlsId(nameTextId);
     return copy;
 }
 
@@ -129,6 +153,15 @@ ItemOf<TargetPointer>* MoveElement(const auto& source, ItemOf<TargetPointer>* el
     return MoveWithinFile(source, element, target, position, entries);
 }
 
+/// Gives the element, and also stores it for a caller that asked for it.
+template <typename Element>
+Element* Report(Element* element, Element** report)
+{
+    if (report)
+        *report = element;
+    return element;
+}
+
 /// One entry of the clipboard, while it is being pasted.
 struct ClipboardEntry
 {
@@ -146,6 +179,10 @@ struct ClipboardEntry
 /// Hands each clipboard entry in turn to `paste`, until that fails. kActionNothingToPaste without `canPaste`.
 ActionResult PasteEntries(const CNyCustSection* file, bool canPaste,
                           const std::function<ActionResult(const ClipboardEntry&)>& paste);
+
+/// The same for what has room for one entry only: kActionNothingToPaste when there are more.
+ActionResult PasteSingleEntry(const CNyCustSection* file, bool canPaste,
+                              const std::function<ActionResult(const ClipboardEntry&)>& paste);
 
 /// Inserts an entry at a position and gives what it made, or null.
 using PasteInsert = std::function<const CNyObject*(const ClipboardEntry&, int position)>;

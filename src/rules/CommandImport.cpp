@@ -1,7 +1,6 @@
 #include "rules/CommandImport.h"
 
 #include "base/Text.h"
-#include "model/Legacy.h"
 #include "rules/Collections.h"
 #include "rules/MacroAction.h"
 #include "rules/RibbonItems.h"
@@ -45,13 +44,6 @@ QString ImportCommandId(CNyCustSection* target, const CNyCustSection* source, co
         return macroId;
     const CNyMenuMacro* command = ImportCommand(target, FindCommand(source, macroId));
     return command ? command->GetElementId() : QString();
-}
-
-ActionResult AssignCommandToSlot(CNyCommandSlot* slot, const CNyCustSection* source, const QString& macroId)
-{
-    slot->SetMacroId(ImportCommandId(slot->GetCustSection(), source, macroId));
-    slot->SetEmpty(slot->GetMacroId().isEmpty());
-    return slot->IsEmpty() ? kActionCommandNotFound : kActionOk;
 }
 
 void ImportRibbonItemCommands(CNyCustSection* target, const CNyCustSection* source, CNyRibbonItem* item)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/Fwd.h"
-#include "rules/ActionTypes.h"
 
 #include <QString>
 
@@ -30,10 +29,6 @@ void ImportCommandOf(Element* copy, const CNyCustSection* source)
 {
     copy->SetMacroId(ImportCommandId(copy->GetCustSection(), source, copy->GetMacroId()));
 }
-
-/// Gives a tablet cell or digitizer button the command that has this id in `source`. When there is none to import,
-/// the slot ends up empty.
-ActionResult AssignCommandToSlot(CNyCommandSlot* slot, const CNyCustSection* source, const QString& macroId);
 
 /// Imports the commands of an item that was copied from `source` into `target`, and of all items below it.
 void ImportRibbonItemCommands(CNyCustSection* target, const CNyCustSection* source, CNyRibbonItem* item);

@@ -2,6 +2,7 @@
 
 #include "rules/ActionShapes.h"
 #include "rules/CommandImport.h"
+#include "rules/CommandSlots.h"
 
 #include <algorithm>
 
@@ -10,13 +11,6 @@ namespace {
 CNyMenuMacro* CommandOf(const CNyDigitizerButtonItem* button)
 {
     return button ? FindCommand(button->GetCustSection(), button->GetMacroId()) : nullptr;
-}
-
-ActionResult Assign(CNyDigitizerButtonItem* button, const CNyMenuMacro* command)
-{
-    if (!button || !command)
-        return kActionInvalidArgument;
-    return AssignCommandToSlot(button, command->GetCustSection(), command->GetElementId());
 }
 
 class CDigitizerButtonGroupActionImpl final : public CNyDigitizerButtonGroupAction
@@ -58,7 +52,7 @@ public:
         CNyDigitizerButtonItem* button = FirstEmptyButton();
         if (!button)
             return AppendCommand(command);
-        return Assign(button, command) == kActionOk ? button : nullptr;
+        return AssignCommandToSlot(button, command) == kActionOk ? button : nullptr;
     }
 
     CNyDigitizerButtonItem* InsertCommand(CNyMenuMacro* command, int position) override
@@ -67,7 +61,7 @@ public:
         if (!command)
             return nullptr;
         CNyDigitizerButtonItem* button = InsertNewButton(position);
-        Assign(button, command);
+        AssignCommandToSlot(button, command);
         return button;
     }
 
@@ -83,12 +77,13 @@ private:
     ActionResult PasteEntry(const ClipboardEntry& entry)
     {
         CNyDigitizerButtonItem* button = FirstEmptyButton();
-        if (!button)
-            return CopiesOrCommandsInto<CNyDigitizerButtonItem>(this)(entry, kAppend) ? kActionOk
-                                                                                      : kActionInvalidArgument;
+        if (!button) {
+            const PasteInsert insert = CopiesOrCommandsInto<CNyDigitizerButtonItem>(this);
+            return insert(entry, kAppend) ? kActionOk : kActionInvalidArgument;
+        }
         const CNyMenuMacro* command =
             entry.kind == kClipCommand ? entry.As<CNyMenuMacro>() : CommandOf(entry.As<CNyDigitizerButtonItem>());
-        return command ? Assign(button, command) : kActionCommandNotFound;
+        return command ? AssignCommandToSlot(button, command) : kActionCommandNotFound;
     }
 
     CNyRef<CNyDigitizerButtonGroup> m_pGroup;
@@ -107,17 +102,9 @@ public:
         return index < 0 ? nullptr : GroupRule()->InsertNewButton(index + 1);
     }
 
-    ActionResult AssignCommand(CNyMenuMacro* command) override { return Assign(m_pButton, command); }
+    ActionResult AssignCommand(CNyMenuMacro* command) override { return AssignCommandToSlot(m_pButton, command); }
 
-    ActionResult ClearAssignment() override
-    {
-        if (!m_pButton)
-            return kActionInvalidArgument;
-        m_pButton->SetMacroId({});
-        m_pButton->SetEmpty(true);
-        RemoveElementFromClipboard(m_pButton, kClipDigitizerButton);
-        return kActionOk;
-    }
+    ActionResult ClearAssignment() override { return ClearSlot(m_pButton, kClipDigitizerButton); }
 
     ActionResult Delete() override { return GroupRule()->Remove(m_pButton); }
     ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipDigitizerButton, m_pButton, startNew); }

@@ -1,17 +1,16 @@
 #include "rules/DoubleClickAction.h"
 
-#include "rules/ActionShapes.h"
+#include "rules/ActionBases.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 
 namespace {
 
-class CDoubleClickRootActionImpl final : public CNyDoubleClickRootAction
+class CDoubleClickRootActionImpl final
+    : public CCollectionActionBase<CNyDoubleClickRootAction, CNyDoubleClickRoot, kClipDoubleClickAction>
 {
 public:
-    CDoubleClickRootActionImpl(CNyDoubleClickRoot* collection, CNyCustSection* file)
-        : CNyAction(file), m_pCollection(file ? collection : nullptr)
-    {}
+    using CCollectionActionBase::CCollectionActionBase;
 
     CNyDoubleClickAction* AddNew() override
     {
@@ -21,13 +20,6 @@ public:
         action->SetName(GenerateDoubleClickName(m_pSection));
         action->SetNameXlsId(GenerateXlsId(m_pSection));
         return action;
-    }
-
-    ActionResult Paste() override
-    {
-        if (!m_pCollection)
-            return kActionInvalidArgument;
-        return PasteAtEnd(m_pSection, CanPaste(), CopiesOrCommandsInto<CNyDoubleClickAction>(this));
     }
 
     bool CanPaste() const override { return ClipboardHolds({kClipDoubleClickAction, kClipDoubleClickActionItem}); }
@@ -54,10 +46,8 @@ public:
         return action;
     }
 
-    ActionResult Remove(CNyDoubleClickAction* action) override { return RemoveFrom(m_pCollection, action); }
-
 private:
-    CNyRef<CNyDoubleClickRoot> m_pCollection;
+    PasteInsert PastedEntries() override { return CopiesOrCommandsInto<CNyDoubleClickAction>(this); }
 };
 
 /// What the rules of an action and of its command node do alike.
@@ -93,9 +83,9 @@ protected:
     /// An action has room for one command only.
     ActionResult PasteCommand()
     {
-        const bool canPaste = this->CanPaste() && GetClipboardEntries().size() == 1;
-        return PasteEntries(this->m_pSection, canPaste,
-                            [this](const ClipboardEntry& entry) { return AssignCommand(entry.As<CNyMenuMacro>()); });
+        return PasteSingleEntry(this->m_pSection, this->CanPaste(), [this](const ClipboardEntry& entry) {
+            return AssignCommand(entry.As<CNyMenuMacro>());
+        });
     }
 
     CNyRef<CNyDoubleClickAction> m_pAction;

@@ -8,6 +8,7 @@
 #include "rules/IdWalker.h"
 #include "rules/UsedNumbers.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -94,6 +95,11 @@ public:
         return ids.contains(id.toCaseFolded());
     }
 
+    int& LastNameNumber(const CNyObject& collection, const QString& base)
+    {
+        return m_nameNumbers[{&collection, base.toCaseFolded()}];
+    }
+
 private:
     struct Series
     {
@@ -122,6 +128,7 @@ private:
     std::map<IdFamily, Series> m_series;
     std::map<IdFamily, QSet<QString>> m_foldedIds;
     std::vector<CNyRef<CNyObject>> m_copies;
+    QHash<std::pair<const CNyObject*, QString>, int> m_nameNumbers;
 };
 
 /// One for each file that has an open scope.
@@ -144,6 +151,11 @@ void NoteCopiedIds(CNyObject* copy)
 {
     if (const auto allocator = g_allocators.find(copy->GetCustSection()); allocator != g_allocators.end())
         allocator->second.Note(copy);
+}
+
+int& LastNameNumber(const CNyObject& collection, const QString& base)
+{
+    return g_allocators.at(collection.GetCustSection()).LastNameNumber(collection, base);
 }
 
 QString GenerateId(const CNyCustSection* file, IdFamily family)

@@ -58,6 +58,10 @@ private:
 /// Lets an open scope count the ids of a new element and of all it holds, as they are at the next draw or test.
 void NoteCopiedIds(CNyObject* copy);
 
+/// Where the search for a free name, `base` and a number, ended last time in the collection: 0 at first. It spares an
+/// operation that makes many namesakes from counting up anew for each. Needs an open scope, and lasts as long as that.
+int& LastNameNumber(const CNyObject& collection, const QString& base);
+
 QString GenerateId(const CNyCustSection* file, IdFamily family);
 bool IsIdUsed(const CNyCustSection* file, IdFamily family, const QString& id);
 

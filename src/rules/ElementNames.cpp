@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
+#include "rules/ElementIds.h"
 #include "rules/UsedNumbers.h"
 
 #include <algorithm>
@@ -17,41 +18,45 @@ constexpr int kFirstPullDownNumber = 1;
 constexpr int kMainShortcutNumber = 0;
 constexpr int kFirstShortcutNumber = 500;
 
+QString AliasFromName(QString name)
+{
+    return name.replace(u' ', u'_');
+}
+
 /// The kinds whose aliases share a name space with their names.
 template <typename Element>
 constexpr bool kAliasesAreNames = std::same_as<Element, CNyToolbar> || std::same_as<Element, CNyImageMenu>;
 
-/// Whether no element has taken the number 0, which is written as no digit or as zeros only.
-template <typename Element>
-bool IsZeroFree(const CNyList<Element>& elements, QString name)
+/// The number 0 is not written.
+QString NumberText(int number)
 {
-    for (int zeros = 0; zeros <= std::numeric_limits<int>::digits10; ++zeros, name += u'0') {
-        if (elements.FindByName(name) || (kAliasesAreNames<Element> && elements.FindByAlias(AliasFromName(name))))
-            return false;
-    }
-    return true;
+    return number == 0 ? QString() : QString::number(number);
 }
 
-/// `base` and the smallest number from `start` that no element has taken. The number 0 is not written.
+/// Whether an element has taken that number after `base`, with or without zeros in front.
+template <typename Element>
+bool IsNumberTaken(const CNyList<Element>& elements, QString base, int number)
+{
+    for (int zeros = 0; zeros <= std::numeric_limits<int>::digits10; ++zeros, base += u'0') {
+        const QString name = base + NumberText(number);
+        if (elements.FindByName(name) || (kAliasesAreNames<Element> && elements.FindByAlias(AliasFromName(name))))
+            return true;
+    }
+    return false;
+}
+
+/// `base` and the smallest number from `start` that no element has taken.
 template <typename Element>
 QString NumberedName(const CNyList<Element>* elements, const QString& base, int start)
 {
     if (!elements)
         return {};
-    // A large import makes many first copies, which a few look-ups can name without reading every element.
-    if (start == 0 && IsZeroFree(*elements, base))
-        return base;
-    CUsedNumbers used;
-    const QString aliasBase = AliasFromName(base);
-    for (const Element* element : *elements) {
-        used.Add(base, element->GetName());
-        if constexpr (kAliasesAreNames<Element>) {
-            for (const QString& alias : element->GetAliases())
-                used.Add(aliasBase, alias);
-        }
-    }
-    const int number = used.FirstFree(start);
-    return number == 0 ? base : base + QString::number(number);
+    const CIdScope scope(elements->GetOwner()->GetCustSection());
+    int& number = LastNameNumber(*elements->GetOwner(), base);
+    number = std::max(number, start);
+    while (IsNumberTaken(*elements, base, number))
+        ++number;
+    return base + NumberText(number);
 }
 
 template <typename Element>
@@ -177,9 +182,15 @@ QString GeneratePopMenuAlias(const CNyCustSection* file, MenuKind kind)
     return kMenuAliasPrefix.toString() + QString::number(number);
 }
 
-QString AliasFromName(QString name)
+QString GenerateToolbarAlias(const CNyCustSection* file, const QString& name)
 {
-    return name.replace(u' ', u'_');
+    if (!file)
+        return {};
+    const QString base = AliasFromName(name);
+    QString alias = base;
+    for (int number = 1; ToolbarsOf(file)->FindByAlias(alias); ++number)
+        alias = base + QString::number(number);
+    return alias;
 }
 
 bool IsWorkspaceNameUsed(const CNyCustSection* file, const QString& name)

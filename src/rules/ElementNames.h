@@ -34,8 +34,8 @@ QString GenerateCommandName(CNyCustSection* file);
 /// "" for a sub-menu, which has no alias, and for a pull-down menu when POP1 to POP499 are all taken.
 QString GeneratePopMenuAlias(const CNyCustSection* file, MenuKind kind);
 
-/// A name in the form of an alias: with '_' for every blank.
-QString AliasFromName(QString name);
+/// The name with '_' for every blank. Flyouts find a toolbar by alias, so one that is in use gets a number.
+QString GenerateToolbarAlias(const CNyCustSection* file, const QString& name);
 
 bool IsWorkspaceNameUsed(const CNyCustSection* file, const QString& name);
 bool IsQuickAccessToolbarNameUsed(const CNyCustSection* file, const QString& name);

@@ -22,3 +22,18 @@ CNyToolbar* FindOwnFlyoutToolbar(const CNyCustSection* file, const QString& refe
         toolbar = ToolbarsOf(file)->FindByAlias(alias);
     return toolbar ? toolbar : ToolbarsOf(file)->FindByAlias(reference);
 }
+
+CNyToolbar* ShownToolbarOf(const CNyToolbarItemBase* item)
+{
+    const auto* flyout = dynamic_cast<const CNyToolbarFlyout*>(item);
+    return flyout ? FindOwnFlyoutToolbar(flyout->GetCustSection(), flyout->GetToolbarRef()) : nullptr;
+}
+
+QString FlyoutAliasOf(const CNyToolbar* toolbar)
+{
+    for (const QString& alias : toolbar ? toolbar->GetAliases() : QStringList()) {
+        if (!alias.isEmpty())
+            return alias;
+    }
+    return {};
+}

@@ -1,17 +1,16 @@
 #include "rules/ImageMenuAction.h"
 
-#include "rules/ActionShapes.h"
+#include "rules/ActionBases.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 
 namespace {
 
-class CImageMenuRootActionImpl final : public CNyImageMenuRootAction
+class CImageMenuRootActionImpl final
+    : public CCollectionActionBase<CNyImageMenuRootAction, CNyImageMenuRoot, kClipImageTileMenu>
 {
 public:
-    CImageMenuRootActionImpl(CNyImageMenuRoot* collection, CNyCustSection* file)
-        : CNyAction(file), m_pCollection(file ? collection : nullptr)
-    {}
+    using CCollectionActionBase::CCollectionActionBase;
 
     CNyImageMenu* AddNew() override
     {
@@ -23,53 +22,33 @@ public:
         return menu;
     }
 
-    ActionResult Paste() override
-    {
-        return m_pCollection ? PasteAtEnd(m_pSection, CanPaste(), CopiesInto(this)) : kActionInvalidArgument;
-    }
-
-    bool CanPaste() const override { return ClipboardHolds({kClipImageTileMenu}); }
-
     CNyImageMenu* InsertCopy(CNyImageMenu* source, int position) override
     {
         if (!m_pCollection || !source)
             return nullptr;
         const CIdScope ids(m_pSection);
-        const QString id = IdForCopy(m_pSection, IdFamily::ImageMenu, source);
-        const QString name = NameForCopy(m_pSection, source, IsImageMenuNameUsed, GenerateImageMenuName);
-        const QString nameTextId = GenerateXlsId(m_pSection);
-        CNyImageMenu* copy = InsertCopyWithId(m_pCollection, position, source, id);
-        copy->SetName(name);
-        copy->SetNameXlsId(nameTextId);
+        CNyImageMenu* copy = InsertNamedCopy(m_pCollection.Get(), position, source, IdFamily::ImageMenu,
+                                             IsImageMenuNameUsed, GenerateImageMenuName);
         for (CNyImageMenuItem* tile : copy->Items())
             ImportCommandOf(tile, source->GetCustSection());
         return copy;
     }
 
     ActionResult Remove(CNyImageMenu* menu) override { return RemoveIfPresent(m_pCollection, menu); }
-
-private:
-    CNyRef<CNyImageMenuRoot> m_pCollection;
 };
 
-class CImageMenuActionImpl final : public CNyImageMenuAction
+class CImageMenuActionImpl final
+    : public CMemberActionBase<CNyImageMenuAction, ImageMenusOf, GetImageMenuRootAction, kClipImageTileMenu>
 {
 public:
-    CImageMenuActionImpl(CNyImageMenu* menu, CNyCustSection* file) : CNyAction(file), m_pMenu(file ? menu : nullptr) {}
+    using CMemberActionBase::CMemberActionBase;
 
-    ActionResult Rename(const QString& name) override { return RenameElement(m_pMenu, name); }
-    ActionResult Delete() override { return CollectionRule()->Remove(m_pMenu); }
-    ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipImageTileMenu, m_pMenu, startNew); }
-
-    CNyImageMenu* Duplicate() override
-    {
-        return DuplicateElement(kClipImageTileMenu, ImageMenusOf(m_pSection), m_pMenu,
-                                [this](int position) { return CollectionRule()->InsertCopy(m_pMenu, position); });
-    }
+    ActionResult Rename(const QString& name) override { return RenameElement(m_pElement, name); }
+    ActionResult Delete() override { return CollectionRule()->Remove(m_pElement); }
 
     ActionResult Paste() override
     {
-        if (!m_pMenu)
+        if (!m_pElement)
             return kActionInvalidArgument;
         if (GetClipboardKind() == kClipImageTileMenu)
             return CollectionRule()->Paste();
@@ -83,43 +62,28 @@ public:
 
     CNyImageMenuItem* InsertItemCopy(CNyImageMenuItem* source, int position) override
     {
-        if (!m_pMenu || !source)
+        if (!m_pElement || !source)
             return nullptr;
         const QString id = IdForCopy(m_pSection, IdFamily::ImageMenuItem, source);
-        CNyImageMenuItem* copy = InsertCopyWithId(m_pMenu, position, source, id);
+        CNyImageMenuItem* copy = InsertCopyWithId(m_pElement, position, source, id);
         copy->SetNameXlsId(GenerateXlsId(m_pSection));
         ImportCommandOf(copy, source->GetCustSection());
         return copy;
     }
 
-    ActionResult RemoveItem(CNyImageMenuItem* tile) override { return RemoveFrom(m_pMenu, tile); }
+    ActionResult RemoveItem(CNyImageMenuItem* tile) override { return RemoveFrom(m_pElement, tile); }
 
     CNyImageMenuItem* InsertCommand(CNyMenuMacro* command, int position) override
     {
-        command = m_pMenu ? ImportCommand(m_pSection, command) : nullptr;
+        command = m_pElement ? ImportCommand(m_pSection, command) : nullptr;
         if (!command)
             return nullptr;
-        CNyImageMenuItem* tile = m_pMenu->Items().Insert(position, GenerateImageMenuItemId(m_pSection));
+        CNyImageMenuItem* tile = m_pElement->Items().Insert(position, GenerateImageMenuItemId(m_pSection));
         tile->SetName(command->GetName());
         tile->SetNameXlsId(GenerateXlsId(m_pSection));
         tile->SetMacroId(command->GetElementId());
         return tile;
     }
-
-    CNyImageMenu* MoveTo(CNyImageMenuRoot* target, int position) override
-    {
-        return MoveElement(ImageMenusOf(m_pSection), m_pMenu, target, position, [&](CNyCustSection* targetFile) {
-            return GetImageMenuRootAction(target, targetFile)->InsertCopy(m_pMenu, position);
-        });
-    }
-
-private:
-    CNyImageMenuRootAction* CollectionRule() const
-    {
-        return GetImageMenuRootAction(ImageMenusOf(m_pSection), m_pSection);
-    }
-
-    CNyRef<CNyImageMenu> m_pMenu;
 };
 
 class CImageMenuItemActionImpl final : public CNyImageMenuItemAction

@@ -1,30 +1,22 @@
 #include "rules/MenuAcceleratorAction.h"
 
-#include "rules/ActionShapes.h"
+#include "rules/ActionBases.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 
 namespace {
 
-class CMenuAcceleratorRootActionImpl final : public CNyMenuAcceleratorRootAction
+class CMenuAcceleratorRootActionImpl final
+    : public CCollectionActionBase<CNyMenuAcceleratorRootAction, CNyMenuAcceleratorRoot, kClipKeyboardShortcut>
 {
 public:
-    CMenuAcceleratorRootActionImpl(CNyMenuAcceleratorRoot* collection, CNyCustSection* file)
-        : CNyAction(file), m_pCollection(collection)
-    {}
-
-    ActionResult Paste() override
-    {
-        if (!IsBound())
-            return kActionInvalidArgument;
-        return PasteAtEnd(m_pSection, CanPaste(), CopiesOrCommandsInto<CNyMenuAccelerator>(this));
-    }
+    using CCollectionActionBase::CCollectionActionBase;
 
     bool CanPaste() const override { return ClipboardHolds({kClipKeyboardShortcut, kClipCommand}); }
 
     CNyMenuAccelerator* InsertCopy(CNyMenuAccelerator* source, int position) override
     {
-        if (!IsBound() || !source)
+        if (!m_pCollection || !source)
             return nullptr;
         const QString id = IdForCopy(m_pSection, IdFamily::Accelerator, source);
         CNyMenuAccelerator* copy = InsertCopyWithId(m_pCollection, position, source, id);
@@ -36,7 +28,7 @@ public:
 
     CNyMenuAccelerator* InsertCommand(CNyMenuMacro* command, int position) override
     {
-        command = IsBound() ? ImportCommand(m_pSection, command) : nullptr;
+        command = m_pCollection ? ImportCommand(m_pSection, command) : nullptr;
         if (!command)
             return nullptr;
         CNyMenuAccelerator* shortcut = m_pCollection->Insert(position, GenerateAcceleratorId(m_pSection));
@@ -46,64 +38,36 @@ public:
     }
 
 private:
-    bool IsBound() const { return m_pSection && m_pCollection; }
-
-    CNyRef<CNyMenuAcceleratorRoot> m_pCollection;
+    PasteInsert PastedEntries() override { return CopiesOrCommandsInto<CNyMenuAccelerator>(this); }
 };
 
-class CMenuAcceleratorActionImpl final : public CNyMenuAcceleratorAction
+class CMenuAcceleratorActionImpl final : public CMemberActionBase<CNyMenuAcceleratorAction, ShortcutsOf,
+                                                                  GetMenuAcceleratorRootAction, kClipKeyboardShortcut>
 {
 public:
-    CMenuAcceleratorActionImpl(CNyMenuAccelerator* shortcut, CNyCustSection* file)
-        : CNyAction(file), m_pShortcut(file ? shortcut : nullptr)
-    {}
+    using CMemberActionBase::CMemberActionBase;
 
     ActionResult Rename(const QString& name) override
     {
-        if (!m_pShortcut)
+        if (!m_pElement)
             return kActionInvalidArgument;
         if (const ActionResult result = CheckElementName(name, false); result != kActionOk)
             return result;
-        CNyMenuMacro* command = FindCommand(m_pSection, m_pShortcut->GetMacroId());
+        CNyMenuMacro* command = FindCommand(m_pSection, m_pElement->GetMacroId());
         return command ? RenameElement(command, name) : kActionCommandNotFound;
     }
 
-    ActionResult Delete() override { return CollectionRule()->Remove(m_pShortcut); }
-
-    CNyMenuAccelerator* Duplicate() override
-    {
-        return DuplicateElement(kClipKeyboardShortcut, ShortcutsOf(m_pSection), m_pShortcut,
-                                [this](int position) { return CollectionRule()->InsertCopy(m_pShortcut, position); });
-    }
-
-    ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipKeyboardShortcut, m_pShortcut, startNew); }
+    ActionResult Delete() override { return CollectionRule()->Remove(m_pElement); }
 
     ActionResult Paste() override
     {
-        if (!m_pShortcut)
+        if (!m_pElement)
             return kActionInvalidArgument;
         return PasteAfter(m_pSection, CanPaste(), IndexInParent(),
                           CopiesOrCommandsInto<CNyMenuAccelerator>(CollectionRule()));
     }
 
     bool CanPaste() const override { return ClipboardHolds({kClipKeyboardShortcut, kClipCommand}); }
-
-    CNyMenuAccelerator* MoveTo(CNyMenuAcceleratorRoot* target, int position) override
-    {
-        return MoveElement(ShortcutsOf(m_pSection), m_pShortcut, target, position, [&](CNyCustSection* targetFile) {
-            return GetMenuAcceleratorRootAction(target, targetFile)->InsertCopy(m_pShortcut, position);
-        });
-    }
-
-private:
-    int IndexInParent() const { return IndexIn(ShortcutsOf(m_pSection), m_pShortcut); }
-
-    CNyMenuAcceleratorRootAction* CollectionRule() const
-    {
-        return GetMenuAcceleratorRootAction(ShortcutsOf(m_pSection), m_pSection);
-    }
-
-    CNyRef<CNyMenuAccelerator> m_pShortcut;
 };
 
 } // namespace

@@ -7,10 +7,25 @@
 
 CNyPopMenu* CMenuCopier::Copy(const CNyPopMenu* source, int position, MenuKind kind)
 {
+    const CIdScope ids(m_pSection);
+    CNyPopMenu* copy = StartCopy(source, position, kind);
+    FinishCopies();
+    return copy;
+}
+
+void CMenuCopier::CompleteEntry(CNyPopMenuItemBase* entry, const CNyCustSection* sourceFile)
+{
+    const CIdScope ids(m_pSection);
+    Redirect(entry, sourceFile);
+    FinishCopies();
+}
+
+CNyPopMenu* CMenuCopier::StartCopy(const CNyPopMenu* source, int position, MenuKind kind)
+{
     const std::optional<QStringList> aliases = AliasesFor(source, kind);
     if (!aliases)
         return nullptr;
-    const CIdScope ids(m_pSection);
+
     const QString id = IdForCopy(m_pSection, IdFamily::PopMenu, source);
     const QString name = NameFor(source, kind);
     const CCopyTextIds textIds(m_pSection, source);
@@ -19,30 +34,36 @@ CNyPopMenu* CMenuCopier::Copy(const CNyPopMenu* source, int position, MenuKind k
     copy->SetAliases(*aliases);
     textIds.ApplyTo(copy);
 
-    // The copy is on the path too, because a dangling entry may hold the very id that the copy was given.
-    m_path << source << copy;
-    for (CNyPopMenuItemBase* entry : copy->Items())
-        CompleteEntry(entry, source->GetCustSection());
-    m_path.remove(source);
-    m_path.remove(copy);
+    m_copies.insert(copy);
+    m_path.Enter(source, copy);
     return copy;
 }
 
-void CMenuCopier::CompleteEntry(CNyPopMenuItemBase* entry, const CNyCustSection* sourceFile)
+void CMenuCopier::FinishCopies()
+{
+    m_path.Walk(std::bind_front(&CMenuCopier::Redirect, this));
+}
+
+void CMenuCopier::Redirect(CNyPopMenuItemBase* entry, const CNyCustSection* sourceFile)
 {
     if (entry->IsPopMenuRef())
-        CopySubMenu(static_cast<CNyPopMenuRef*>(entry), sourceFile);
+        RedirectSubMenu(static_cast<CNyPopMenuRef*>(entry), sourceFile);
     else if (!entry->IsSeparator())
         ImportCommandOf(static_cast<CNyPopMenuItem*>(entry), sourceFile);
 }
 
-void CMenuCopier::CopySubMenu(CNyPopMenuRef* reference, const CNyCustSection* sourceFile)
+void CMenuCopier::RedirectSubMenu(CNyPopMenuRef* reference, const CNyCustSection* sourceFile)
 {
     const CNyPopMenu* shown = MenusOf(sourceFile)->FindById(reference->GetPopMenuId());
-    if (shown && !m_path.contains(shown))
-        reference->SetPopMenuId(Copy(shown, kAppend, kSubMenu)->GetElementId());
-    else if (shown || sourceFile != m_pSection)
+    if (!shown && sourceFile == m_pSection)
+        return;
+    // A dangling entry may hold the very id that one of the copies was given.
+    if (!shown || m_path.CopyOf(shown) || m_copies.contains(shown)) {
         reference->SetPopMenuId({});
+        return;
+    }
+    const auto makeCopy = [&] { return StartCopy(shown, kAppend, kSubMenu); };
+    reference->SetPopMenuId(m_subMenus.CopyFor(shown, shown->GetItemCount(), makeCopy)->GetElementId());
 }
 
 std::optional<QStringList> CMenuCopier::AliasesFor(const CNyPopMenu* source, MenuKind kind) const

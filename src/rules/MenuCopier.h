@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/Codes.h"
-#include "model/Fwd.h"
+#include "rules/CopyLedger.h"
+#include "rules/CopyPath.h"
 
 #include <QSet>
 #include <QStringList>
@@ -22,11 +23,15 @@ public:
     void CompleteEntry(CNyPopMenuItemBase* entry, const CNyCustSection* sourceFile);
 
 private:
-    void CopySubMenu(CNyPopMenuRef* reference, const CNyCustSection* sourceFile);
+    CNyPopMenu* StartCopy(const CNyPopMenu* source, int position, MenuKind kind);
+    void FinishCopies();
+    void Redirect(CNyPopMenuItemBase* entry, const CNyCustSection* sourceFile);
+    void RedirectSubMenu(CNyPopMenuRef* reference, const CNyCustSection* sourceFile);
     std::optional<QStringList> AliasesFor(const CNyPopMenu* source, MenuKind kind) const;
     QString NameFor(const CNyPopMenu* source, MenuKind kind) const;
 
     CNyCustSection* m_pSection;
-    /// The menus that are being copied, from the top one down.
-    QSet<const CNyPopMenu*> m_path;
+    CCopyPath<CNyPopMenu> m_path;
+    CCopyLedger<CNyPopMenu> m_subMenus;
+    QSet<const CNyPopMenu*> m_copies;
 };

@@ -10,6 +10,23 @@ namespace {
 
 constexpr int kButtonMenuCount = 4;
 
+/// A stored size takes a few bytes, so a small file could otherwise ask for more cells than there is memory for.
+constexpr qint64 kMaxTabletCellsPerFile = 10 * kMaxTabletMenuCells;
+
+void FitCellsToSize(CNyTabletMenu& menu, qint64 maxCount)
+{
+    const qint64 count = static_cast<qint64>(menu.GetRowCount()) * menu.GetColumnCount();
+    if (count >= 0 && count <= maxCount) {
+        const CNyCustSection* file = menu.GetCustSection();
+        const CIdScope ids(file);
+        while (menu.GetItemCount() < count)
+            menu.Items().Insert(kAppend, GenerateTabletMenuItemId(file));
+        while (menu.GetItemCount() > count)
+            menu.RemoveItemAt(menu.GetItemCount() - 1);
+    }
+    menu.Rearrange();
+}
+
 QString ButtonMenuName(int place)
 {
     return QStringLiteral("BUTTONS") + QString::number(place + 1);
@@ -75,26 +92,20 @@ bool IsEmptyDuplicate(const CNyDigitizerButtonGroup& group)
 
 void NormalizeTabletMenu(CNyTabletMenu* menu)
 {
-    if (!menu)
-        return;
-    const qint64 count = static_cast<qint64>(menu->GetRowCount()) * menu->GetColumnCount();
-    if (count >= 0 && count <= kMaxTabletMenuCells) {
-        const CNyCustSection* file = menu->GetCustSection();
-        const CIdScope ids(file);
-        while (menu->GetItemCount() < count)
-            menu->Items().Insert(kAppend, GenerateTabletMenuItemId(file));
-        while (menu->GetItemCount() > count)
-            menu->RemoveItemAt(menu->GetItemCount() - 1);
-    }
-    menu->Rearrange();
+    if (menu)
+        FitCellsToSize(*menu, kMaxTabletMenuCells);
 }
 
 void NormalizeTabletMenus(CNyCustSection* file)
 {
     if (!file)
         return;
-    for (CNyTabletMenu* menu : *TabletMenusOf(file))
-        NormalizeTabletMenu(menu);
+    const CIdScope ids(file);
+    qint64 room = kMaxTabletCellsPerFile;
+    for (CNyTabletMenu* menu : *TabletMenusOf(file)) {
+        FitCellsToSize(*menu, std::min(room, kMaxTabletMenuCells));
+        room -= menu->GetItemCount();
+    }
 }
 
 void NormalizeDigitizerButtons(CNyCustSection* file, bool* changed)

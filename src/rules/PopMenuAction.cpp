@@ -40,9 +40,7 @@ public:
 
     ActionResult Delete(bool purgeReferences) override
     {
-        if (!m_pMenu)
-            return kActionInvalidArgument;
-        if (purgeReferences) {
+        if (purgeReferences && IndexInCollection() >= 0) {
             PurgeSubMenuRefs(m_pMenu, m_pSection);
             if (m_pMenu->IsShortcutMenu() == kPullDownMenu)
                 RemoveMenuFromAllWorkspaces(m_pMenu, m_pWorkspaces);

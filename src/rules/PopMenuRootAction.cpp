@@ -1,6 +1,5 @@
 #include "rules/PopMenuRootAction.h"
 
-#include "model/Workspaces.h"
 #include "rules/ActionShapes.h"
 #include "rules/MenuCopier.h"
 #include "rules/PopMenuAction.h"
@@ -8,18 +7,11 @@
 
 namespace {
 
-CNyPopMenu* Report(CNyPopMenu* menu, CNyPopMenu** report)
-{
-    if (report)
-        *report = menu;
-    return menu;
-}
-
 class CPopMenuRootActionImpl final : public CNyPopMenuRootAction
 {
 public:
-    CPopMenuRootActionImpl(CNyPopMenuRoot* collection, CNyCustSection* file, CNyWorkspaceRoot* workspaces)
-        : CNyAction(file), m_pWorkspaces(workspaces), m_pCollection(file ? collection : nullptr)
+    CPopMenuRootActionImpl(CNyPopMenuRoot* collection, CNyCustSection* file)
+        : CNyAction(file), m_pCollection(file ? collection : nullptr)
     {}
 
     CNyPopMenu* AddNew(bool pullDown) override { return AddMenu(TopLevelMenuKind(pullDown)); }
@@ -62,7 +54,7 @@ public:
     }
 
 private:
-    CNyPopMenuAction* RuleOf(CNyPopMenu* menu) const { return GetPopMenuAction(menu, m_pSection, m_pWorkspaces); }
+    CNyPopMenuAction* RuleOf(CNyPopMenu* menu) const { return GetPopMenuAction(menu, m_pSection, nullptr); }
 
     CNyPopMenu* AddMenu(MenuKind kind)
     {
@@ -78,7 +70,6 @@ private:
         return menu;
     }
 
-    CNyRef<CNyWorkspaceRoot> m_pWorkspaces;
     CNyRef<CNyPopMenuRoot> m_pCollection;
 };
 
@@ -137,8 +128,7 @@ ActionResult CNyPopMenuRootAction::AppendCopiesOfReferencedMenus(const ElementLi
     return InsertCopiesOfReferencedMenus(references, pullDown, kAppend);
 }
 
-CNyPopMenuRootAction* GetPopMenuRootAction(CNyPopMenuRoot* collection, CNyCustSection* file,
-                                           CNyWorkspaceRoot* workspaces)
+CNyPopMenuRootAction* GetPopMenuRootAction(CNyPopMenuRoot* collection, CNyCustSection* file, CNyWorkspaceRoot*)
 {
-    return BindAction<CPopMenuRootActionImpl>(collection, file, workspaces);
+    return BindAction<CPopMenuRootActionImpl>(collection, file);
 }

@@ -1,7 +1,7 @@
 #include "rules/QuickAccessToolbarAction.h"
 
 #include "model/Workspaces.h"
-#include "rules/ActionShapes.h"
+#include "rules/ActionBases.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 #include "rules/RibbonContainer.h"
@@ -12,12 +12,11 @@ namespace {
 constexpr QStringView kStandardItems[] = {u"ZkQATNew",  u"ZkQATOpen", u"ZkQATSave",
                                           u"ZkQATUndo", u"ZkQATRedo", u"ZkQATPlot"};
 
-class CQuickAccessToolbarRootActionImpl final : public CNyQuickAccessToolbarRootAction
+class CQuickAccessToolbarRootActionImpl final
+    : public CCollectionActionBase<CNyQuickAccessToolbarRootAction, CNyQuickAccessToolbarRoot, kClipQuickAccessToolbar>
 {
 public:
-    CQuickAccessToolbarRootActionImpl(CNyQuickAccessToolbarRoot* collection, CNyCustSection* file)
-        : CNyAction(file), m_pCollection(file ? collection : nullptr)
-    {}
+    using CCollectionActionBase::CCollectionActionBase;
 
     CNyQuickAccessToolbar* AddNew() override
     {
@@ -35,13 +34,6 @@ public:
         return toolbar;
     }
 
-    ActionResult Paste() override
-    {
-        return m_pCollection ? PasteAtEnd(m_pSection, CanPaste(), CopiesInto(this)) : kActionInvalidArgument;
-    }
-
-    bool CanPaste() const override { return ClipboardHolds({kClipQuickAccessToolbar}); }
-
     CNyQuickAccessToolbar* InsertCopy(CNyQuickAccessToolbar* source, int position) override
     {
         if (!m_pCollection || !source)
@@ -58,52 +50,41 @@ public:
             ImportRibbonItemCommands(m_pSection, source->GetCustSection(), item);
         return copy;
     }
-
-    ActionResult Remove(CNyQuickAccessToolbar* toolbar) override { return RemoveFrom(m_pCollection, toolbar); }
-
-private:
-    CNyRef<CNyQuickAccessToolbarRoot> m_pCollection;
 };
 
-class CQuickAccessToolbarActionImpl final : public CNyQuickAccessToolbarAction
+class CQuickAccessToolbarActionImpl final
+    : public CMemberActionBase<CNyQuickAccessToolbarAction, QuickAccessToolbarsOf, GetQuickAccessToolbarRootAction,
+                               kClipQuickAccessToolbar>
 {
 public:
     CQuickAccessToolbarActionImpl(CNyQuickAccessToolbar* toolbar, CNyCustSection* file, CNyWorkspaceRoot* workspaces)
-        : CNyAction(file), m_pWorkspaces(workspaces), m_pToolbar(file ? toolbar : nullptr)
+        : CMemberActionBase(toolbar, file), m_pWorkspaces(workspaces)
     {}
 
     ActionResult InsertSeparator(int position) override
     {
-        return m_pToolbar && Container().InsertNew<CNyRibbonSeparator>(position) ? kActionOk : kActionInvalidArgument;
+        return m_pElement && Container().InsertNew<CNyRibbonSeparator>(position) ? kActionOk : kActionInvalidArgument;
     }
 
     CNyQuickAccessToolbar* NewQuickAccessToolbar() override { return CollectionRule()->AddNew(); }
 
-    CNyRibbonSplitButton* AppendDropDown() override { return m_pToolbar ? Container().AppendDropDown() : nullptr; }
+    CNyRibbonSplitButton* AppendDropDown() override { return m_pElement ? Container().AppendDropDown() : nullptr; }
 
     ActionResult Rename(const QString& name) override
     {
-        return RenameElement(m_pToolbar, name, IsQuickAccessToolbarNameUsed);
+        return RenameElement(m_pElement, name, IsQuickAccessToolbarNameUsed);
     }
 
     ActionResult Delete(bool purgeReferences) override
     {
-        if (purgeReferences)
-            RemoveQatFromWorkspaces(m_pToolbar, m_pWorkspaces);
-        return CollectionRule()->Remove(m_pToolbar);
+        if (purgeReferences && IndexInParent() >= 0)
+            RemoveQatFromWorkspaces(m_pElement, m_pWorkspaces);
+        return CollectionRule()->Remove(m_pElement);
     }
-
-    CNyQuickAccessToolbar* Duplicate() override
-    {
-        return DuplicateElement(kClipQuickAccessToolbar, QuickAccessToolbarsOf(m_pSection), m_pToolbar,
-                                [this](int position) { return CollectionRule()->InsertCopy(m_pToolbar, position); });
-    }
-
-    ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipQuickAccessToolbar, m_pToolbar, startNew); }
 
     ActionResult Paste() override
     {
-        if (!m_pToolbar)
+        if (!m_pElement)
             return kActionInvalidArgument;
         return PasteAtEnd(m_pSection, CanPaste(), ItemsOrCommandsInto<CNyRibbonItem>(this));
     }
@@ -117,34 +98,20 @@ public:
 
     CNyRibbonItem* InsertItemCopy(CNyRibbonItem* source, int position) override
     {
-        return m_pToolbar ? Container().InsertItemCopy(source, position) : nullptr;
+        return m_pElement ? Container().InsertItemCopy(source, position) : nullptr;
     }
 
-    ActionResult RemoveItem(CNyRibbonItem* item) override { return RemoveFrom(m_pToolbar, item); }
+    ActionResult RemoveItem(CNyRibbonItem* item) override { return RemoveFrom(m_pElement, item); }
 
     CNyRibbonCommandButton* InsertCommand(CNyMenuMacro* command, int position) override
     {
-        return m_pToolbar ? Container().InsertCommand(command, position) : nullptr;
-    }
-
-    CNyQuickAccessToolbar* MoveTo(CNyQuickAccessToolbarRoot* target, int position) override
-    {
-        const auto insertCopy = [&](CNyCustSection* targetFile) {
-            return GetQuickAccessToolbarRootAction(target, targetFile)->InsertCopy(m_pToolbar, position);
-        };
-        return MoveElement(QuickAccessToolbarsOf(m_pSection), m_pToolbar, target, position, insertCopy);
+        return m_pElement ? Container().InsertCommand(command, position) : nullptr;
     }
 
 private:
-    CRibbonContainer Container() const { return *CRibbonContainer::Of(m_pToolbar); }
-
-    CNyQuickAccessToolbarRootAction* CollectionRule() const
-    {
-        return GetQuickAccessToolbarRootAction(QuickAccessToolbarsOf(m_pSection), m_pSection);
-    }
+    CRibbonContainer Container() const { return *CRibbonContainer::Of(m_pElement); }
 
     CNyRef<CNyWorkspaceRoot> m_pWorkspaces;
-    CNyRef<CNyQuickAccessToolbar> m_pToolbar;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "model/Model.h"
+#include "rules/ActionShapes.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 #include "rules/FlyoutResolver.h"
@@ -107,13 +108,8 @@ bool WouldCycle(const CNyCustSection* file, const Container* container, const It
 template <typename Container, typename Predicate>
 void RemoveItemsIf(const CNyList<Container>& containers, Predicate refersToIt)
 {
-    for (Container* container : containers) {
-        auto& items = container->Items();
-        for (int index = items.GetCount() - 1; index >= 0; --index) {
-            if (refersToIt(items.GetAt(index)))
-                items.RemoveAt(index);
-        }
-    }
+    for (Container* container : containers)
+        RemoveEachIf(container, refersToIt);
 }
 
 /// An empty id names nothing, not even an element that has none.

@@ -26,14 +26,14 @@ QString KeyTipOf(const CNyRibbonCommandHolder* holder)
 }
 
 /// Both holders follow the same rules, but only a launcher has an element id and a key tip.
-template <typename Holder, ElementClipboardKind ClipboardKind>
+template <typename Holder, ElementClipboardKind kClipboardKind>
 class CRibbonCommandHolderActionImpl final : public CNyRibbonCommandHolderAction
 {
 public:
     CRibbonCommandHolderActionImpl(Holder* holder, CNyCustSection* file) : CNyAction(file), m_pHolder(holder) {}
 
-    ActionResult Copy(bool startNew) override { return CopyToClipboard(ClipboardKind, m_pHolder, startNew); }
-    bool CanPaste() const override { return ClipboardHolds({ClipboardKind, kClipRibbonCommandButton, kClipCommand}); }
+    ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipboardKind, m_pHolder, startNew); }
+    bool CanPaste() const override { return ClipboardHolds({kClipboardKind, kClipRibbonCommandButton, kClipCommand}); }
 
     ActionResult Delete() override
     {
@@ -45,7 +45,7 @@ public:
             launcher->SetElementId({});
             launcher->SetKeyTip({});
         }
-        RemoveElementFromClipboard(m_pHolder, ClipboardKind);
+        RemoveElementFromClipboard(m_pHolder, kClipboardKind);
         return kActionOk;
     }
 
@@ -53,8 +53,7 @@ public:
     {
         if (!IsBound())
             return kActionInvalidArgument;
-        const bool canPaste = CanPaste() && GetClipboardEntries().size() == 1;
-        return PasteEntries(m_pSection, canPaste, [this](const ClipboardEntry& entry) {
+        return PasteSingleEntry(m_pSection, CanPaste(), [this](const ClipboardEntry& entry) {
             if (entry.kind == kClipCommand)
                 return AssignCommand(entry.As<CNyMenuMacro>());
             if (entry.kind == kClipRibbonCommandButton)

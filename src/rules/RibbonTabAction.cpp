@@ -1,157 +1,105 @@
 #include "rules/RibbonTabAction.h"
 
 #include "model/Workspaces.h"
-#include "rules/ActionShapes.h"
+#include "rules/ActionBases.h"
 #include "rules/Collections.h"
-#include "rules/RibbonPanelAction.h"
+#include "rules/TabCopier.h"
 #include "rules/WorkspaceReferences.h"
 
 namespace {
 
 using PanelReference = CNyRibbonPanelSourceReference;
 
-/// Copies a panel of another file into the reference's file, and lets the reference show the copy.
-void BringPanelAlong(PanelReference* reference, CNyRibbonPanelSource* panel)
-{
-    CNyCustSection* file = reference->GetCustSection();
-    const CNyRibbonPanelSource* copy = GetRibbonPanelSourceCollectionAction(PanelsOf(file), file)->AppendCopy(panel);
-    reference->SetPanelId(copy ? copy->GetElementId() : QString());
-}
-
-class CRibbonTabSourceCollectionActionImpl final : public CNyRibbonTabSourceCollectionAction
+class CRibbonTabSourceCollectionActionImpl final
+    : public CCollectionActionBase<CNyRibbonTabSourceCollectionAction, CNyRibbonTabSourceCollection, kClipRibbonTab>
 {
 public:
-    CRibbonTabSourceCollectionActionImpl(CNyRibbonTabSourceCollection* collection, CNyCustSection* file)
-        : CNyAction(file), m_pCollection(file ? collection : nullptr)
-    {}
+    using CCollectionActionBase::CCollectionActionBase;
 
-    CNyRibbonTabSource* AddNew() override;
-    CNyRibbonTabSource* InsertCopy(CNyRibbonTabSource* source, int position) override;
-    ActionResult Remove(CNyRibbonTabSource* tab) override { return RemoveFrom(m_pCollection, tab); }
-    bool CanPaste() const override { return ClipboardHolds({kClipRibbonTab}); }
-
-    ActionResult Paste() override
+    CNyRibbonTabSource* AddNew() override
     {
-        return m_pCollection ? PasteAtEnd(m_pSection, CanPaste(), CopiesInto(this)) : kActionInvalidArgument;
+        if (!m_pCollection)
+            return nullptr;
+        CNyRibbonTabSource* tab = m_pCollection->Insert(kAppend, GenerateRibbonId(m_pSection));
+        tab->SetName(GenerateTabName(m_pSection));
+        tab->SetNameXlsId(GenerateXlsId(m_pSection));
+        tab->SetText(tab->GetName());
+        return tab;
     }
 
-private:
-    CNyRef<CNyRibbonTabSourceCollection> m_pCollection;
+    CNyRibbonTabSource* InsertCopy(CNyRibbonTabSource* source, int position) override
+    {
+        return m_pCollection && source ? CTabCopier(m_pSection).Copy(source, position) : nullptr;
+    }
 };
 
-CNyRibbonTabSource* CRibbonTabSourceCollectionActionImpl::AddNew()
-{
-    if (!m_pCollection)
-        return nullptr;
-    CNyRibbonTabSource* tab = m_pCollection->Insert(kAppend, GenerateRibbonId(m_pSection));
-    tab->SetName(GenerateTabName(m_pSection));
-    tab->SetNameXlsId(GenerateXlsId(m_pSection));
-    tab->SetText(tab->GetName());
-    return tab;
-}
-
-CNyRibbonTabSource* CRibbonTabSourceCollectionActionImpl::InsertCopy(CNyRibbonTabSource* source, int position)
-{
-    if (!m_pCollection || !source)
-        return nullptr;
-    const CIdScope ids(m_pSection);
-    const QString id = IdForCopy(m_pSection, IdFamily::Ribbon, source);
-    const QString name = NameForCopy(m_pSection, source, IsTabNameUsed, GenerateTabName);
-    const QString nameXlsId = GenerateXlsId(m_pSection);
-    CNyRibbonTabSource* copy = InsertCopyWithId(m_pCollection, position, source, id);
-    copy->SetName(name);
-    copy->SetNameXlsId(nameXlsId);
-
-    if (const CNyCustSection* sourceFile = source->GetCustSection(); sourceFile != m_pSection) {
-        for (PanelReference* reference : copy->Items())
-            BringPanelAlong(reference, reference->GetPanelSource(sourceFile));
-    }
-    return copy;
-}
-
-class CRibbonTabSourceActionImpl final : public CNyRibbonTabSourceAction
+class CRibbonTabSourceActionImpl final
+    : public CMemberActionBase<CNyRibbonTabSourceAction, TabsOf, GetRibbonTabSourceCollectionAction, kClipRibbonTab>
 {
 public:
     CRibbonTabSourceActionImpl(CNyRibbonTabSource* tab, CNyCustSection* file, CNyWorkspaceRoot* workspaces)
-        : CNyAction(file), m_pWorkspaces(workspaces), m_pTab(file ? tab : nullptr)
+        : CMemberActionBase(tab, file), m_pWorkspaces(workspaces)
     {}
 
-    CNyRibbonTabSource* NewTab() override { return Collection().AddNew(); }
-    ActionResult Rename(const QString& name) override { return RenameElement(m_pTab, name); }
-    ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipRibbonTab, m_pTab, startNew); }
+    CNyRibbonTabSource* NewTab() override { return CollectionRule()->AddNew(); }
+    ActionResult Rename(const QString& name) override { return RenameElement(m_pElement, name); }
     bool CanPaste() const override { return ClipboardHolds({kClipRibbonTab, kClipRibbonPanelRef, kClipRibbonPanel}); }
-    ActionResult Paste() override;
-    PanelReference* InsertPanelReferenceCopy(PanelReference* source, int position) override;
-    PanelReference* InsertPanel(CNyRibbonPanelSource* panel, int position) override;
-    ActionResult RemovePanelReference(PanelReference* reference) override { return RemoveFrom(m_pTab, reference); }
 
-    ActionResult Delete(bool purgeReferences) override
+    ActionResult Paste() override
     {
-        if (IndexIn(TabsOf(m_pSection), m_pTab) < 0)
+        if (!m_pElement)
             return kActionInvalidArgument;
-        if (purgeReferences)
-            RemoveTabFromAllWorkspaces(m_pTab, m_pWorkspaces);
-        return Collection().Remove(m_pTab);
-    }
-
-    CNyRibbonTabSource* Duplicate() override
-    {
-        return DuplicateElement(kClipRibbonTab, TabsOf(m_pSection), m_pTab,
-                                [this](int position) { return Collection().InsertCopy(m_pTab, position); });
-    }
-
-    CNyRibbonTabSource* MoveTo(CNyRibbonTabSourceCollection* target, int position) override
-    {
-        return MoveElement(TabsOf(m_pSection), m_pTab, target, position, [&](CNyCustSection* file) {
-            return GetRibbonTabSourceCollectionAction(target, file)->InsertCopy(m_pTab, position);
+        if (GetClipboardKind() == kClipRibbonTab)
+            return CollectionRule()->Paste();
+        return PasteAtEnd(m_pSection, CanPaste(), [this](const ClipboardEntry& entry, int position) {
+            return entry.kind == kClipRibbonPanel ? InsertPanel(entry.As<CNyRibbonPanelSource>(), position)
+                                                  : InsertPanelReferenceCopy(entry.As<PanelReference>(), position);
         });
     }
 
+    PanelReference* InsertPanelReferenceCopy(PanelReference* source, int position) override
+    {
+        if (!m_pElement || !source)
+            return nullptr;
+        const CIdScope ids(m_pSection);
+        PanelReference* copy =
+            InsertCopyWithId(m_pElement, position, source, IdForCopy(m_pSection, IdFamily::Ribbon, source));
+        if (const CNyCustSection* sourceFile = source->GetCustSection(); sourceFile != m_pSection)
+            CTabCopier(m_pSection).BringPanelAlong(copy, source->GetPanelSource(sourceFile));
+        AddPanelRefToWorkspaceTabs(m_pElement, copy, m_pWorkspaces, position);
+        return copy;
+    }
+
+    PanelReference* InsertPanel(CNyRibbonPanelSource* panel, int position) override
+    {
+        if (!m_pElement || !panel)
+            return nullptr;
+        const CIdScope ids(m_pSection);
+        PanelReference* reference =
+            m_pElement->Items().Insert(position, IdForCopy(m_pSection, IdFamily::Ribbon, panel));
+        NoteCopiedIds(reference);
+        reference->SetPanelId(panel->GetElementId());
+        reference->SetResizeStyle(kCollapseAsNeeded);
+        if (panel->GetCustSection() != m_pSection)
+            CTabCopier(m_pSection).BringPanelAlong(reference, panel);
+        AddPanelRefToWorkspaceTabs(m_pElement, reference, m_pWorkspaces, position);
+        return reference;
+    }
+
+    ActionResult RemovePanelReference(PanelReference* reference) override { return RemoveFrom(m_pElement, reference); }
+
+    ActionResult Delete(bool purgeReferences) override
+    {
+        if (IndexInParent() < 0)
+            return kActionInvalidArgument;
+        if (purgeReferences)
+            RemoveTabFromAllWorkspaces(m_pElement, m_pWorkspaces);
+        return CollectionRule()->Remove(m_pElement);
+    }
+
 private:
-    CRibbonTabSourceCollectionActionImpl Collection() const { return {TabsOf(m_pSection), m_pSection}; }
-
     CNyRef<CNyWorkspaceRoot> m_pWorkspaces;
-    CNyRef<CNyRibbonTabSource> m_pTab;
 };
-
-ActionResult CRibbonTabSourceActionImpl::Paste()
-{
-    if (!m_pTab)
-        return kActionInvalidArgument;
-    if (GetClipboardKind() == kClipRibbonTab)
-        return Collection().Paste();
-    return PasteAtEnd(m_pSection, CanPaste(), [this](const ClipboardEntry& entry, int position) {
-        return entry.kind == kClipRibbonPanel ? InsertPanel(entry.As<CNyRibbonPanelSource>(), position)
-                                              : InsertPanelReferenceCopy(entry.As<PanelReference>(), position);
-    });
-}
-
-PanelReference* CRibbonTabSourceActionImpl::InsertPanelReferenceCopy(PanelReference* source, int position)
-{
-    if (!m_pTab || !source)
-        return nullptr;
-    const CIdScope ids(m_pSection);
-    PanelReference* copy = InsertCopyWithId(m_pTab, position, source, IdForCopy(m_pSection, IdFamily::Ribbon, source));
-    if (const CNyCustSection* sourceFile = source->GetCustSection(); sourceFile != m_pSection)
-        BringPanelAlong(copy, source->GetPanelSource(sourceFile));
-    AddPanelRefToWorkspaceTabs(m_pTab, copy, m_pWorkspaces, position);
-    return copy;
-}
-
-PanelReference* CRibbonTabSourceActionImpl::InsertPanel(CNyRibbonPanelSource* panel, int position)
-{
-    if (!m_pTab || !panel)
-        return nullptr;
-    const CIdScope ids(m_pSection);
-    PanelReference* reference = m_pTab->Items().Insert(position, IdForCopy(m_pSection, IdFamily::Ribbon, panel));
-    NoteCopiedIds(reference);
-    reference->SetPanelId(panel->GetElementId());
-    reference->SetResizeStyle(kCollapseAsNeeded);
-    if (panel->GetCustSection() != m_pSection)
-        BringPanelAlong(reference, panel);
-    AddPanelRefToWorkspaceTabs(m_pTab, reference, m_pWorkspaces, position);
-    return reference;
-}
 
 class CRibbonPanelSourceReferenceActionImpl final : public CNyRibbonPanelSourceReferenceAction
 {

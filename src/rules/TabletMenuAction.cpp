@@ -1,8 +1,9 @@
 #include "rules/TabletMenuAction.h"
 
-#include "rules/ActionShapes.h"
+#include "rules/ActionBases.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
+#include "rules/CommandSlots.h"
 
 namespace {
 
@@ -12,24 +13,11 @@ QString CommandIdOf(const CNyTabletMenuItem* cell)
     return cell->IsEmpty() ? QString() : cell->GetMacroId();
 }
 
-ActionResult AssignToCell(CNyTabletMenuItem* cell, const CNyMenuMacro* command)
-{
-    return AssignCommandToSlot(cell, command->GetCustSection(), command->GetElementId());
-}
-
-class CTabletMenuRootActionImpl final : public CNyTabletMenuRootAction
+class CTabletMenuRootActionImpl final
+    : public CCollectionActionBase<CNyTabletMenuRootAction, CNyTabletMenuRoot, kClipTabletMenu>
 {
 public:
-    CTabletMenuRootActionImpl(CNyTabletMenuRoot* collection, CNyCustSection* file)
-        : CNyAction(file), m_pCollection(file ? collection : nullptr)
-    {}
-
-    bool CanPaste() const override { return ClipboardHolds({kClipTabletMenu}); }
-
-    ActionResult Paste() override
-    {
-        return m_pCollection ? PasteAtEnd(m_pSection, CanPaste(), CopiesInto(this)) : kActionInvalidArgument;
-    }
+    using CCollectionActionBase::CCollectionActionBase;
 
     CNyTabletMenu* InsertCopy(CNyTabletMenu* source, int position) override
     {
@@ -45,44 +33,18 @@ public:
         return copy;
     }
 
-    ActionResult Remove(CNyTabletMenu* menu) override
-    {
-        const ActionResult result = RemoveFrom(m_pCollection, menu);
-        return result == kActionNotFound ? kActionOk : result;
-    }
-
-private:
-    CNyRef<CNyTabletMenuRoot> m_pCollection;
+    ActionResult Remove(CNyTabletMenu* menu) override { return RemoveIfPresent(m_pCollection, menu); }
 };
 
-class CTabletMenuActionImpl final : public CNyTabletMenuAction
+class CTabletMenuActionImpl final
+    : public CMemberActionBase<CNyTabletMenuAction, TabletMenusOf, GetTabletMenuRootAction, kClipTabletMenu>
 {
 public:
-    CTabletMenuActionImpl(CNyTabletMenu* menu, CNyCustSection* file) : CNyAction(file), m_pMenu(file ? menu : nullptr)
-    {}
+    using CMemberActionBase::CMemberActionBase;
 
-    ActionResult Delete() override { return Collection().Remove(m_pMenu); }
-    ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipTabletMenu, m_pMenu, startNew); }
+    ActionResult Delete() override { return CollectionRule()->Remove(m_pElement); }
     ActionResult Paste() override { return kActionOk; }
     bool CanPaste() const override { return false; }
-
-    CNyTabletMenu* Duplicate() override
-    {
-        return DuplicateElement(kClipTabletMenu, TabletMenusOf(m_pSection), m_pMenu,
-                                [this](int position) { return Collection().InsertCopy(m_pMenu, position); });
-    }
-
-    CNyTabletMenu* MoveTo(CNyTabletMenuRoot* target, int position) override
-    {
-        return MoveElement(TabletMenusOf(m_pSection), m_pMenu, target, position, [&](CNyCustSection* file) {
-            return GetTabletMenuRootAction(target, file)->InsertCopy(m_pMenu, position);
-        });
-    }
-
-private:
-    CTabletMenuRootActionImpl Collection() const { return {TabletMenusOf(m_pSection), m_pSection}; }
-
-    CNyRef<CNyTabletMenu> m_pMenu;
 };
 
 class CTabletMenuRowActionImpl final : public CNyTabletMenuRowAction
@@ -115,7 +77,7 @@ private:
     {
         for (int column = 0; column < m_pRow->GetItemCount(); ++column) {
             if (CNyTabletMenuItem* cell = m_pRow->GetItemAt(column); cell && cell->IsEmpty())
-                return command ? AssignToCell(cell, command) : kActionCommandNotFound;
+                return command ? AssignCommandToSlot(cell, command) : kActionCommandNotFound;
         }
         return kActionNoFreeCell;
     }
@@ -131,26 +93,15 @@ public:
     {}
 
     ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipTabletMenuItem, m_pCell, startNew); }
-    bool CanPaste() const override { return Row().CanPaste(); }
-    ActionResult Paste() override { return m_pCell ? Row().Paste() : kActionInvalidArgument; }
+    bool CanPaste() const override { return RowRule()->CanPaste(); }
+    ActionResult Paste() override { return m_pCell ? RowRule()->Paste() : kActionInvalidArgument; }
 
-    ActionResult AssignCommand(CNyMenuMacro* command) override
-    {
-        return m_pCell && command ? AssignToCell(m_pCell, command) : kActionInvalidArgument;
-    }
+    ActionResult AssignCommand(CNyMenuMacro* command) override { return AssignCommandToSlot(m_pCell, command); }
 
-    ActionResult ClearAssignment() override
-    {
-        if (!m_pCell)
-            return kActionInvalidArgument;
-        m_pCell->SetMacroId({});
-        m_pCell->SetEmpty(true);
-        RemoveElementFromClipboard(m_pCell, kClipTabletMenuItem);
-        return kActionOk;
-    }
+    ActionResult ClearAssignment() override { return ClearSlot(m_pCell, kClipTabletMenuItem); }
 
 private:
-    CTabletMenuRowActionImpl Row() const { return {m_pRow, m_pSection}; }
+    CNyTabletMenuRowAction* RowRule() const { return GetTabletMenuRowAction(m_pRow, m_pSection, nullptr); }
 
     CNyRef<CNyTabletMenuRow> m_pRow;
     CNyRef<CNyTabletMenuItem> m_pCell;

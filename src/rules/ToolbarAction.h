@@ -2,8 +2,6 @@
 
 #include "rules/ToolbarRootAction.h"
 
-struct ClipboardEntry;
-
 /// What can be put into a toolbar, be it through the toolbar itself or through a flyout that shows it.
 /// A flyout by which the toolbar would come to lie inside itself is refused.
 class CNyToolbarContainerAction : public CNyContainerAction<CNyToolbarItemBase>,
@@ -32,11 +30,8 @@ public:
     virtual ActionResult Delete(bool purgeReferences) = 0;
     virtual CNyToolbar* MoveTo(CNyToolbarRoot* target, int position) = 0;
 
-    /// One step of a paste.
-    CNyToolbarItemBase* InsertClipboardEntry(const ClipboardEntry& entry, int position);
+    /// Pastes right after the item at `index`, so that several entries end up in reverse order.
+    virtual ActionResult PasteAfterItem(int index) = 0;
 };
 
 CNyToolbarAction* GetToolbarAction(CNyToolbar* toolbar, CNyCustSection* file, CNyWorkspaceRoot* workspaces);
-
-/// Whether the clipboard holds something that can go into a toolbar.
-bool CanPasteIntoToolbar();

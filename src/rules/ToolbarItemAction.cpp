@@ -12,7 +12,7 @@ ActionResult InsertSeparatorInto(CNyToolbar* toolbar, int position)
     return kActionOk;
 }
 
-template <ElementClipboardKind Kind, typename Interface = CNyToolbarItemBaseAction>
+template <ElementClipboardKind kClipboardKind, typename Interface = CNyToolbarItemBaseAction>
 class CToolbarItemActionBase : public Interface
 {
 public:
@@ -24,12 +24,12 @@ public:
 
     CNyToolbar* NewToolbar() override { return m_pToolbar ? RuleOf(m_pToolbar)->NewToolbar() : nullptr; }
     ActionResult Delete() override { return RemoveFrom(m_pToolbar, m_pItem); }
-    ActionResult Copy(bool startNew) override { return CopyToClipboard(Kind, m_pItem, startNew); }
-    bool CanPaste() const override { return CanPasteIntoToolbar(); }
+    ActionResult Copy(bool startNew) override { return CopyToClipboard(kClipboardKind, m_pItem, startNew); }
+    bool CanPaste() const override { return RuleOf(m_pToolbar)->CanPaste(); }
 
     ActionResult Rename(const QString& name) override
     {
-        constexpr bool kHasName = Kind == kClipToolbarButton || Kind == kClipToolbarFlyout;
+        constexpr bool kHasName = kClipboardKind == kClipToolbarButton || kClipboardKind == kClipToolbarFlyout;
         return kHasName ? RenameElement(m_pItem, name) : kActionInvalidArgument;
     }
 
@@ -49,17 +49,11 @@ public:
     {
         if (!m_pToolbar)
             return nullptr;
-        return DuplicateElement(Kind, m_pToolbar, m_pItem,
+        return DuplicateElement(kClipboardKind, m_pToolbar, m_pItem,
                                 [this](int position) { return RuleOf(m_pToolbar)->InsertItemCopy(m_pItem, position); });
     }
 
-    ActionResult Paste() override
-    {
-        if (!m_pToolbar)
-            return kActionInvalidArgument;
-        return PasteAfter(this->m_pSection, CanPaste(), Index(),
-                          std::bind_front(&CNyToolbarAction::InsertClipboardEntry, RuleOf(m_pToolbar)));
-    }
+    ActionResult Paste() override { return RuleOf(m_pToolbar)->PasteAfterItem(Index()); }
 
     CNyToolbarItemBase* MoveTo(CNyToolbar* target, int position) override
     {
@@ -91,17 +85,17 @@ public:
     using CToolbarItemActionBase::CToolbarItemActionBase;
 
     CNyToolbarFlyout* InsertNewFlyout() override { return RuleOf(Shown())->InsertNewFlyout(kAppend); }
-    ActionResult InsertSeparator() override { return Shown() ? InsertSeparatorInto(Shown(), kAppend) : Failure(); }
+    ActionResult InsertSeparator() override { return Shown() ? InsertSeparatorInto(Shown(), kAppend) : NoToolbar(); }
     ActionResult RemoveItem(CNyToolbarItemBase* item) override
     {
-        return Shown() ? RuleOf(Shown())->RemoveItem(item) : Failure();
+        return Shown() ? RuleOf(Shown())->RemoveItem(item) : NoToolbar();
     }
 
     ActionResult Paste() override
     {
         if (m_pSection && !CanPaste())
             return kActionNothingToPaste;
-        return Shown() ? RuleOf(Shown())->Paste() : Failure();
+        return Shown() ? RuleOf(Shown())->Paste() : NoToolbar();
     }
 
     CNyToolbarItemBase* InsertItemCopy(CNyToolbarItemBase* item, int position) override
@@ -121,28 +115,27 @@ public:
 
     ActionResult InsertItemCopies(const ElementList<CNyToolbarItemBase>& items, int position) override
     {
-        return Shown() ? RuleOf(Shown())->InsertItemCopies(items, position) : Failure();
+        return Shown() ? RuleOf(Shown())->InsertItemCopies(items, position) : NoToolbar();
     }
 
     ActionResult InsertCommands(const ElementList<CNyMenuMacro>& commands, int position) override
     {
-        return Shown() ? RuleOf(Shown())->InsertCommands(commands, position) : Failure();
+        return Shown() ? RuleOf(Shown())->InsertCommands(commands, position) : NoToolbar();
     }
 
     ActionResult InsertFlyouts(const ElementList<CNyToolbar>& toolbars, int position) override
     {
-        return Shown() ? RuleOf(Shown())->InsertFlyouts(toolbars, position) : Failure();
+        return Shown() ? RuleOf(Shown())->InsertFlyouts(toolbars, position) : NoToolbar();
     }
 
     ActionResult RemoveItems(const ElementList<CNyToolbarItemBase>& items) override
     {
-        return Shown() ? RuleOf(Shown())->RemoveItems(items) : Failure();
+        return Shown() ? RuleOf(Shown())->RemoveItems(items) : NoToolbar();
     }
 
 private:
-    CNyToolbar* Shown() const { return m_pSection ? ShownToolbarOf(m_pItem.As<CNyToolbarFlyout>()) : nullptr; }
-    /// Why no toolbar is shown.
-    ActionResult Failure() const { return m_pSection && m_pItem ? kActionNotFound : kActionInvalidArgument; }
+    CNyToolbar* Shown() const { return m_pSection ? ShownToolbarOf(m_pItem) : nullptr; }
+    ActionResult NoToolbar() const { return m_pSection && m_pItem ? kActionNotFound : kActionInvalidArgument; }
 };
 
 } // namespace

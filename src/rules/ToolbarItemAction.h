@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/FlyoutResolver.h"
 #include "rules/ToolbarAction.h"
 
 /// Rules of an item of a toolbar. New separators and flyouts, and what is pasted, go right after the item.

@@ -15,9 +15,3 @@ public:
 
 CNyToolbarRootAction* GetToolbarRootAction(CNyToolbarRoot* collection, CNyCustSection* file,
                                            CNyWorkspaceRoot* workspaces);
-
-/// The alias by which a flyout names the toolbar: its first that is not empty. "" when there is none.
-QString FlyoutAliasOf(const CNyToolbar* toolbar);
-
-/// The toolbar that a flyout shows in its own file, or null.
-CNyToolbar* ShownToolbarOf(const CNyToolbarFlyout* flyout);

@@ -1,11 +1,12 @@
 #include "rules/ToolbarToPanel.h"
 
 #include "model/Commands.h"
+#include "model/Toolbars.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
+#include "rules/FlyoutResolver.h"
 #include "rules/RibbonContainer.h"
 #include "rules/RibbonPanelAction.h"
-#include "rules/ToolbarRootAction.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ CNyMenuMacro* CommandOf(const CNyToolbarItemBase* item)
 {
     const auto* button = dynamic_cast<const CNyToolbarButton*>(item);
     return button ? FindCommand(button->GetCustSection(), button->GetMacroId()) : nullptr;
-}
-
-/// Null unless the item is a flyout whose toolbar exists.
-const CNyToolbar* ToolbarShownBy(const CNyToolbarItemBase* item)
-{
-    return ShownToolbarOf(dynamic_cast<const CNyToolbarFlyout*>(item));
 }
 
 CNyMenuMacro* FirstCommandOf(const CNyToolbar& toolbar)
@@ -45,7 +40,7 @@ void AppendSplitButton(const CRibbonContainer& row, const CNyToolbar& shown)
             }
         } else if (item->GetType() == kToolbarItemSeparator) {
             list->InsertNew<CNyRibbonSeparator>(kAppend);
-        } else if (const CNyToolbar* nested = ToolbarShownBy(item)) {
+        } else if (const CNyToolbar* nested = ShownToolbarOf(item)) {
             // Split buttons don't nest, so one command stands for the whole toolbar.
             list->InsertCommand(FirstCommandOf(*nested), kAppend);
         }
@@ -62,7 +57,7 @@ void AppendItem(const CRibbonContainer& row, const CNyToolbarItemBase* item)
         auto* control = row.InsertNew<CNyRibbonControl>(kAppend);
         control->SetId(source->GetControlId());
         control->SetText(source->GetControlId());
-    } else if (const CNyToolbar* shown = ToolbarShownBy(item)) {
+    } else if (const CNyToolbar* shown = ShownToolbarOf(item)) {
         AppendSplitButton(row, *shown);
     }
 }

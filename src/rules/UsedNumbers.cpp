@@ -3,12 +3,11 @@
 #include "base/Text.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
 constexpr int kBitmapLimit = 1 << 20;
-
-} // namespace
 
 std::optional<int> NumberAfter(QStringView base, QStringView text)
 {
@@ -24,6 +23,8 @@ std::optional<int> NumberAfter(QStringView base, QStringView text)
     }
     return static_cast<int>(number);
 }
+
+} // namespace
 
 void CUsedNumbers::Add(int number)
 {

@@ -19,22 +19,6 @@ bool NamesElement(const QString& group, const QString& id, const CNyNamedElement
            EqualsNoCase(group, element->GetMenuGroupName());
 }
 
-void PointAt(CNyWSReference* reference, const CNyNamedElement* element)
-{
-    reference->SetMenuGroupName(element->GetMenuGroupName());
-    reference->SetTargetId(element->GetElementId());
-}
-
-template <typename Reference, typename Predicate>
-ActionResult RemoveMatches(CNyList<Reference>& references, Predicate matches)
-{
-    for (int index = references.GetCount() - 1; index >= 0; --index) {
-        if (matches(references.GetAt(index)))
-            references.RemoveAt(index);
-    }
-    return kActionOk;
-}
-
 Entry* InsertPanelEntry(CNyWSRibbonTabSource* tabReference, const CNyRibbonPanelSourceReference* panel, int position)
 {
     Entry* entry = tabReference->Items().Insert(position, GenerateWorkspacePanelRefId(tabReference->GetCustSection()));
@@ -77,7 +61,8 @@ public:
     {
         if (!m_pCollection || !element)
             return kActionInvalidArgument;
-        return RemoveMatches(m_pCollection->Items(), [&](const Reference* each) { return RefersTo(each, element); });
+        RemoveEachIf(m_pCollection, [&](const Reference* each) { return RefersTo(each, element); });
+        return kActionOk;
     }
 
 protected:
@@ -194,9 +179,10 @@ public:
     {
         if (!m_pReference || !panel)
             return kActionInvalidArgument;
-        return RemoveMatches(m_pReference->Items(), [&](const Entry* entry) {
+        RemoveEachIf(m_pReference, [&](const Entry* entry) {
             return NamesElement(m_pReference->GetMenuGroupName(), entry->GetPanelId(), panel);
         });
+        return kActionOk;
     }
 };
 
@@ -326,4 +312,10 @@ CNyWSRibbonPanelSourceAction* GetWSRibbonPanelSourceAction(CNyWSRibbonPanelSourc
 bool RefersTo(const CNyWSReference* reference, const CNyNamedElement* element)
 {
     return NamesElement(reference->GetMenuGroupName(), reference->GetTargetId(), element);
+}
+
+void PointAt(CNyWSReference* reference, const CNyNamedElement* element)
+{
+    reference->SetMenuGroupName(element->GetMenuGroupName());
+    reference->SetTargetId(element->GetElementId());
 }

@@ -96,3 +96,6 @@ CNyWSRibbonPanelSourceAction* GetWSRibbonPanelSourceAction(CNyWSRibbonPanelSourc
 
 /// Whether the reference names that element of that element's file.
 bool RefersTo(const CNyWSReference* reference, const CNyNamedElement* element);
+
+/// Makes the reference name that element of that element's file.
+void PointAt(CNyWSReference* reference, const CNyNamedElement* element);

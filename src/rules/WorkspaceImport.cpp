@@ -1,12 +1,15 @@
 #include "rules/WorkspaceImport.h"
 
 #include "base/Text.h"
+#include "model/Menus.h"
+#include "model/Toolbars.h"
 #include "model/Workspaces.h"
 #include "rules/Collections.h"
-#include "rules/PopMenuRootAction.h"
+#include "rules/MenuCopier.h"
 #include "rules/QuickAccessToolbarAction.h"
-#include "rules/RibbonTabAction.h"
-#include "rules/ToolbarRootAction.h"
+#include "rules/TabCopier.h"
+#include "rules/ToolbarCopier.h"
+#include "rules/WSReferenceAction.h"
 
 namespace {
 
@@ -16,14 +19,6 @@ Element* Resolve(const CNyWSReference* reference, const CNyCollection<Element>* 
 {
     const bool isOwn = EqualsNoCase(reference->GetMenuGroupName(), elements->GetCustSection()->GetMenuGroupName());
     return isOwn ? elements->FindById(reference->GetTargetId()) : nullptr;
-}
-
-void Redirect(CNyWSReference* reference, const CNyNamedElement* copy)
-{
-    if (!copy)
-        return;
-    reference->SetMenuGroupName(copy->GetMenuGroupName());
-    reference->SetTargetId(copy->GetElementId());
 }
 
 /// The copied tab has the panels of its source in the same order, but perhaps under new ids.
@@ -41,6 +36,23 @@ void RedirectPanelEntries(CNyWSRibbonTabSource* reference, const CNyRibbonTabSou
     }
 }
 
+/// Points each reference to one of `elements` at a copy that `copyOf(element)` makes, unless that fails.
+template <typename Reference, typename Element, typename CopyOf>
+void ImportEach(const CNyList<Reference>& references, const CNyCollection<Element>* elements, CopyOf copyOf)
+{
+    CCopyLedger<Element> ledger;
+    for (Reference* reference : references) {
+        const Element* source = Resolve(reference, elements);
+        if (!source)
+            continue;
+        if (const Element* copy = ledger.CopyFor(source, source->Items().GetCount(), [&] { return copyOf(source); })) {
+            PointAt(reference, copy);
+            if constexpr (std::same_as<Element, CNyRibbonTabSource>)
+                RedirectPanelEntries(reference, *source, *copy);
+        }
+    }
+}
+
 } // namespace
 
 void ImportWorkspaceElements(CNyWorkspace& workspace, const CNyCustSection& sourceFile)
@@ -48,23 +60,20 @@ void ImportWorkspaceElements(CNyWorkspace& workspace, const CNyCustSection& sour
     CNyCustSection* file = workspace.GetCustSection();
     const CIdScope ids(file);
 
-    CNyQuickAccessToolbar* quickAccess = Resolve(workspace.GetWSQATRoot(), QuickAccessToolbarsOf(&sourceFile));
-    Redirect(workspace.GetWSQATRoot(),
-             GetQuickAccessToolbarRootAction(QuickAccessToolbarsOf(file), file)->AppendCopy(quickAccess));
+    if (CNyQuickAccessToolbar* toolbar = Resolve(workspace.GetWSQATRoot(), QuickAccessToolbarsOf(&sourceFile))) {
+        PointAt(workspace.GetWSQATRoot(),
+                GetQuickAccessToolbarRootAction(QuickAccessToolbarsOf(file), file)->AppendCopy(toolbar));
+    }
 
-    for (CNyWSToolbar* reference : *workspace.GetWSToolbarRoot()) {
-        CNyToolbar* toolbar = Resolve(reference, ToolbarsOf(&sourceFile));
-        Redirect(reference, GetToolbarRootAction(ToolbarsOf(file), file, nullptr)->AppendCopy(toolbar));
-    }
-    for (CNyWSPop* reference : *workspace.GetWSPopRoot()) {
-        CNyPopMenu* menu = Resolve(reference, MenusOf(&sourceFile));
-        Redirect(reference, GetPopMenuRootAction(MenusOf(file), file, nullptr)->AppendCopy(menu, kPullDownMenu));
-    }
-    for (CNyWSRibbonTabSource* reference : *workspace.GetWSRibbonRoot()) {
-        CNyRibbonTabSource* tab = Resolve(reference, TabsOf(&sourceFile));
-        if (const CNyRibbonTabSource* copy = GetRibbonTabSourceCollectionAction(TabsOf(file), file)->AppendCopy(tab)) {
-            Redirect(reference, copy);
-            RedirectPanelEntries(reference, *tab, *copy);
-        }
-    }
+    CToolbarCopier toolbars(file);
+    ImportEach(*workspace.GetWSToolbarRoot(), ToolbarsOf(&sourceFile),
+               [&](const CNyToolbar* toolbar) { return toolbars.Copy(toolbar, kAppend); });
+
+    CMenuCopier menus(file);
+    ImportEach(*workspace.GetWSPopRoot(), MenusOf(&sourceFile),
+               [&](const CNyPopMenu* menu) { return menus.Copy(menu, kAppend, kPullDownMenu); });
+
+    CTabCopier tabs(file);
+    ImportEach(*workspace.GetWSRibbonRoot(), TabsOf(&sourceFile),
+               [&](const CNyRibbonTabSource* tab) { return tabs.Copy(tab, kAppend); });
 }

@@ -66,6 +66,9 @@ TEST_F(ToolbarRules, ACopysAliasNeverShadowsAnotherToolbars)
     const CNyToolbarFlyout* flyout = Rule(main.Toolbar("Draw"))->AppendFlyout(source);
     EXPECT_EQ(flyout->GetToolbarRef(), "My_Bar2");
     EXPECT_EQ(ShownToolbarOf(flyout)->GetName(), "My Bar");
+
+    source->SetName("");
+    EXPECT_EQ(Rule(toolbars->GetAt(0))->AppendFlyout(source)->GetToolbarRef(), "My_Bar3");
 }
 
 TEST_F(ToolbarRules, MovingKeepsReferencesAndDeletingPurgesThem)
