@@ -203,7 +203,7 @@ bool CCuiPanelPreviewWnd::OnDropWndDrop(const CNyDragData& data, QPoint point)
     if (!m_bEditable || !file)
         return false;
 
-    CNyMenuMacro* command = FindCommand(file, dragged.elementId);
+    CNyMenuMacro* command = FindMacroById(file, dragged.elementId);
     if (const CCuiRibbonElement* target = HitTest(point); command && ItemOf(target)) {
         const CNyRef<CNyRibbonItem> inserted = InsertRibbonCommand(*command, SiteAt(*target, point));
         AnnounceChange(inserted);

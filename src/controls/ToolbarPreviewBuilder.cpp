@@ -25,7 +25,7 @@ ToolBarButton MakeButton(const CCustSectionList& sections, const CNyToolbarItemB
     };
     switch (item.GetType()) {
     case kToolbarItemButton:
-        if (const CNyMenuMacro* command = FindCommand(file, static_cast<const CNyToolbarButton&>(item).GetMacroId()))
+        if (const CNyMenuMacro* command = FindMacroById(file, static_cast<const CNyToolbarButton&>(item).GetMacroId()))
             return {ToolBarButton::kButton, load(command->GetSmallImage()), command->GetName()};
         break;
     case kToolbarItemSeparator:
@@ -56,7 +56,7 @@ QString GetFlyoutImageName(const CCustSectionList& sections, const CNyToolbarFly
         const CNyCustSection* file = flyout->GetCustSection();
         for (flyout = nullptr; const CNyToolbarItemBase* item : toolbar->Items()) {
             const auto* button = dynamic_cast<const CNyToolbarButton*>(item);
-            if (const CNyMenuMacro* command = button ? FindCommand(file, button->GetMacroId()) : nullptr)
+            if (const CNyMenuMacro* command = button ? FindMacroById(file, button->GetMacroId()) : nullptr)
                 return command->GetSmallImage();
             flyout = dynamic_cast<const CNyToolbarFlyout*>(item);
             if (flyout)

@@ -54,7 +54,7 @@ void CShortcutList::FillShortcutList()
     ListRows rows;
     for (const CNyCustSection* file : m_sections.All()) {
         for (CNyMenuAccelerator* shortcut : *file->GetMenuGroup()->GetAccelerators()) {
-            if (!FindCommand(file, shortcut->GetMacroId()))
+            if (!FindMacroById(file, shortcut->GetMacroId()))
                 continue;
             auto row = std::make_unique<ShortcutRowData>();
             row->texts = GetRowTexts(*shortcut);

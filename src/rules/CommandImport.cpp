@@ -26,7 +26,7 @@ CNyMacroGroup* GetUserMacroGroup(CNyCustSection* file)
     return group ? group : CommandGroupsOf(file)->Add(name);
 }
 
-CNyMenuMacro* FindCommand(const CNyCustSection* file, const QString& macroId)
+CNyMenuMacro* FindMacroById(const CNyCustSection* file, const QString& macroId)
 {
     return file ? CommandGroupsOf(file)->FindMacroById(macroId) : nullptr;
 }
@@ -42,7 +42,7 @@ QString ImportCommandId(CNyCustSection* target, const CNyCustSection* source, co
 {
     if (target == source)
         return macroId;
-    const CNyMenuMacro* command = ImportCommand(target, FindCommand(source, macroId));
+    const CNyMenuMacro* command = ImportCommand(target, FindMacroById(source, macroId));
     return command ? command->GetElementId() : QString();
 }
 

@@ -13,7 +13,7 @@ inline constexpr QStringView kUserMacroGroup = u"User";
 CNyMacroGroup* GetUserMacroGroup(CNyCustSection* file);
 
 /// Null when there is no such command, or no file.
-CNyMenuMacro* FindCommand(const CNyCustSection* file, const QString& macroId);
+CNyMenuMacro* FindMacroById(const CNyCustSection* file, const QString& macroId);
 
 /// The command itself when `file` holds it, else an equal command of `file` or a new copy there.
 /// Null for a null command.

@@ -55,7 +55,7 @@ private:
     void Rewrite(CNyMenuAccelerator& shortcut) const
     {
         const QString id = shortcut.GetMacroId();
-        if (id.startsWith(m_strOldName + u'.', Qt::CaseInsensitive) && !FindCommand(shortcut.GetCustSection(), id))
+        if (id.startsWith(m_strOldName + u'.', Qt::CaseInsensitive) && !FindMacroById(shortcut.GetCustSection(), id))
             shortcut.SetMacroId(m_strNewName + id.mid(m_strOldName.size()));
     }
 

@@ -10,7 +10,7 @@ namespace {
 
 CNyMenuMacro* CommandOf(const CNyDigitizerButtonItem* button)
 {
-    return button ? FindCommand(button->GetCustSection(), button->GetMacroId()) : nullptr;
+    return button ? FindMacroById(button->GetCustSection(), button->GetMacroId()) : nullptr;
 }
 
 class CDigitizerButtonGroupActionImpl final : public CNyDigitizerButtonGroupAction

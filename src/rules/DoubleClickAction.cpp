@@ -185,7 +185,7 @@ public:
     }
 
 private:
-    CNyMenuMacro* Command() const { return m_pAction ? FindCommand(m_pSection, m_pAction->GetMacroId()) : nullptr; }
+    CNyMenuMacro* Command() const { return m_pAction ? FindMacroById(m_pSection, m_pAction->GetMacroId()) : nullptr; }
 };
 
 } // namespace

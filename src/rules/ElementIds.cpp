@@ -172,7 +172,7 @@ bool IsIdUsed(const CNyCustSection* file, IdFamily family, const QString& id)
         return false;
     // The model keeps its own table of the commands.
     if (family == IdFamily::Macro)
-        return FindCommand(file, id) != nullptr;
+        return FindMacroById(file, id) != nullptr;
     const CIdScope scope(file);
     return g_allocators.at(file).IsUsed(family, id);
 }

@@ -53,7 +53,7 @@ public:
             return kActionInvalidArgument;
         if (const ActionResult result = CheckElementName(name, false); result != kActionOk)
             return result;
-        CNyMenuMacro* command = FindCommand(m_pSection, m_pElement->GetMacroId());
+        CNyMenuMacro* command = FindMacroById(m_pSection, m_pElement->GetMacroId());
         return command ? RenameElement(command, name) : kActionCommandNotFound;
     }
 

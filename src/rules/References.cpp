@@ -132,7 +132,7 @@ bool IsMacroIdReferenced(const CNyCustSection* file, const QString& macroId)
 
 CNyMenuMacro* FindEquivalentMacro(const CNyCustSection* file, const CNyMenuMacro* command)
 {
-    CNyMenuMacro* found = command ? FindCommand(file, command->GetElementId()) : nullptr;
+    CNyMenuMacro* found = command ? FindMacroById(file, command->GetElementId()) : nullptr;
     return found && found->IsSameAs(command) ? found : nullptr;
 }
 

@@ -67,7 +67,7 @@ public:
             return kActionInvalidArgument;
         return PasteEntries(m_pSection, CanPaste(), [this](const ClipboardEntry& entry) {
             const auto* cell = entry.As<CNyTabletMenuItem>();
-            return FillFirstEmpty(cell ? FindCommand(cell->GetCustSection(), CommandIdOf(cell))
+            return FillFirstEmpty(cell ? FindMacroById(cell->GetCustSection(), CommandIdOf(cell))
                                        : entry.As<CNyMenuMacro>());
         });
     }

@@ -14,7 +14,7 @@ namespace {
 CNyMenuMacro* CommandOf(const CNyToolbarItemBase* item)
 {
     const auto* button = dynamic_cast<const CNyToolbarButton*>(item);
-    return button ? FindCommand(button->GetCustSection(), button->GetMacroId()) : nullptr;
+    return button ? FindMacroById(button->GetCustSection(), button->GetMacroId()) : nullptr;
 }
 
 CNyMenuMacro* FirstCommandOf(const CNyToolbar& toolbar)

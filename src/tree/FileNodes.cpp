@@ -35,7 +35,7 @@ const NodeType kActionCommandNode{.kind = CuiNodeKind::kDoubleClickActionItem,
 
 NodeList ListActionCommand(const NodeContext& node)
 {
-    if (!FindCommand(node.section, node.Object<CNyDoubleClickAction>().GetMacroId()))
+    if (!FindMacroById(node.section, node.Object<CNyDoubleClickAction>().GetMacroId()))
         return {};
     return {{&kActionCommandNode, node.object}};
 }

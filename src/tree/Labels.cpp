@@ -47,7 +47,7 @@ QString TextOrCommandName(const CNyRibbonItem& item, const QString& macroId)
 
 QString GetCommandNameById(const CNyCustSection* file, const QString& macroId)
 {
-    const CNyMenuMacro* command = FindCommand(file, macroId);
+    const CNyMenuMacro* command = FindMacroById(file, macroId);
     return command ? command->GetName() : QString();
 }
 
@@ -147,7 +147,7 @@ QString GetDigitizerGroupLabel(const CNyDigitizerButtonRoot& groups, int positio
 
 QString GetDigitizerButtonLabel(const CNyDigitizerButtonItem& button, int position)
 {
-    const CNyMenuMacro* command = FindCommand(button.GetCustSection(), button.GetMacroId());
+    const CNyMenuMacro* command = FindMacroById(button.GetCustSection(), button.GetMacroId());
     return FormatResString(kStrDigitizerButtonLabel, position + kFirstDigitizerButton,
                            command ? command->GetName() : LoadResString(kStrNoCommand));
 }

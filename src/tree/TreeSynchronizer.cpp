@@ -104,7 +104,7 @@ void CTreeSynchronizer::RefreshMainShortcutsFolder(const CNyMenuMacro& command)
     const CNyCustSection* file = command.GetCustSection();
     const auto runsCommand = [&](const CuiTreeNode& node) {
         const auto* shortcut = node.Object<CNyMenuAccelerator>();
-        return shortcut && FindCommand(file, shortcut->GetMacroId()) == &command;
+        return shortcut && FindMacroById(file, shortcut->GetMacroId()) == &command;
     };
     QTreeWidgetItem* folder = FindCategoryNode(GetRootItem(), file, CuiNodeKind::kKeyboardShortcut);
     for (QTreeWidgetItem* item : CollectNodes(folder, runsCommand))

@@ -141,7 +141,7 @@ TEST_F(Editing, AnEditBelowAFlyoutIntoTheMainFileShowsInBothPanels)
     CopyAndPaste(OnRight("OTHER/Toolbars/Own/Door"), OnRight("OTHER/Toolbars/Borrowed/[0]/Arc"));
 
     EXPECT_EQ(Below("MAIN/Toolbars/Arcs"), "Arc, Door, Circle");
-    EXPECT_TRUE(FindCommand(editor.File(), "ID_Door"));
+    EXPECT_TRUE(FindMacroById(editor.File(), "ID_Door"));
     EXPECT_EQ(Below(OnRight("OTHER/Toolbars/Borrowed/[1]")), "Door");
     EXPECT_TRUE(TreesAreFresh());
     EXPECT_TRUE(editor.IsEnabled("Apply"));
@@ -200,8 +200,8 @@ TEST_F(Editing, APasteThatFillsATabletRowShowsWhatFitted)
 {
     Open();
     const Node row = "MAIN/Legacy/Tablet Menus/Tablet Menu 1/Row A";
-    PutElementOnClipboard(kClipCommand, FindCommand(editor.File(), "ID_Arc"), true);
-    PutElementOnClipboard(kClipCommand, FindCommand(editor.File(), "ID_Move"), false);
+    PutElementOnClipboard(kClipCommand, FindMacroById(editor.File(), "ID_Arc"), true);
+    PutElementOnClipboard(kClipCommand, FindMacroById(editor.File(), "ID_Move"), false);
 
     editor.Choose("Paste", row);
 

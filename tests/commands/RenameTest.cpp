@@ -85,7 +85,7 @@ TEST_F(Rename, AShortcutRenamesItsCommandInBothLists)
     Open();
     editor.Rename("MAIN/Keyboard Shortcuts/Arc", "Bow");
 
-    EXPECT_EQ(FindCommand(editor.File(), "ID_Arc")->GetName(), "Bow");
+    EXPECT_EQ(FindMacroById(editor.File(), "ID_Arc")->GetName(), "Bow");
     EXPECT_THAT(editor.Column(editor.Shortcuts(), 0), Contains("Bow"));
     EXPECT_THAT(editor.Column(editor.Commands(), 1), Contains("Bow"));
 }

@@ -214,7 +214,7 @@ TEST_F(PanelPreview, ADroppedCommandOfAnotherFileIsImported)
 
     EXPECT_EQ(DropCommand("aec", "ID_Door", At("A"), At("F", kDropBelow)), kDropMove);
     EXPECT_EQ(Describe(panel->Items()), "A B C [D|E]|/|F|Door");
-    EXPECT_TRUE(FindCommand(main.File(), static_cast<CNyRibbonCommandButton*>(Item("Door"))->GetMacroId()));
+    EXPECT_TRUE(FindMacroById(main.File(), static_cast<CNyRibbonCommandButton*>(Item("Door"))->GetMacroId()));
     EXPECT_THAT(Heard(), ElementsAre("changed Door"));
     EXPECT_EQ(preview.GetSelectedItem(), Item("Door"));
 }

@@ -101,7 +101,7 @@ TEST_F(CommandDrop, ACommandOfAnotherFileIsImportedAndAShortcutGetsItsRow)
 
     const auto* panel = editor.File()->GetMenuGroup()->GetRibbonRoot()->GetPanelSourceCollection()->GetAt(0);
     EXPECT_EQ(panel->GetDialogBoxLauncher()->GetMacroId(), "ID_Pump");
-    EXPECT_TRUE(FindCommand(editor.File(), "ID_Pump"));
+    EXPECT_TRUE(FindMacroById(editor.File(), "ID_Pump"));
     EXPECT_FALSE(editor.File("OTHER")->IsModified());
     EXPECT_THAT(editor.Column(ShortcutList(), 0), testing::Contains("Elbow"));
 }

@@ -52,7 +52,7 @@ TEST_F(CommandRules, DeleteTakesThatVeryCommand)
     EXPECT_EQ(GetMenuMacroAction(other.Command("Line"), file)->Delete(), kActionNotFound);
     EXPECT_EQ(GetMenuMacroAction(twin, file)->Delete(), kActionOk);
 
-    EXPECT_EQ(FindCommand(file, "ID_Line"), line);
+    EXPECT_EQ(FindMacroById(file, "ID_Line"), line);
     EXPECT_EQ(GetUserMacroGroup(file)->GetMacroCount(), 0);
 }
 

@@ -15,7 +15,7 @@ protected:
     /// The name of the command that an element runs in its own file, or "".
     static QString CommandName(const auto* element)
     {
-        const CNyMenuMacro* command = FindCommand(element->GetCustSection(), element->GetMacroId());
+        const CNyMenuMacro* command = FindMacroById(element->GetCustSection(), element->GetMacroId());
         return command ? command->GetName() : QString();
     }
 

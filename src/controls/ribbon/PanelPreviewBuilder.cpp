@@ -171,7 +171,7 @@ private:
 
     const CNyMenuMacro* FindBuiltInCommand(const CNyRibbonItem& item) const
     {
-        return FindCommand(&m_file, GetBuiltInCommandId(item));
+        return FindMacroById(&m_file, GetBuiltInCommandId(item));
     }
 
     QPixmap LoadFileImage(const QString& name, ImageSize size) const
@@ -194,7 +194,7 @@ Element PanelPreviewBuilder::CreatePreviewElement(const CNyRibbonItem& item) con
         return CreatePreviewButton(static_cast<const CNyRibbonButton&>(item), FindBuiltInCommand(item));
     case kRibbonItemCommandButton: {
         const auto& button = static_cast<const CNyRibbonCommandButton&>(item);
-        return CreatePreviewButton(button, FindCommand(&m_file, button.GetMacroId()));
+        return CreatePreviewButton(button, FindMacroById(&m_file, button.GetMacroId()));
     }
     case kRibbonItemDataBoundDropDown:
         return CreatePreviewDropDown(static_cast<const CNyRibbonDataBoundDropDown&>(item));
@@ -240,7 +240,7 @@ Element PanelPreviewBuilder::CreatePreviewSplitButton(const CNyRibbonSplitButton
         const auto* first = dynamic_cast<const CNyRibbonCommandButton*>(entry);
         if (!first)
             continue;
-        const CNyMenuMacro* command = FindCommand(&m_file, first->GetMacroId());
+        const CNyMenuMacro* command = FindMacroById(&m_file, first->GetMacroId());
         const bool followsFirst = ShowsText(item) && item.GetBehavior() != kBehaviorSplitWithRecentStaticText;
         return MakeButton(LoadCommandImage(command, size), size,
                           followsFirst ? TextOrCommandName(*first, command) : ownText, Menu::kYes);

@@ -15,7 +15,7 @@ namespace {
 /// `item` is the shortcut's node. The page of its row in the list has none, and shows less of the command.
 PropertyPage ShortcutPage(CNyMenuAccelerator& shortcut, CPropertyEdits& edits, QTreeWidgetItem* item)
 {
-    CNyMenuMacro* command = FindCommand(shortcut.GetCustSection(), shortcut.GetMacroId());
+    CNyMenuMacro* command = FindMacroById(shortcut.GetCustSection(), shortcut.GetMacroId());
     PropertyPage page{
         .kind = kPageShortcut, .layout = PageLayout::kShortcutList, .command = command, .shortcut = &shortcut};
     if (!command)
@@ -80,7 +80,7 @@ PropertyPage DescribeDoubleClickPage(const PageContext& context)
     if (context.node.kind == CuiNodeKind::kDoubleClickAction)
         return {.kind = kPageDoubleClickAction, .table = DoubleClickActionTable(context, action)};
 
-    PropertyPage page{.kind = kPageDoubleClickItem, .command = FindCommand(context.File(), action.GetMacroId())};
+    PropertyPage page{.kind = kPageDoubleClickItem, .command = FindMacroById(context.File(), action.GetMacroId())};
     if (page.command)
         page.table = {EntryCommandCategory(context, *page.command), IdCategory(page.command->GetElementId())};
     return page;

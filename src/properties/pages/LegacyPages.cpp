@@ -42,7 +42,7 @@ PropertyTable TabletMenuTable(const PageContext& context, CNyTabletMenu& menu)
 PropertyPage SlotPage(const PageContext& context, PropertyPageKind kind)
 {
     const QString macroId = context.Element<CNyCommandSlot>().GetMacroId();
-    PropertyPage page{.kind = kind, .command = FindCommand(context.File(), macroId)};
+    PropertyPage page{.kind = kind, .command = FindMacroById(context.File(), macroId)};
     if (page.command)
         page.table = {EntryCommandCategory(context, *page.command), IdCategory(page.command->GetElementId())};
     else if (kind == kPageTabletMenuItem && !macroId.isEmpty())
@@ -69,7 +69,7 @@ PropertyTable TileMenuTable(const PageContext& context, CNyImageMenu& menu)
 
 PropertyPage TilePage(const PageContext& context, CNyImageMenuItem& tile)
 {
-    CNyMenuMacro* command = FindCommand(context.File(), tile.GetMacroId());
+    CNyMenuMacro* command = FindMacroById(context.File(), tile.GetMacroId());
     if (!command)
         return {.kind = kPageImageTileMenuItem};
     const auto rename = [&tile](const QString& name) {

@@ -17,7 +17,7 @@ PropertyPage EntryPage(const PageContext& context, CNyPopMenuItem& entry)
 
     PropertyPage page{.kind = kPageMenuItem,
                       .layout = PageLayout::kAloneCollapsible,
-                      .command = FindCommand(context.File(), entry.GetMacroId())};
+                      .command = FindMacroById(context.File(), entry.GetMacroId())};
     const auto rename = [&entry](const QString& name) {
         return GetPopMenuItemAction(&entry, entry.GetCustSection(), true, nullptr, kParentMenu)->Rename(name);
     };

@@ -126,7 +126,7 @@ PropertyTable ButtonTable(const PageContext& context, CNyRibbonButtonBase& butto
 
 PropertyPage CommandButtonPage(const PageContext& context, CNyRibbonCommandButton& button)
 {
-    CNyMenuMacro* command = FindCommand(context.File(), button.GetMacroId());
+    CNyMenuMacro* command = FindMacroById(context.File(), button.GetMacroId());
     if (!command)
         return {.kind = kPageCommandButton};
     return {.kind = kPageCommandButton,
@@ -153,7 +153,7 @@ PropertyTable SplitButtonTable(const PageContext& context, CNyRibbonSplitButton&
 
 PropertyPage PrimaryCommandPage(const PageContext& context, const CNyRibbonCommandHolder& holder)
 {
-    CNyMenuMacro* command = FindCommand(context.File(), holder.GetMacroId());
+    CNyMenuMacro* command = FindMacroById(context.File(), holder.GetMacroId());
     if (!command)
         return {.kind = kPageSplitButtonCommand, .table = {IdCategory({})}};
     return {.kind = kPageSplitButtonCommand,

@@ -87,7 +87,7 @@ PropertyPage ItemPage(const PageContext& context, CNyToolbarItemBase& item)
                       .toolbarNode = context.node.parent};
     switch (item.GetType()) {
     case kToolbarItemButton:
-        page.command = FindCommand(context.File(), context.Element<CNyToolbarButton>().GetMacroId());
+        page.command = FindMacroById(context.File(), context.Element<CNyToolbarButton>().GetMacroId());
         if (page.command)
             page.table = CommandEntryTable(context, ItemNameRow(context, item), *page.command);
         break;
