@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QToolTip>
 
 namespace {
@@ -28,11 +30,31 @@ constexpr PaletteRow kColors[] = {
     {QPalette::Shadow, 0x6E747B, 0x9AA0A6},      {QPalette::Link, 0x2F6FBF, 0x9AA0A6},
 };
 
+/// Fusion outlines check boxes and radio buttons in a shade of the window's colour, which is too faint on white.
+class CHostStyle final : public QProxyStyle
+{
+public:
+    CHostStyle() : QProxyStyle("Fusion") {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!button || (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton outlined = *button;
+        outlined.palette.setBrush(QPalette::Window, button->palette.dark());
+        QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
+    }
+};
+
 } // namespace
 
 void ApplyHostLook()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new CHostStyle);
 
     QPalette palette(Qt::white);
     for (const PaletteRow& row : kColors) {

@@ -2,43 +2,21 @@
 
 #include "commands/ElementCommands.h"
 
-#include "base/MessageBoxes.h"
-#include "base/Text.h"
-#include "base/strings/Messages.h"
 #include "commands/EditContext.h"
 #include "commands/NodeActions.h"
 #include "controls/TreeCtrl.h"
 #include "files/ApplyButton.h"
-#include "files/CustSectionList.h"
 #include "model/Menus.h"
+#include "properties/FileRename.h"
 #include "properties/RenameMessages.h"
-#include "rules/CustSectionAction.h"
 #include "rules/PopMenuAction.h"
 #include "tree/NodeLookup.h"
 
-#include <algorithm>
-
 namespace {
 
-bool IsGroupNameTaken(const CCustSectionList& sections, const CNyCustSection* file, const QString& name)
+bool RenameGroup(const EditContext& context, CNyCustSection& file, const QString& name)
 {
-    return std::ranges::any_of(sections.All(), [&](const CNyCustSection* other) {
-        return other != file && EqualsNoCase(other->GetMenuGroupName(), name);
-    });
-}
-
-bool RenameFile(const EditContext& context, CNyCustSection* file, const QString& name)
-{
-    // A file that a Transfer panel has opened stands apart from the loaded ones, whose names it may share.
-    const CCustSectionList& sections = context.GetSections();
-    const bool isWorkingCopy = sections.IndexOf(file) >= 0;
-    if (isWorkingCopy && IsGroupNameTaken(sections, file, name)) {
-        ShowMessage(context.GetPage(), FormatResString(kStrGroupNameInUse, name));
-        return false;
-    }
-    const ActionResult result =
-        GetCustSectionAction(file)->Rename(name, isWorkingCopy ? sections.GetMainSection() : file);
-    if (!CheckRenameResult(context.GetPage(), result, name))
+    if (!RenameFile(context.GetPage(), context.GetSections(), file, name))
         return false;
     context.RefreshCategoryEverywhere(CuiNodeKind::kToolbar);
     return true;
@@ -71,7 +49,7 @@ bool RenameOtherElement(const EditContext& context, const CuiTreeNode& node, con
 bool Rename(const EditContext& context, const CuiTreeNode& node, const QString& name)
 {
     if (node.kind == CuiNodeKind::kFile)
-        return RenameFile(context, node.section, name);
+        return RenameGroup(context, *node.section, name);
     if (CNyPopMenu* menu = GetShownMenu(&node))
         return RenameMenu(context, *menu, name);
     return RenameOtherElement(context, node, name);

@@ -211,8 +211,7 @@ int CElementProperties::OnGridNotify(const Notification& notification)
         return 0;
     switch (notification.code) {
     case PLN_SELECT:
-        ShowPropertyHelp(*m_column.m_paneProperties.propHelp, cell->m_pName->GetName(), cell->m_nPropertyId,
-                         m_nPageKind);
+        ShowPropertyHelp(*m_column.m_paneProperties.propHelp, *cell, m_nPageKind);
         break;
     case PLN_BUTTONCLICK:
         OnPropertyButton(*cell);
@@ -227,6 +226,8 @@ bool CElementProperties::OnPropertyValueChanged(PropertiesEdit& cell)
 {
     if (!WriteValue(cell.m_nPropertyId, QString(cell.GetValue())))
         return false;
+    if (m_nPageKind == kPageFile && cell.m_nPropertyId == kPropName)
+        Q_EMIT FileRenamed();
 
     // The grid keeps the reporting cell alive until it has the answer, so the page may change right away.
     if (QTreeWidgetItem* selected = m_edits.TakeSelectedItem(); selected && selected != m_hPropertyItem) {

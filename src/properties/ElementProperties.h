@@ -23,6 +23,8 @@ struct PropertyPage;
 /// use, so a page can never write to an element that is gone.
 class CElementProperties final : public QObject
 {
+    Q_OBJECT
+
 public:
     CElementProperties(QWidget& page, CRightColumn& column, CTreeSynchronizer& synchronizer, CCommandList& commands,
                        CShortcutList& shortcuts);
@@ -50,6 +52,10 @@ public:
     /// The command of the last page that had one, for as long as that command exists.
     CNyMenuMacro* GetCurrentCommand() const { return m_pCurMacro; }
     CPreviewPane& GetPreviews() { return m_previews; }
+
+Q_SIGNALS:
+    /// The file page has given a group a new name.
+    void FileRenamed();
 
 private:
     /// Describes the page as the model is now; nothing once its element is gone.

@@ -1,7 +1,6 @@
 #include "properties/PropertyEdits.h"
 
 #include "base/MessageBoxes.h"
-#include "base/Text.h"
 #include "base/strings/Messages.h"
 #include "controls/ControlElements.h"
 #include "controls/TreeCtrl.h"
@@ -10,9 +9,9 @@
 #include "lists/ShortcutKeys.h"
 #include "lists/ShortcutList.h"
 #include "model/Model.h"
+#include "properties/FileRename.h"
 #include "properties/RenameMessages.h"
 #include "rules/Collections.h"
-#include "rules/CustSectionAction.h"
 #include "rules/ElementNames.h"
 #include "rules/FlyoutResolver.h"
 #include "rules/Normalize.h"
@@ -50,15 +49,26 @@ std::vector<CNyToolbarFlyout*> FindFlyoutsShowing(const CCustSectionList& sectio
     return flyouts;
 }
 
-/// Makes the flyout name the toolbar by its first alias, with the group in front if it had one there.
+/// The first of the toolbar's aliases by which the flyout can name it; empty when there is none. From another file the
+/// group is needed too, and that is all the text before the last dot.
+QString FirstUsableAlias(const CNyToolbarFlyout& flyout, const CNyToolbar& toolbar, const QStringList& aliases)
+{
+    const auto usable = std::ranges::find_if(aliases, [&](const QString& alias) {
+        return flyout.GetCustSection() == toolbar.GetCustSection() || !alias.contains(u'.');
+    });
+    return usable != aliases.end() ? *usable : QString();
+}
+
+/// Makes the flyout name the toolbar by a present alias, with the group in front if it had one there.
 void RepointFlyout(const CCustSectionList& sections, CNyToolbarFlyout& flyout, const CNyToolbar& toolbar)
 {
+    const QString alias = FirstUsableAlias(flyout, toolbar, toolbar.GetAliases());
     const QString group = SplitFlyoutReference(flyout.GetToolbarRef()).group;
     if (!group.isEmpty())
-        flyout.SetToolbarRef(group + u'.' + toolbar.GetAlias(0));
+        flyout.SetToolbarRef(group + u'.' + alias);
     // What stood before the dot may have been part of the old alias, and a dot in the new one hides any group.
-    if (sections.FindFlyoutToolbar(&flyout) != &toolbar && flyout.GetCustSection() == toolbar.GetCustSection())
-        flyout.SetToolbarRef(toolbar.GetAlias(0));
+    if (sections.FindFlyoutToolbar(&flyout) != &toolbar)
+        flyout.SetToolbarRef(alias);
 }
 
 } // namespace
@@ -98,16 +108,12 @@ void CPropertyEdits::Relabel(QTreeWidgetItem* item, const QString& label)
         CCuiTreeItem::From(same)->SetText(label);
 }
 
-bool CPropertyEdits::RenameFile(QTreeWidgetItem* item, CNyCustSection& file, const QString& name)
+bool CPropertyEdits::SetGroupName(QTreeWidgetItem* item, CNyCustSection& file, const QString& name)
 {
-    const auto hasName = [&](const CNyCustSection* other) {
-        return other != &file && EqualsNoCase(other->GetMenuGroupName(), name);
-    };
-    if (std::ranges::any_of(GetSections().All(), hasName)) {
-        ShowMessage(&m_page, FormatResString(kStrGroupNameInUse, name));
+    if (!RenameFile(&m_page, GetSections(), file, name))
         return false;
-    }
-    return FinishRename(item, GetCustSectionAction(&file)->Rename(name, GetSections().GetMainSection()), name);
+    Relabel(item, name);
+    return true;
 }
 
 void CPropertyEdits::ShowCommandName(const CNyMenuMacro& command, QTreeWidgetItem* item)
@@ -115,6 +121,8 @@ void CPropertyEdits::ShowCommandName(const CNyMenuMacro& command, QTreeWidgetIte
     m_commands.RefreshCommandRow(&command);
     m_shortcuts.RefreshTexts();
     m_synchronizer.RefreshMainShortcutsFolder(command);
+    for (const CuiNodeKind category : {kDoubleClickActions, kTabletMenus, kDigitizerButtons})
+        m_synchronizer.RefreshCategory(command.GetCustSection(), category, kWithoutRepairs);
     m_synchronizer.RefreshTreeItem(item, kWithoutRepairs);
 }
 
@@ -153,8 +161,10 @@ bool CPropertyEdits::SetToolbarAliases(CNyToolbar& toolbar, const QStringList& a
     }
     // Flyouts find their toolbar by an alias, and one that finds none is deleted by the next refresh.
     const std::vector<CNyToolbarFlyout*> flyouts = FindFlyoutsShowing(GetSections(), toolbar);
-    if (aliases.isEmpty() && !flyouts.empty())
-        return false;
+    for (const CNyToolbarFlyout* flyout : flyouts) {
+        if (FirstUsableAlias(*flyout, toolbar, aliases).isEmpty())
+            return false;
+    }
     toolbar.SetAliases(aliases);
     for (CNyToolbarFlyout* flyout : flyouts) {
         if (GetSections().FindFlyoutToolbar(flyout) != &toolbar)

@@ -30,8 +30,8 @@ public:
 
     /// Concludes the rename of the node's element, which the rules have answered with `result`.
     bool FinishRename(QTreeWidgetItem* item, ActionResult result, const QString& name);
-    bool RenameFile(QTreeWidgetItem* item, CNyCustSection& file, const QString& name);
-    /// Has the command's row, its keyboard shortcuts and the node, if there is one, show its present name.
+    bool SetGroupName(QTreeWidgetItem* item, CNyCustSection& file, const QString& name);
+    /// Has the command's row, the nodes that go by its name and `item`, if there is one, show its present name.
     void ShowCommandName(const CNyMenuMacro& command, QTreeWidgetItem* item = nullptr);
     bool SetSmallImage(CNyMenuMacro& command, const QString& image);
 

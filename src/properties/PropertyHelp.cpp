@@ -1,6 +1,8 @@
 #include "properties/PropertyHelp.h"
 
 #include "base/strings/PropertyHelp.h"
+#include "base/strings/WorkspaceHelp.h"
+#include "controls/PropertiesCells.h"
 #include "controls/PropertiesInfoShow.h"
 
 #include <QLabel>
@@ -111,15 +113,44 @@ constexpr HelpText kHelpTexts[] = {
     {kPropTabletColumns, kStrHelpTabletColumns},
     {kPropSlideLibrary, kStrHelpSlideLibrary},
     {kPropSlideLabel, kStrHelpSlideLabel},
+
+    // Workspaces and their references.
+    {kPropWsName, kStrHelpWorkspaceName},
+    {kPropWsDescription, kStrHelpWorkspaceDescription},
+    {kPropWsStartOn, kStrHelpStartOn},
+    {kPropWsMenuBar, kStrHelpMenuBar},
+    {kPropWsStatusBar, kStrHelpStatusBar},
+    {kPropWsNavigationBar, kStrHelpNavigationBar},
+    {kPropWsModelLayoutTabs, kStrHelpModelLayoutTabs},
+    {kPropWsScreenMenus, kStrHelpScreenMenus},
+    {kPropWsScrollBars, kStrHelpScrollBars},
+    {kPropWsQatOrientation, kStrHelpWsQuickAccessToolbarOrientation},
+    {kPropWsToolbarOrientation, kStrHelpWsToolbarOrientation},
+    {kPropWsToolbarDefaultX, kStrHelpWsToolbarX},
+    {kPropWsToolbarDefaultY, kStrHelpWsToolbarY},
+    {kPropWsToolbarRows, kStrHelpWsToolbarRows},
+    {kPropWsTabShow, kStrHelpWsTabShow},
+    {kPropWsPanelShow, kStrHelpWsPanelShow},
+    {kPropWsPanelOrientation, kStrHelpWsPanelOrientation},
+    {kPropWsPanelResizeOrder, kStrHelpWsPanelResizeOrder},
+    {kPropWsPaletteShow, kStrHelpPaletteShow},
+    {kPropWsPaletteOrientation, kStrHelpPaletteOrientation},
+    {kPropWsPaletteAllowDocking, kStrHelpPaletteAllowDocking},
+    {kPropWsPaletteAutoHide, kStrHelpPaletteAutoHide},
+    {kPropWsPaletteUseTransparency, kStrHelpPaletteUseTransparency},
+    {kPropWsPaletteWidth, kStrHelpPaletteWidth},
+    {kPropWsPaletteHeight, kStrHelpPaletteHeight},
 };
 
 } // namespace
 
-void ShowPropertyHelp(CPropertiesInfoShow& help, const QString& label, PropertyId id, PropertyPageKind page)
+void ShowPropertyHelp(CPropertiesInfoShow& help, const PropertiesEdit& cell, std::optional<PropertyPageKind> page)
 {
-    help.m_title->setText(label);
-    const auto found = std::ranges::find_if(
-        kHelpTexts, [&](const HelpText& entry) { return entry.id == id && (entry.pages & On({page})) != 0; });
+    help.m_title->setText(cell.m_pName->GetName());
+    const PageSet pages = page ? On({*page}) : kAnyPage;
+    const auto found = std::ranges::find_if(kHelpTexts, [&](const HelpText& entry) {
+        return entry.id == cell.m_nPropertyId && (entry.pages & pages) != 0;
+    });
     if (found != std::end(kHelpTexts))
         help.m_text->setText(LoadResString(found->text));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "controls/PropertyId.h"
 #include "properties/PropertyPageKind.h"
 
-class CPropertiesInfoShow;
-class QString;
+#include <optional>
 
-/// Shows the label as the title of the help box, and below it the help text of that property on that page. For a
-/// property without one the previous text stays.
-void ShowPropertyHelp(CPropertiesInfoShow& help, const QString& label, PropertyId id, PropertyPageKind page);
+class CPropertiesInfoShow;
+class PropertiesEdit;
+
+/// Shows the cell's label as the title of the help box, and below it the help text of its property on that page. For a
+/// property without one the previous text stays. The pages of workspaces have no kind, as they share no property.
+void ShowPropertyHelp(CPropertiesInfoShow& help, const PropertiesEdit& cell, std::optional<PropertyPageKind> page = {});

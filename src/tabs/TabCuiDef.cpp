@@ -12,6 +12,7 @@
 #include "files/CustSectionList.h"
 #include "properties/editors/ButtonImageDlg.h"
 #include "rules/Clipboard.h"
+#include "rules/CommandImport.h"
 #include "tree/FileCombo.h"
 
 CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
@@ -64,6 +65,7 @@ void CTabCuiDef::ConnectLists()
     connect(&m_commandList, &CCommandList::SelectionLost, &m_properties, &CElementProperties::ShowNodeProperties);
     connect(&m_commandList, &CCommandList::CommandRenamed, &m_properties, &CElementProperties::OnCommandRenamed);
     connect(&m_shortcutList, &CShortcutList::KeysChanged, &m_properties, &CElementProperties::RefreshPage);
+    connect(&m_properties, &CElementProperties::FileRenamed, this, &CTabCuiDef::OnFileRenamed);
     connect(&m_context, &EditContext::ItemSelected, &m_properties, &CElementProperties::ShowItemProperties);
     connect(&m_context, &EditContext::ItemRenamed, this, &CTabCuiDef::OnElementRenamed);
     connect(&m_context, &EditContext::ShortcutsChanged, &m_shortcutList, &CShortcutList::FillShortcutList);
@@ -215,13 +217,27 @@ void CTabCuiDef::EditButtonImage()
     m_properties.RefreshPage();
 }
 
+void CTabCuiDef::OnFileRenamed()
+{
+    const int shownFiles = m_panes.m_comboFiles->currentIndex();
+    FillFileCombo(*m_panes.m_comboFiles, m_sections);
+    m_panes.m_comboFiles->setCurrentIndex(shownFiles);
+    m_commandList.FillCategoryCombo(m_panes.m_comboCategories->currentIndex());
+    m_commandList.RefreshNames();
+    m_shortcutList.RefreshTexts();
+    // Flyouts name the files of their toolbars.
+    m_context.RefreshCategoryEverywhere(CuiNodeKind::kToolbar);
+}
+
 void CTabCuiDef::OnElementRenamed(const CuiTreeNode& node)
 {
-    // A shortcut goes by the name of its command, and its row names its file too.
-    if (node.kind == CuiNodeKind::kKeyboardShortcut)
-        m_commandList.RefreshNames();
-    if (node.kind == CuiNodeKind::kKeyboardShortcut || node.kind == CuiNodeKind::kFile)
-        m_shortcutList.RefreshTexts();
+    if (node.kind == CuiNodeKind::kFile)
+        OnFileRenamed();
+    // A shortcut goes by the name of its command.
+    if (const auto* shortcut = node.Object<CNyMenuAccelerator>()) {
+        if (CNyMenuMacro* command = FindCommand(node.section, shortcut->GetMacroId()))
+            m_properties.OnCommandRenamed(command);
+    }
     // A tab's page keeps its values until it is shown again.
     if (node.kind != CuiNodeKind::kRibbonTab)
         m_properties.RefreshPage();

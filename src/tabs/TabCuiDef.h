@@ -54,6 +54,7 @@ private:
     void OnFileComboSelChange();
     void EditButtonImage();
     void RunFindDialog(FindTab tab, SearchOptions options = {});
+    void OnFileRenamed();
     void OnElementRenamed(const CuiTreeNode& node);
     /// Runs what was chosen from a context menu, if anything was.
     void OnContextMenuCommand(std::optional<ContextCommandId> id);

@@ -162,9 +162,13 @@ QString GetWorkspaceDisplayText(const CNyWorkspace& workspace)
     return marks.isEmpty() ? workspace.GetName() : workspace.GetName() + u' ' + marks;
 }
 
-QString GetUnresolvedFileLabel(const QString& storedPath)
+QString GetUnresolvedFileTitle(const QString& storedPath)
 {
     const QString name = FileNameOf(storedPath);
-    const QString title = name.left(std::max<qsizetype>(name.lastIndexOf(u'.'), 0));
-    return title + QStringLiteral(" (") + LoadResString(kStrUnresolved) + u')';
+    return name.left(std::max<qsizetype>(name.lastIndexOf(u'.'), 0));
+}
+
+QString GetUnresolvedFileLabel(const QString& storedPath)
+{
+    return GetUnresolvedFileTitle(storedPath) + QStringLiteral(" (") + LoadResString(kStrUnresolved) + u')';
 }

@@ -31,3 +31,5 @@ QString GetWorkspaceDisplayText(const CNyWorkspace& workspace);
 
 /// For a partial file that is not loaded.
 QString GetUnresolvedFileLabel(const QString& storedPath);
+/// The file name without its extension; empty when it has none.
+QString GetUnresolvedFileTitle(const QString& storedPath);

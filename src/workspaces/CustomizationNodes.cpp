@@ -10,15 +10,10 @@
 
 namespace {
 
-constexpr NodeType ElementNode(CuiNodeKind kind, int icon, decltype(NodeType::label) label = NameLabel)
-{
-    return {.kind = kind, .icon = icon, .role = NodeRole::kItem, .label = label};
-}
-
-const NodeType kQuickAccessToolbarNode = ElementNode(CuiNodeKind::kQuickAccessToolbar, kIconQuickAccessToolbar);
-const NodeType kTabNode = ElementNode(CuiNodeKind::kRibbonTab, kIconRibbonTab);
-const NodeType kToolbarNode = ElementNode(CuiNodeKind::kToolbar, kIconToolbar);
-const NodeType kMenuNode = ElementNode(CuiNodeKind::kMenu, kIconMenu, MenuLabel);
+const NodeType kQuickAccessToolbarNode = ItemNode(CuiNodeKind::kQuickAccessToolbar, kIconQuickAccessToolbar);
+const NodeType kTabNode = ItemNode(CuiNodeKind::kRibbonTab, kIconRibbonTab);
+const NodeType kToolbarNode = ItemNode(CuiNodeKind::kToolbar, kIconToolbar);
+const NodeType kMenuNode = ItemNode(CuiNodeKind::kMenu, kIconMenu, MenuLabel);
 
 const NodeType kTabsFolder{.kind = CuiNodeKind::kRibbonTabs,
                            .icon = kIconRibbonTabs,

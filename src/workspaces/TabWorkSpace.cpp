@@ -41,7 +41,7 @@ void CTabWorkSpace::ReloadFiles()
 {
     FillFileCombo(*m_panes.m_comboFiles, m_sections);
     RebuildCustomizationsTree();
-    SetCustomizedWorkspace(nullptr);
+    LeaveCustomizeMode();
 }
 
 void CTabWorkSpace::CommitPendingEdit()
@@ -63,6 +63,12 @@ void CTabWorkSpace::RefreshWorkspacesTree()
     else
         m_workspaces.ShowRoot(kWorkspacesNode, WorkspacesOf(m_sections.GetMainSection()));
     m_properties.ShowSelectedProperties();
+}
+
+void CTabWorkSpace::EnterCustomizeMode(QTreeWidgetItem* item)
+{
+    if (const CuiTreeNode* node = GetNode(item))
+        SetCustomizedWorkspace(node->Object<CNyWorkspace>());
 }
 
 void CTabWorkSpace::SetCustomizedWorkspace(CNyWorkspace* workspace)
@@ -157,11 +163,10 @@ void CTabWorkSpace::OnContextMenuCommand(std::optional<ContextCommandId> id)
 {
     if (!id || (IsDeleteCommand(*id) && !ConfirmDeleteCommand(this, *id)))
         return;
-    const CuiTreeNode* node = GetNode(m_panes.m_treeWorkspaces->currentItem());
-    if (id == ID_CUI_WORKSPACE_CUSTOMIZE && node)
-        SetCustomizedWorkspace(node->Object<CNyWorkspace>());
+    if (id == ID_CUI_WORKSPACE_CUSTOMIZE)
+        EnterCustomizeMode(m_panes.m_treeWorkspaces->currentItem());
     else if (id == ID_CUI_WORKSPACE_EXIT_CUSTOMIZE)
-        SetCustomizedWorkspace(nullptr);
+        LeaveCustomizeMode();
     else if (!m_workspaceCommands.Run(*id))
         m_commands.Run(*id);
     // A workspace from another file brings its elements along.

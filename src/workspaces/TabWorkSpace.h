@@ -24,7 +24,8 @@ public:
 private:
     void RebuildCustomizationsTree();
     void RefreshWorkspacesTree();
-    /// Enters customize mode, or leaves it with null.
+    void EnterCustomizeMode(QTreeWidgetItem* item);
+    void LeaveCustomizeMode() { SetCustomizedWorkspace(nullptr); }
     void SetCustomizedWorkspace(CNyWorkspace* workspace);
     bool IsCustomizing() const { return m_customizeMode.GetWorkspace() != nullptr; }
 

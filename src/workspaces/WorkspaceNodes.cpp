@@ -30,20 +30,12 @@ std::optional<QString> PaletteLabel(const NodeContext& node)
     return node.Object<CNyWSPalette>().GetDisplayName();
 }
 
-constexpr NodeType ReferenceNode(CuiNodeKind kind, int icon, decltype(NodeType::label) label,
-                                 decltype(NodeType::children) children = nullptr)
-{
-    return {.kind = kind, .icon = icon, .role = NodeRole::kItem, .label = label, .children = children};
-}
-
-const NodeType kToolbarRefNode =
-    ReferenceNode(kWsToolbarRef, kIconWsToolbarRef, ReferenceLabel<GetToolbarReferenceText>);
-const NodeType kMenuRefNode = ReferenceNode(kWsMenuRef, kIconWsMenuRef, ReferenceLabel<GetMenuReferenceText>);
-const NodeType kPaletteRefNode = ReferenceNode(kWsPaletteRef, kIconWsPaletteRef, PaletteLabel);
-const NodeType kPanelRefNode = ReferenceNode(kWsRibbonPanelRef, kIconWsRibbonPanelRef, PanelLabel);
-const NodeType kTabRefNode =
-    ReferenceNode(kWsRibbonTabRef, kIconWsRibbonTabRef, ReferenceLabel<GetRibbonTabReferenceText>,
-                  ListItems<CNyWSRibbonTabSource, kPanelRefNode>);
+const NodeType kToolbarRefNode = ItemNode(kWsToolbarRef, kIconWsToolbarRef, ReferenceLabel<GetToolbarReferenceText>);
+const NodeType kMenuRefNode = ItemNode(kWsMenuRef, kIconWsMenuRef, ReferenceLabel<GetMenuReferenceText>);
+const NodeType kPaletteRefNode = ItemNode(kWsPaletteRef, kIconWsPaletteRef, PaletteLabel);
+const NodeType kPanelRefNode = ItemNode(kWsRibbonPanelRef, kIconWsRibbonPanelRef, PanelLabel);
+const NodeType kTabRefNode = ItemNode(kWsRibbonTabRef, kIconWsRibbonTabRef, ReferenceLabel<GetRibbonTabReferenceText>,
+                                      ListItems<CNyWSRibbonTabSource, kPanelRefNode>);
 
 // The node stays when the workspace is given another toolbar, whose name may differ in letter case alone.
 const NodeType kQatRefNode{.kind = kWsQuickAccessToolbarRef,

@@ -16,3 +16,10 @@ constexpr NodeType CategoryNode(CuiNodeKind kind, int icon, ResString title, dec
 {
     return {.kind = kind, .icon = icon, .role = NodeRole::kCategory, .title = title, .children = children};
 }
+
+/// The row of an element on the left, or of a reference on the right.
+constexpr NodeType ItemNode(CuiNodeKind kind, int icon, decltype(NodeType::label) label = NameLabel,
+                            decltype(NodeType::children) children = nullptr)
+{
+    return {.kind = kind, .icon = icon, .role = NodeRole::kItem, .label = label, .children = children};
+}

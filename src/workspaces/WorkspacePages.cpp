@@ -1,7 +1,6 @@
 #include "workspaces/WorkspacePages.h"
 
 #include "base/strings/PropertyLabels.h"
-#include "base/strings/WorkspaceHelp.h"
 #include "controls/TreeNode.h"
 #include "properties/RenameMessages.h"
 #include "properties/pages/CommonRows.h"
@@ -9,43 +8,7 @@
 
 #include <QTreeWidgetItem>
 
-#include <algorithm>
-
 namespace {
-
-struct HelpText
-{
-    PropertyId id;
-    ResString text;
-};
-
-constexpr HelpText kHelpTexts[] = {
-    {kPropWsName, kStrHelpWorkspaceName},
-    {kPropWsDescription, kStrHelpWorkspaceDescription},
-    {kPropWsStartOn, kStrHelpStartOn},
-    {kPropWsMenuBar, kStrHelpMenuBar},
-    {kPropWsStatusBar, kStrHelpStatusBar},
-    {kPropWsNavigationBar, kStrHelpNavigationBar},
-    {kPropWsModelLayoutTabs, kStrHelpModelLayoutTabs},
-    {kPropWsScreenMenus, kStrHelpScreenMenus},
-    {kPropWsScrollBars, kStrHelpScrollBars},
-    {kPropWsQatOrientation, kStrHelpWsQuickAccessToolbarOrientation},
-    {kPropWsToolbarOrientation, kStrHelpWsToolbarOrientation},
-    {kPropWsToolbarDefaultX, kStrHelpWsToolbarX},
-    {kPropWsToolbarDefaultY, kStrHelpWsToolbarY},
-    {kPropWsToolbarRows, kStrHelpWsToolbarRows},
-    {kPropWsTabShow, kStrHelpWsTabShow},
-    {kPropWsPanelShow, kStrHelpWsPanelShow},
-    {kPropWsPanelOrientation, kStrHelpWsPanelOrientation},
-    {kPropWsPanelResizeOrder, kStrHelpWsPanelResizeOrder},
-    {kPropWsPaletteShow, kStrHelpPaletteShow},
-    {kPropWsPaletteOrientation, kStrHelpPaletteOrientation},
-    {kPropWsPaletteAllowDocking, kStrHelpPaletteAllowDocking},
-    {kPropWsPaletteAutoHide, kStrHelpPaletteAutoHide},
-    {kPropWsPaletteUseTransparency, kStrHelpPaletteUseTransparency},
-    {kPropWsPaletteWidth, kStrHelpPaletteWidth},
-    {kPropWsPaletteHeight, kStrHelpPaletteHeight},
-};
 
 PropertyCategory GeneralCategory(CNyWorkspace& workspace, QTreeWidgetItem* item, QWidget* page)
 {
@@ -167,10 +130,4 @@ PropertyTable MakeWorkspacePage(const CuiTreeNode& node, QWidget* page)
     if (auto* panel = node.Object<CNyWSRibbonPanelSource>())
         return PanelRefPage(*panel, page);
     return {};
-}
-
-const ResString* FindWorkspaceHelp(PropertyId id)
-{
-    const auto found = std::ranges::find(kHelpTexts, id, &HelpText::id);
-    return found != std::end(kHelpTexts) ? &found->text : nullptr;
 }

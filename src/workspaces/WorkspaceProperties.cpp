@@ -5,9 +5,8 @@
 #include "controls/PropertiesList.h"
 #include "controls/TreeCtrl.h"
 #include "files/ApplyButton.h"
+#include "properties/PropertyHelp.h"
 #include "workspaces/WorkspacePages.h"
-
-#include <QLabel>
 
 CWorkspaceProperties::CWorkspaceProperties(QWidget& page, CCuiTreeCtrl& tree, const PropertiesPane& pane)
     : m_page(page), m_tree(tree), m_pane(pane), m_view(*pane.propList)
@@ -28,9 +27,7 @@ void CWorkspaceProperties::UpdateValues()
 
 void CWorkspaceProperties::OnPropertySelected(const PropertiesEdit& cell) const
 {
-    m_pane.propHelp->m_title->setText(cell.m_pName->GetName());
-    if (const ResString* help = FindWorkspaceHelp(cell.m_nPropertyId))
-        m_pane.propHelp->m_text->setText(LoadResString(*help));
+    ShowPropertyHelp(*m_pane.propHelp, cell);
 }
 
 bool CWorkspaceProperties::OnPropertyValueChanged(const PropertiesEdit& cell) const

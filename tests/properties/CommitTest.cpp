@@ -4,6 +4,7 @@
 #include "rules/Collections.h"
 #include "services/Profile.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 
@@ -204,18 +205,44 @@ TEST_F(Commit, ANameShowsWhereverItsElementDoes)
     editor.SetValue("Command Name", "Segment");
     EXPECT_EQ(editor.Children(kTablet + "/[0]").first(), "Column 1: Segment");
     EXPECT_THAT(editor.Children("MAIN/Keyboard Shortcuts"), ElementsAre("Segment", "Arc"));
+    EXPECT_THAT(editor.Children("MAIN/Double Click Actions/HATCH"), ElementsAre("Segment"));
     EXPECT_THAT(CommandNames(), Contains("Segment"));
+    editor.Rename("MAIN/Keyboard Shortcuts/Segment", "Stroke");
+    EXPECT_EQ(editor.Children(kTablet + "/[0]").first(), "Column 1: Stroke");
+    EXPECT_THAT(CommandNames(), Contains("Stroke"));
 
     editor.Select("MAIN/Keyboard Shortcuts/Arc");
     editor.SetValue("Name", "ARC");
-    EXPECT_THAT(editor.Children("MAIN/Keyboard Shortcuts"), ElementsAre("Segment", "ARC"));
-    EXPECT_THAT(editor.Column(editor.Shortcuts(), 0), ElementsAre("Segment", "ARC", "Wipe"));
+    EXPECT_THAT(editor.Children("MAIN/Keyboard Shortcuts"), ElementsAre("Stroke", "ARC"));
+    EXPECT_THAT(editor.Column(editor.Shortcuts(), 0), ElementsAre("Stroke", "ARC", "Wipe"));
 
     editor.Select("MAIN");
     editor.SetValue("Display Name", "Shown");
     EXPECT_EQ(editor.Selection(), "MAIN");
     editor.SetValue("Name", "BASE");
     EXPECT_EQ(editor.Selection(), "BASE");
+}
+
+TEST_F(Commit, TheListsAndCombosFollowTheNameOfAFile)
+{
+    constexpr int kSourceColumn = 2;
+    Open();
+    auto& files = editor.Control<QComboBox>("IDC_FILE_COMBO");
+    auto& categories = editor.Control<QComboBox>("IDC_COMMAND_CATEGORY");
+    user::Pick(files, "EXTRA");
+    user::Pick(categories, "EXTRACommand");
+    const auto expectName = [&](const QString& name) {
+        EXPECT_EQ(files.currentText(), name);
+        EXPECT_EQ(categories.currentText(), name + "Command");
+        EXPECT_THAT(editor.Column(editor.Commands(), kSourceColumn), ElementsAre(name, name));
+        editor.Select(name + "/Keyboard Shortcuts/Wipe");
+        EXPECT_EQ(editor.Column(editor.Shortcuts(), kSourceColumn).last(), name);
+    };
+    editor.Select("EXTRA");
+    editor.SetValue("Name", "MORE");
+    expectName("MORE");
+    editor.Rename("MORE", "MOST");
+    expectName("MOST");
 }
 
 TEST_F(Commit, AnEditGoesToTheFileOfItsElementWhateverTheTreeHasSelected)
@@ -297,7 +324,10 @@ TEST_F(Commit, FlyoutsFollowTheAliasesOfTheirToolbar)
     EXPECT_EQ(editor.Value("Aliases"), "Arcs");
     EditInDialog("Aliases", "bows\ncurves");
     editor.Select(kExtra + "/Toolbars/Tools");
-    EditInDialog("Aliases", "kit");
+    // A flyout of another file can't name an alias that holds a dot.
+    EditInDialog("Aliases", "kit.2");
+    EXPECT_EQ(editor.Value("Aliases"), "Tools");
+    EditInDialog("Aliases", "kit.2\nkit");
 
     editor.Select("MAIN/Toolbars/Draw/[3]");
     EXPECT_EQ(editor.Value("Source Toolbar"), "BOWS");

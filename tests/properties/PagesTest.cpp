@@ -3,6 +3,7 @@
 #include "controls/CuiPanelPreviewWnd.h"
 #include "controls/CuiToolBar.h"
 #include "controls/PropertiesInfoShow.h"
+#include "controls/PropertiesListClient.h"
 #include "controls/TreeCtrl.h"
 #include "lists/CommandList.h"
 #include "platform/SettingsStore.h"
@@ -28,6 +29,20 @@ const QString kNoImages = "Small image=|Large image=";
 struct Pages : PropertiesFixture
 {
     QString Rows() const { return editor.Properties().join(u'|'); }
+
+    /// The title of each category with the number of rows below it.
+    QString Categories() const
+    {
+        const auto& grid = editor.Control<PropertiesList>("IDC_PROPERTIES");
+        std::vector<PropertiesEdit*> cells = grid.GetValueCells();
+        const auto& headers = grid.GetClient()->GetHeaders();
+        QStringList categories;
+        for (auto header = headers.rbegin(); header != headers.rend(); ++header) {
+            const auto rows = std::erase_if(cells, [&](const QWidget* cell) { return cell->y() > header->top; });
+            categories.prepend(header->title + u' ' + QString::number(rows));
+        }
+        return categories.join(u'|');
+    }
 
     /// The captions of the right column.
     QString Column() const
@@ -138,6 +153,32 @@ TEST_F(Pages, EveryKindOfNodeHasItsRowsAndItsPanes)
         EXPECT_EQ(Rows(), rows);
     }
     EXPECT_FALSE(editor.IsEnabled("Apply"));
+}
+
+TEST_F(Pages, TheRowsStandUnderTheirCategories)
+{
+    Open();
+    const std::pair<QString, QString> pages[] = {
+        {"MAIN/Toolbars/Draw", "General 2|Appearance 5|Advanced 2"},
+        {"MAIN/Toolbars/Draw/Line", "Display 1|Command 5|Advanced 1|Images 2"},
+        {"MAIN/Toolbars/Draw/Arcs", "General 3|Appearance 1|Images 2"},
+        {"MAIN/Menus/File", "General 2|Advanced 2"},
+        {"MAIN/Keyboard Shortcuts/Line", "General 1|Command 4|Access 1|Advanced 1"},
+        {"MAIN/Double Click Actions/HATCH", "General 2|Advanced 2"},
+        {"MAIN/Ribbon/Tabs/Home", "General 2|Partial File Behavior 2|Access 1|Advanced 2"},
+        {"MAIN/Ribbon/Panels/Shapes", "General 2|Access 1|Advanced 2"},
+        {kRow + "[0]", "Display 1|Appearance 1|Command 5|Access 2|Advanced 2|Images 2"},
+        {kRow + "[1]", "Display 2|Appearance 3|Access 2|Advanced 1|Images 2"},
+        {kRow + "[5]", "Display 1|Appearance 2|Access 1|Advanced 1|Images 2"},
+        {kRow + "[6]", "Display 1|Appearance 1|Access 1|Advanced 1|Images 2|Display 2"},
+        {kRow + "[7]", "Appearance 3|Advanced 1"},
+        {kTablet, "Size 2|Advanced 1"},
+        {"MAIN/Legacy/Image Tile Menus/Slides/Line", "Display 1|Command 5|Advanced 1|Slide 2"},
+    };
+    for (const auto& [node, categories] : pages) {
+        editor.Select(node);
+        EXPECT_EQ(Categories(), categories) << node.toStdString();
+    }
 }
 
 TEST_F(Pages, CategoriesAndFoldersShowTheirDescription)

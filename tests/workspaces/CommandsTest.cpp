@@ -172,6 +172,14 @@ TEST_F(TransferWorkspaces, APastedWorkspaceShowsTheElementsThatItBrings)
     editor.Choose("Paste", OnRight("[0]/Workspaces"));
     EXPECT_THAT(editor.Selection(1).toStdString(), HasSubstr("/Workspaces/Home"));
     EXPECT_THAT(Right("[0]/Toolbars"), ElementsAre("Draw", "View"));
+
+    // The same on the way back, into the Workspaces page.
+    editor.Choose("Delete", "MAIN/Toolbars/View", Answer::Yes);
+    editor.Choose("Copy", OnRight(editor.Selection(1)));
+    editor.ShowTab(kTab);
+    editor.Choose("Paste", OnRight("Workspaces"));
+    EXPECT_THAT(editor.Children("MAIN/Toolbars"), testing::Contains("View"));
+    EXPECT_TRUE(editor.Has(kExtra));
 }
 
 TEST_F(TransferWorkspaces, ADraggedWorkspaceMovesInItsPanelAndIsCopiedToTheOther)

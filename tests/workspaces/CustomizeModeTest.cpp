@@ -91,6 +91,9 @@ TEST_F(CustomizeMode, TheBoxesFollowTheModelAndNotTheClick)
     editor.Select("MAIN/Ribbon");
     user::Key(Qt::Key_Space);
     EXPECT_EQ(Boxes("MAIN/Ribbon"), "-:o");
+    editor.Select("MAIN/Quick Access Toolbars");
+    user::Key(Qt::Key_Space);
+    EXPECT_EQ(Boxes("MAIN/Quick Access Toolbars"), "-:xo");
 }
 
 TEST_F(CustomizeMode, ThePaneLetsGoOfAnUntickedReference)

@@ -12,18 +12,17 @@ namespace {
 
 constexpr QSize kListEditorSize{320, 260};
 constexpr QSize kMacroEditorSize{520, 260};
-constexpr QLatin1String kItemSeparator(", ");
 
 QString ListToLines(QString list)
 {
-    return list.replace(kItemSeparator, "\n");
+    return list.replace(kListSeparator, "\n");
 }
 
 QString LinesToList(const QString& lines)
 {
     QStringList items = lines.split(u'\n');
     items.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
-    return items.replaceInStrings(" ", "_").join(kItemSeparator);
+    return items.replaceInStrings(" ", "_").join(kListSeparator);
 }
 
 } // namespace

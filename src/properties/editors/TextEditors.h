@@ -6,6 +6,9 @@ class QPlainTextEdit;
 class QVBoxLayout;
 struct ResString;
 
+/// Between the aliases or tags of a list that the grid shows as one text.
+inline constexpr QLatin1String kListSeparator(", ");
+
 /// A modal editor of one property value: a prompt above a box of several lines. Like every editor of the properties
 /// pane it only hands back a text; committing it is up to the caller.
 class CTextEditorDlg : public CQvUiDialog

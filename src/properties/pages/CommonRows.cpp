@@ -7,11 +7,10 @@
 #include "properties/PropertyEdits.h"
 #include "properties/RenameMessages.h"
 #include "properties/editors/ImageFiles.h"
+#include "properties/editors/TextEditors.h"
 #include "rules/MacroAction.h"
 
 namespace {
-
-constexpr QLatin1String kListSeparator(", ");
 
 QStringList SplitList(const QString& text)
 {

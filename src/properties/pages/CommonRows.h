@@ -52,7 +52,7 @@ PropertyCategory SeparatorCategory();
 
 // The rows of a command.
 
-/// On the pages that are about the command itself; the page of an entry has a "Command Name" in its CommandCategory.
+/// On the pages that are about the command itself; the page of an entry has a "Command Name" instead.
 PropertyRow CommandNameRow(CNyMenuMacro& command, CPropertyEdits& edits, QTreeWidgetItem* item = nullptr);
 PropertyRow MacroRow(CNyMenuMacro& command);
 /// "Command": the given rows, then the command's description, display name, macro and tags.

@@ -2,12 +2,10 @@
 
 #include "base/strings/PropertyLabels.h"
 #include "files/CustSectionList.h"
-#include "platform/Paths.h"
 #include "properties/PropertyEdits.h"
 #include "properties/pages/NodePages.h"
 #include "rules/CustSectionAction.h"
-
-#include <algorithm>
+#include "tree/Labels.h"
 
 namespace {
 
@@ -33,7 +31,7 @@ constexpr Family kFamilies[] = {
 
 PropertyPage DescribeFilePage(QTreeWidgetItem* item, CNyCustSection& file, CPropertyEdits& edits)
 {
-    const auto rename = [item, &file, &edits](const QString& name) { return edits.RenameFile(item, file, name); };
+    const auto rename = [item, &file, &edits](const QString& name) { return edits.SetGroupName(item, file, name); };
     const auto setDisplayName = [&file](const QString& name) {
         return GetCustSectionAction(&file)->SetDisplayName(name) == kActionOk;
     };
@@ -46,11 +44,9 @@ PropertyPage DescribeFilePage(QTreeWidgetItem* item, CNyCustSection& file, CProp
 
 PropertyPage DescribeUnresolvedFilePage(const QString& storedPath)
 {
-    const QString fileName = FileNameOf(storedPath);
-    const QString baseName = fileName.left(std::max<qsizetype>(fileName.lastIndexOf(u'.'), 0));
     return {.kind = kPageFile,
             .table = {{kStrGroupGeneral,
-                       {ReadOnlyRow(kStrPropName, kPropName, baseName),
+                       {ReadOnlyRow(kStrPropName, kPropName, GetUnresolvedFileTitle(storedPath)),
                         ReadOnlyRow(kStrPropDisplayName, kPropDisplayName, {}),
                         ReadOnlyRow(kStrPropFilename, kPropFileName, storedPath)}}}};
 }
