@@ -1,6 +1,6 @@
 #include "Bench.h"
 #include "BenchEditor.h"
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "Bench.h"
 #include "BenchEditor.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "services/DragData.h"
 #include "tree/NodeLookup.h"
 

@@ -1,8 +1,8 @@
 #include "Bench.h"
 #include "BenchEditor.h"
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesList.h"
-#include "controls/TreeCtrl.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesList.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "tree/NodeLookup.h"
 
 namespace {

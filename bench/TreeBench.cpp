@@ -1,5 +1,5 @@
 #include "Bench.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "model/Toolbars.h"
 #include "platform/Paths.h"

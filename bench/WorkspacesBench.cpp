@@ -1,6 +1,6 @@
 #include "Bench.h"
 #include "BenchEditor.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "shell/CUIDlg.h"
 #include "tree/NodeLookup.h"
 

@@ -1,6 +1,6 @@
 #include "commands/EditContext.h"
 
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "rules/Collections.h"
 #include "tree/NodeLookup.h"

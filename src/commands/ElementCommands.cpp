@@ -5,7 +5,7 @@
 #include "base/strings/Messages.h"
 #include "commands/NodeEdit.h"
 #include "commands/TreeMenu.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "rules/MenuAcceleratorAction.h"
 #include "tree/NodeLookup.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "rules/ActionInterfaces.h"
 
 // From a node of a tree to the rule of its element. The rule is bound to the element's own file and its real

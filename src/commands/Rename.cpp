@@ -4,7 +4,7 @@
 
 #include "commands/EditContext.h"
 #include "commands/NodeActions.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/ApplyButton.h"
 #include "model/Menus.h"
 #include "properties/FileRename.h"

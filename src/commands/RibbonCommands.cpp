@@ -2,7 +2,7 @@
 
 #include "commands/NodeEdit.h"
 
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "properties/TabSelectorSetting.h"
 #include "rules/QuickAccessToolbarAction.h"
 #include "rules/RibbonPanelAction.h"

@@ -3,7 +3,7 @@
 
 #include "commands/NodeEdit.h"
 
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "model/Ribbon.h"
 #include "rules/Clipboard.h"

@@ -5,7 +5,7 @@
 #include "base/strings/Menus.h"
 #include "commands/EditContext.h"
 #include "commands/NodeActions.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "files/StoredCopies.h"
 #include "model/RibbonItems.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/NodeKind.h"
+#include "controls/tree/CuiNodeKind.h"
 
 class CContextMenu;
 class EditContext;

@@ -6,7 +6,7 @@
 #include "base/strings/Messages.h"
 #include "commands/EditContext.h"
 #include "commands/NodeActions.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "dragdrop/TreeDrop.h"
 #include "model/Model.h"
 #include "rules/DigitizerButtonAction.h"

@@ -1,7 +1,7 @@
 #include "dragdrop/ElementDrops.h"
 
 #include "commands/EditContext.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "dragdrop/CommandDrag.h"
 #include "dragdrop/DropHandlers.h"
 #include "files/ApplyButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/TreeItem.h"
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeItem.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "model/List.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "lists/ButtonImages.h"
 
-#include "controls/PictureList.h"
+#include "controls/images/PictureList.h"
 #include "files/CustSectionList.h"
 #include "lists/CommandFilter.h"
 #include "model/Commands.h"

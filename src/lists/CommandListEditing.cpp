@@ -6,7 +6,7 @@
 #include "base/MessageBoxes.h"
 #include "base/strings/Menus.h"
 #include "base/strings/Messages.h"
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 #include "files/ApplyButton.h"
 #include "files/CustSectionList.h"
 #include "model/CustSection.h"

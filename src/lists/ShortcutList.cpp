@@ -4,7 +4,7 @@
 #include "base/strings/CommandList.h"
 #include "base/strings/Menus.h"
 #include "base/strings/PropertyLabels.h"
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 #include "files/ApplyButton.h"
 #include "files/CustSectionList.h"
 #include "lists/ShortcutKeys.h"

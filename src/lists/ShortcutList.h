@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ContextCommands.h"
-#include "controls/ListModel.h"
+#include "controls/list/ListModel.h"
 #include "model/Accelerators.h"
 #include "model/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/strings/CategoryDescriptions.h"
 #include "base/strings/Common.h"
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 
 #include <QTextEdit>
 

@@ -1,7 +1,7 @@
 #include "properties/PreviewPane.h"
 
-#include "controls/CuiToolBar.h"
-#include "controls/StretchShrinkWnd.h"
+#include "controls/panes/StretchShrinkWnd.h"
+#include "controls/toolbar/CuiToolBar.h"
 
 CPreviewPane::CPreviewPane(StretchShrinkWnd& pane, CCuiTreeCtrl& tree, const CCustSectionList& sections)
     : m_panelPreview(new CCuiPanelPreviewWnd(pane.m_client)), m_toolbarBuilder(*m_panelPreview, tree, sections)

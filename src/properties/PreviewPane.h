@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/CuiPanelPreviewWnd.h"
-#include "controls/ToolbarPreviewBuilder.h"
+#include "controls/ribbon/CuiPanelPreviewWnd.h"
+#include "controls/toolbar/ToolbarPreviewBuilder.h"
 
 class StretchShrinkWnd;
 

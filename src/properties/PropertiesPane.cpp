@@ -5,9 +5,9 @@
 #include "base/strings/Common.h"
 #include "controls/ControlIds.h"
 #include "controls/IconButton.h"
-#include "controls/PropertiesInfoShow.h"
-#include "controls/PropertiesList.h"
-#include "controls/StretchShrinkWnd.h"
+#include "controls/grid/PropertiesInfoShow.h"
+#include "controls/grid/PropertiesList.h"
+#include "controls/panes/StretchShrinkWnd.h"
 
 #include <QLabel>
 

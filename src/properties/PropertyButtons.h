@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/PropertyId.h"
+#include "controls/grid/PropertyId.h"
 
 #include <QString>
 

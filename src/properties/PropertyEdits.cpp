@@ -3,7 +3,7 @@
 #include "base/MessageBoxes.h"
 #include "base/strings/Messages.h"
 #include "controls/ControlElements.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "lists/CommandList.h"
 #include "lists/ShortcutKeys.h"

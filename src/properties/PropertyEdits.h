@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/KeyCombination.h"
-#include "controls/TreeItem.h"
+#include "controls/tree/CuiTreeItem.h"
 #include "model/Fwd.h"
 #include "rules/ActionTypes.h"
 

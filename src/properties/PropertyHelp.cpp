@@ -2,8 +2,8 @@
 
 #include "base/strings/PropertyHelp.h"
 #include "base/strings/WorkspaceHelp.h"
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesInfoShow.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesInfoShow.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "properties/PropertyTable.h"
 
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesList.h"
-#include "controls/PropertyValues.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesList.h"
+#include "controls/grid/PropertyValues.h"
 #include "properties/PropertyNumber.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ResString.h"
-#include "controls/PropertyId.h"
+#include "controls/grid/PropertyId.h"
 
 #include <functional>
 #include <type_traits>

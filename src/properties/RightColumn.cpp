@@ -5,11 +5,11 @@
 #include "base/strings/TreeLabels.h"
 #include "controls/Appearance.h"
 #include "controls/ControlIds.h"
-#include "controls/CuiListCtrl.h"
 #include "controls/Geometry.h"
-#include "controls/PaneColumn.h"
-#include "controls/SplitterBar.h"
-#include "controls/StretchShrinkWnd.h"
+#include "controls/list/CuiListCtrl.h"
+#include "controls/panes/PaneColumn.h"
+#include "controls/panes/SplitterBar.h"
+#include "controls/panes/StretchShrinkWnd.h"
 
 #include <QPushButton>
 #include <QTextEdit>

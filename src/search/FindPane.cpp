@@ -3,7 +3,7 @@
 #include "base/strings/Common.h"
 #include "base/strings/Search.h"
 #include "controls/Input.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"

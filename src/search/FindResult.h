@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/NodeKind.h"
+#include "controls/tree/CuiNodeKind.h"
 #include "model/Commands.h"
 #include "model/CustSection.h"
 #include "model/Ref.h"

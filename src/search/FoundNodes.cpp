@@ -1,6 +1,6 @@
 #include "search/FoundNodes.h"
 
-#include "controls/TreeItem.h"
+#include "controls/tree/CuiTreeItem.h"
 #include "model/Menus.h"
 #include "tree/NodeLookup.h"
 

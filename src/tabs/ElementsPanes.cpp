@@ -3,15 +3,15 @@
 #include "base/Icons.h"
 #include "base/strings/Common.h"
 #include "controls/ControlIds.h"
-#include "controls/CuiEdit.h"
-#include "controls/CuiListCtrl.h"
 #include "controls/Geometry.h"
 #include "controls/IconButton.h"
-#include "controls/PaneColumn.h"
-#include "controls/SplitterBar.h"
-#include "controls/StretchShrinkWnd.h"
-#include "controls/TabPage.h"
-#include "controls/TreeCtrl.h"
+#include "controls/edits/CuiEdit.h"
+#include "controls/list/CuiListCtrl.h"
+#include "controls/panes/PaneColumn.h"
+#include "controls/panes/SplitterBar.h"
+#include "controls/panes/StretchShrinkWnd.h"
+#include "controls/panes/TabPage.h"
+#include "controls/tree/CuiTreeCtrl.h"
 
 namespace {
 

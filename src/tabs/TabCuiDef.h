@@ -2,7 +2,7 @@
 
 #include "commands/EditContext.h"
 #include "commands/ElementCommands.h"
-#include "controls/TabPage.h"
+#include "controls/panes/TabPage.h"
 #include "dragdrop/ElementDrops.h"
 #include "lists/ButtonImages.h"
 #include "lists/CommandList.h"

@@ -1,7 +1,7 @@
 #include "tabs/TabTranslate.h"
 
-#include "controls/PaneColumn.h"
-#include "controls/StretchShrinkWnd.h"
+#include "controls/panes/PaneColumn.h"
+#include "controls/panes/StretchShrinkWnd.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DialogMode.h"
-#include "controls/TabPage.h"
+#include "controls/panes/TabPage.h"
 #include "tabs/TransferPanel.h"
 
 class CCustSectionList;

@@ -1,6 +1,6 @@
 #include "tree/NodeLookup.h"
 
-#include "controls/TreeItem.h"
+#include "controls/tree/CuiTreeItem.h"
 #include "files/CustSectionList.h"
 #include "model/Menus.h"
 #include "model/Toolbars.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "rules/ActionTypes.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "tree/NodeType.h"
 
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "model/Element.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ResString.h"
-#include "controls/NodeKind.h"
+#include "controls/tree/CuiNodeKind.h"
 #include "model/Object.h"
 
 #include <optional>

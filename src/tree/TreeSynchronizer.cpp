@@ -1,7 +1,7 @@
 #include "tree/TreeSynchronizer.h"
 
 #include "base/Text.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "model/Accelerators.h"
 #include "model/Commands.h"
 #include "model/Menus.h"

@@ -2,7 +2,7 @@
 
 #include "tree/TreeSynchronizer.h"
 
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "model/Toolbars.h"
 #include "tree/NodeLookup.h"
 #include "tree/NodeTypes.h"

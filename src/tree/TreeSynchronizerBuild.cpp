@@ -4,7 +4,7 @@
 
 #include "base/Icons.h"
 #include "base/strings/TreeLabels.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "platform/Paths.h"
 #include "tree/FileCombo.h"

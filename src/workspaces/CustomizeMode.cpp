@@ -1,6 +1,6 @@
 #include "workspaces/CustomizeMode.h"
 
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "model/Workspaces.h"
 #include "rules/ElementIds.h"

@@ -1,6 +1,6 @@
 #include "workspaces/ReferenceKinds.h"
 
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "model/Model.h"
 #include "rules/WSReferenceAction.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/NodeKind.h"
+#include "controls/tree/CuiNodeKind.h"
 #include "model/Fwd.h"
 
 #include <span>

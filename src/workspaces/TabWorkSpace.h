@@ -2,7 +2,7 @@
 
 #include "commands/EditContext.h"
 #include "commands/ElementCommands.h"
-#include "controls/TabPage.h"
+#include "controls/panes/TabPage.h"
 #include "workspaces/CustomizeMode.h"
 #include "workspaces/WorkspaceCommands.h"
 #include "workspaces/WorkspacePanes.h"

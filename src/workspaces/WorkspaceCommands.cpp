@@ -2,7 +2,7 @@
 
 #include "commands/EditContext.h"
 #include "commands/NodeActions.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "rules/WorkspaceAction.h"
 #include "tree/NodeLookup.h"
 #include "workspaces/ReferenceKinds.h"

@@ -1,7 +1,7 @@
 #include "workspaces/WorkspaceDrops.h"
 
 #include "commands/EditContext.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "dragdrop/TreeDrop.h"
 #include "rules/WorkspaceAction.h"
 #include "workspaces/ReferenceKinds.h"

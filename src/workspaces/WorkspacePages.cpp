@@ -1,7 +1,7 @@
 #include "workspaces/WorkspacePages.h"
 
 #include "base/strings/PropertyLabels.h"
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "properties/RenameMessages.h"
 #include "properties/pages/CommonRows.h"
 #include "rules/WorkspaceAction.h"

@@ -3,12 +3,12 @@
 #include "base/strings/Common.h"
 #include "base/strings/TreeLabels.h"
 #include "controls/ControlIds.h"
-#include "controls/CuiEdit.h"
 #include "controls/Geometry.h"
-#include "controls/PaneColumn.h"
-#include "controls/StretchShrinkWnd.h"
-#include "controls/TabPage.h"
-#include "controls/TreeCtrl.h"
+#include "controls/edits/CuiEdit.h"
+#include "controls/panes/PaneColumn.h"
+#include "controls/panes/StretchShrinkWnd.h"
+#include "controls/panes/TabPage.h"
+#include "controls/tree/CuiTreeCtrl.h"
 
 namespace {
 

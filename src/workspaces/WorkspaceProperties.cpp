@@ -1,9 +1,9 @@
 #include "workspaces/WorkspaceProperties.h"
 
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesInfoShow.h"
-#include "controls/PropertiesList.h"
-#include "controls/TreeCtrl.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesInfoShow.h"
+#include "controls/grid/PropertiesList.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/ApplyButton.h"
 #include "properties/PropertyHelp.h"
 #include "workspaces/WorkspacePages.h"

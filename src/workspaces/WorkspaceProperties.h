@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TreeItem.h"
+#include "controls/tree/CuiTreeItem.h"
 #include "properties/PropertiesPane.h"
 #include "properties/PropertyTable.h"
 

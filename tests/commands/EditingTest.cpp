@@ -1,7 +1,7 @@
 // What a command does beyond the node it is given: the Delete key, workspaces, other files, the other panel, the lists.
 
 #include "commands/Scene.h"
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 #include "properties/TabSelectorSetting.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"

@@ -1,5 +1,5 @@
 #include "commands/Scene.h"
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 

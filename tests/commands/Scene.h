@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/EditContext.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "rules/Clipboard.h"
 #include "shell/CUIDlg.h"
 #include "support/editor/EditorDriver.h"

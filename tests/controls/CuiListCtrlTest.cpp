@@ -1,7 +1,7 @@
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 
 #include "RecordingOwner.h"
-#include "controls/InPlaceEdit.h"
+#include "controls/edits/InPlaceEdit.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "controls/CuiToolBar.h"
+#include "controls/toolbar/CuiToolBar.h"
 
 #include "RecordingOwner.h"
 

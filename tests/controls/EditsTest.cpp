@@ -1,5 +1,5 @@
-#include "controls/CuiEdit.h"
-#include "controls/GetKeyEdit.h"
+#include "controls/edits/CuiEdit.h"
+#include "controls/edits/GetKeyEdit.h"
 
 #include "RecordingOwner.h"
 

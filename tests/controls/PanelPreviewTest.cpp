@@ -1,4 +1,4 @@
-#include "controls/CuiPanelPreviewWnd.h"
+#include "controls/ribbon/CuiPanelPreviewWnd.h"
 
 #include "controls/ribbon/DropIndicator.h"
 #include "controls/ribbon/RibbonButtons.h"

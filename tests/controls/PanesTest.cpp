@@ -1,6 +1,6 @@
-#include "controls/PropertiesInfoShow.h"
-#include "controls/SplitterBar.h"
-#include "controls/StretchShrinkWnd.h"
+#include "controls/grid/PropertiesInfoShow.h"
+#include "controls/panes/SplitterBar.h"
+#include "controls/panes/StretchShrinkWnd.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "controls/PictureList.h"
+#include "controls/images/PictureList.h"
 
-#include "controls/ShowPictureWnd.h"
+#include "controls/images/ShowPictureWnd.h"
 #include "support/host/TestHost.h"
 
 #include <QScrollBar>

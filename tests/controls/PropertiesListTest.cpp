@@ -1,7 +1,7 @@
-#include "controls/PropertiesList.h"
+#include "controls/grid/PropertiesList.h"
 
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesListClient.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesListClient.h"
 #include "support/host/TestHost.h"
 
 #include <QAbstractItemView>

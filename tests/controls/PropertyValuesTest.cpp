@@ -1,4 +1,4 @@
-#include "controls/PropertyValues.h"
+#include "controls/grid/PropertyValues.h"
 
 #include "controls/ControlElements.h"
 

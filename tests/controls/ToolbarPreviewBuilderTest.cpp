@@ -1,8 +1,8 @@
-#include "controls/ToolbarPreviewBuilder.h"
+#include "controls/toolbar/ToolbarPreviewBuilder.h"
 
 #include "RecordingOwner.h"
-#include "controls/CuiToolBar.h"
-#include "controls/TreeCtrl.h"
+#include "controls/toolbar/CuiToolBar.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "support/host/TestHost.h"
 #include "support/model/FileBuilder.h"

@@ -1,6 +1,6 @@
-#include "controls/TreeRules.h"
+#include "controls/tree/TreeRules.h"
 
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "model/Toolbars.h"
 
 #include <gtest/gtest.h>

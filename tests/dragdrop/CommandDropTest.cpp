@@ -1,7 +1,7 @@
 #include "DropFixture.h"
 
-#include "controls/CuiListCtrl.h"
-#include "controls/TreeCtrl.h"
+#include "controls/list/CuiListCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "rules/CommandImport.h"
 #include "services/DragData.h"
 #include "services/DragManager.h"

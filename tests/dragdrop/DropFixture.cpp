@@ -1,7 +1,7 @@
 #include "DropFixture.h"
 
-#include "controls/CuiListCtrl.h"
-#include "controls/TreeCtrl.h"
+#include "controls/list/CuiListCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "shell/CUIDlg.h"
 #include "support/tree/TreeChecks.h"
 #include "tree/NodeTypes.h"

@@ -1,9 +1,9 @@
 #include "DropFixture.h"
 
-#include "controls/CuiPanelPreviewWnd.h"
-#include "controls/CuiToolBar.h"
-#include "controls/TreeCtrl.h"
-#include "controls/ribbon/RibbonElement.h"
+#include "controls/ribbon/CuiPanelPreviewWnd.h"
+#include "controls/ribbon/CuiRibbonElement.h"
+#include "controls/toolbar/CuiToolBar.h"
+#include "controls/tree/CuiTreeCtrl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "DropFixture.h"
 
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "tree/NodeLookup.h"
 
 #include <QRandomGenerator>

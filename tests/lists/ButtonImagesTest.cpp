@@ -1,5 +1,5 @@
 #include "lists/ButtonImages.h"
-#include "controls/PictureList.h"
+#include "controls/images/PictureList.h"
 #include "files/CustSectionList.h"
 #include "support/host/TestHost.h"
 #include "support/model/FileBuilder.h"

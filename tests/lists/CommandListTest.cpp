@@ -1,6 +1,6 @@
 #include "lists/CommandList.h"
-#include "controls/CuiListCtrl.h"
-#include "controls/IndexImageList.h"
+#include "controls/images/IndexImageList.h"
+#include "controls/list/CuiListCtrl.h"
 #include "rules/Clipboard.h"
 #include "shell/CUIDlg.h"
 #include "support/editor/EditorDriver.h"

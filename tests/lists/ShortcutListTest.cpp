@@ -1,6 +1,6 @@
 #include "lists/ShortcutList.h"
-#include "controls/CuiListCtrl.h"
-#include "controls/PropertiesCells.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/list/CuiListCtrl.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 

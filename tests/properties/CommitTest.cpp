@@ -1,5 +1,5 @@
 #include "PropertiesFixture.h"
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 #include "lists/CommandList.h"
 #include "rules/Collections.h"
 #include "services/Profile.h"

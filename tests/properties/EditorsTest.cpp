@@ -1,5 +1,5 @@
-#include "controls/CuiListCtrl.h"
-#include "controls/PictureList.h"
+#include "controls/images/PictureList.h"
+#include "controls/list/CuiListCtrl.h"
 #include "services/Profile.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"

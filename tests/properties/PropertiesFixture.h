@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesList.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesList.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "controls/CuiListCtrl.h"
+#include "controls/list/CuiListCtrl.h"
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"
 #include "support/editor/EditorDriver.h"

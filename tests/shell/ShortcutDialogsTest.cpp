@@ -1,5 +1,5 @@
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesList.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesList.h"
 #include "services/LoadedSections.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"

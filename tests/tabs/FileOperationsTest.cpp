@@ -1,5 +1,5 @@
-#include "controls/CuiListCtrl.h"
-#include "controls/TreeCtrl.h"
+#include "controls/list/CuiListCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"
 #include "services/LoadedSections.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CuiEdit.h"
+#include "controls/edits/CuiEdit.h"
 #include "shell/CUIDlg.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"

@@ -1,4 +1,4 @@
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "platform/SettingsStore.h"
 #include "rules/Clipboard.h"
 #include "services/LoadedSections.h"

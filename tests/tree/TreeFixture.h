@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "support/host/TestHost.h"
 #include "support/model/FileBuilder.h"

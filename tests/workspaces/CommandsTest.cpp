@@ -1,5 +1,5 @@
 #include "WorkspacesFixture.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "rules/Clipboard.h"
 
 #include <QTest>

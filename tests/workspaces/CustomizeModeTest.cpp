@@ -1,5 +1,5 @@
 #include "WorkspacesFixture.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

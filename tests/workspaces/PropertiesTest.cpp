@@ -1,6 +1,6 @@
 #include "WorkspacesFixture.h"
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesInfoShow.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesInfoShow.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "WorkspacesFixture.h"
-#include "controls/StretchShrinkWnd.h"
-#include "controls/TreeCtrl.h"
+#include "controls/panes/StretchShrinkWnd.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "support/tree/TreeChecks.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ribbon/RibbonElement.h"
+#include "controls/ribbon/CuiRibbonElement.h"
 
 #include <QPixmap>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "base/strings/Editors.h"
 #include "base/strings/Shortcuts.h"
 #include "controls/DialogControls.h"
-#include "controls/GetKeyEdit.h"
+#include "controls/edits/GetKeyEdit.h"
 #include "lists/ShortcutKeys.h"
 
 #include <QDialogButtonBox>

@@ -2,8 +2,8 @@
 
 #include "base/strings/Editors.h"
 #include "controls/DialogControls.h"
-#include "controls/PictureList.h"
-#include "controls/ShowPictureWnd.h"
+#include "controls/images/PictureList.h"
+#include "controls/images/ShowPictureWnd.h"
 #include "files/CustSectionList.h"
 #include "lists/ButtonImages.h"
 #include "model/CustSection.h"

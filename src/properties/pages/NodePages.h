@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TreeNode.h"
+#include "controls/tree/CuiTreeNode.h"
 #include "properties/pages/PropertyPage.h"
 
 /// What the page of a node is made from. The node's object is alive.

@@ -1,6 +1,6 @@
 // The pages of ribbon tabs and panels, and of the items of panels and quick access toolbars.
 
-#include "controls/TreeItem.h"
+#include "controls/tree/CuiTreeItem.h"
 #include "model/Commands.h"
 #include "model/Ribbon.h"
 #include "properties/PropertyEdits.h"

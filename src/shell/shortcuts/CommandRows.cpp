@@ -1,7 +1,7 @@
 #include "shell/shortcuts/CommandRows.h"
 
-#include "controls/IndexImageList.h"
-#include "controls/ListModel.h"
+#include "controls/images/IndexImageList.h"
+#include "controls/list/ListModel.h"
 #include "model/CustSection.h"
 #include "services/System.h"
 #include "services/UiService.h"

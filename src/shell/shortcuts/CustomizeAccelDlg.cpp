@@ -5,7 +5,7 @@
 #include "base/strings/Messages.h"
 #include "base/strings/Shortcuts.h"
 #include "controls/DialogControls.h"
-#include "controls/ListModel.h"
+#include "controls/list/ListModel.h"
 #include "model/Accelerators.h"
 #include "model/CustSection.h"
 #include "platform/Paths.h"

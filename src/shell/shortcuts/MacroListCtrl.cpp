@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "base/strings/Shortcuts.h"
-#include "controls/ListModel.h"
+#include "controls/list/ListModel.h"
 #include "model/CustSection.h"
 #include "rules/CommandImport.h"
 #include "services/LoadedSections.h"

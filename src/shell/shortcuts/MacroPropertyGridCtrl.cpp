@@ -2,9 +2,9 @@
 
 #include "base/strings/Shortcuts.h"
 #include "controls/ControlIds.h"
-#include "controls/PropertiesCells.h"
-#include "controls/PropertiesInfoShow.h"
-#include "controls/PropertiesList.h"
+#include "controls/grid/PropertiesCells.h"
+#include "controls/grid/PropertiesInfoShow.h"
+#include "controls/grid/PropertiesList.h"
 #include "model/Commands.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "support/tree/TreeChecks.h"
 
 #include "base/Text.h"
-#include "controls/TreeCtrl.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "tree/NodeLookup.h"
 #include "tree/TreeSynchronizer.h"
 

@@ -1,0 +1,165 @@
+#include "controls/list/ListModel.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+struct SortKey
+{
+    std::u16string_view text;
+    size_t row = 0;
+};
+
+} // namespace
+
+void CListModel::SetColumns(const QList<ListColumn>& columns)
+{
+    beginResetModel();
+    m_columns = columns;
+    endResetModel();
+}
+
+void CListModel::SetRows(ListRows rows, std::optional<ListOrder> order)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    if (order)
+        SortRows(*order);
+    NumberRows();
+    endResetModel();
+}
+
+ListRows CListModel::TakeRows()
+{
+    beginResetModel();
+    ListRows rows = std::exchange(m_rows, {});
+    endResetModel();
+    for (const auto& row : rows) {
+        if (std::exchange(row->imageLoaded, false))
+            RegisterItemImage(row.get(), {});
+    }
+    return rows;
+}
+
+void CListModel::Sort(ListOrder order)
+{
+    Q_EMIT layoutAboutToBeChanged();
+    SortRows(order);
+
+    std::vector<int> newPositions(m_rows.size());
+    for (int position = 0; const auto& row : m_rows)
+        newPositions[row->rowIndex] = position++;
+    NumberRows();
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& old : before)
+        after.append(index(newPositions[old.row()], old.column()));
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged();
+}
+
+void CListModel::SortRows(ListOrder order)
+{
+    // Folding all texts at once is several times faster than ignoring case in every comparison. Qt folds character by
+    // character, so each text keeps its place.
+    QString texts;
+    for (const auto& row : m_rows)
+        texts += row->texts.value(order.column);
+    const std::u16string folded = std::move(texts).toCaseFolded().toStdU16String();
+
+    std::vector<SortKey> keys;
+    keys.reserve(m_rows.size());
+    for (size_t start = 0; const auto& row : m_rows) {
+        const auto length = static_cast<size_t>(row->texts.value(order.column).size());
+        keys.push_back({std::u16string_view(folded).substr(start, length), keys.size()});
+        start += length;
+    }
+    if (order.ascending)
+        std::ranges::stable_sort(keys, std::less(), &SortKey::text);
+    else
+        std::ranges::stable_sort(keys, std::greater(), &SortKey::text);
+
+    ListRows sorted;
+    sorted.reserve(m_rows.size());
+    for (const SortKey& key : keys)
+        sorted.push_back(std::move(m_rows[key.row]));
+    m_rows = std::move(sorted);
+}
+
+void CListModel::NumberRows()
+{
+    for (int position = 0; const auto& row : m_rows)
+        row->rowIndex = position++;
+}
+
+ListRow* CListModel::GetRow(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_rows[row].get() : nullptr;
+}
+
+void CListModel::SetText(int row, int column, const QString& text)
+{
+    ListRow* record = GetRow(row);
+    if (!record || column < 0 || column >= record->texts.size())
+        return;
+    record->texts[column] = text;
+    AnnounceChange(row);
+}
+
+void CListModel::SetTexts(int row, const QStringList& texts)
+{
+    if (ListRow* record = GetRow(row); record && std::exchange(record->texts, texts) != texts)
+        AnnounceChange(row);
+}
+
+bool CListModel::EnsureImage(int row) const
+{
+    ListRow& record = *m_rows[row];
+    if (!std::exchange(record.imageLoaded, true) && !HasItemImage(&record))
+        RegisterItemImage(&record, record.LoadImage());
+    return HasItemImage(&record);
+}
+
+void CListModel::ForgetImage(int row)
+{
+    if (ListRow* record = GetRow(row)) {
+        RegisterItemImage(record, {});
+        record->imageLoaded = false;
+        AnnounceChange(row);
+    }
+}
+
+void CListModel::AnnounceChange(int row)
+{
+    // The whole row, because a long text runs on into the next columns.
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int CListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int CListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant CListModel::data(const QModelIndex& index, int role) const
+{
+    if (const ListRow* record = GetRow(index.row()); record && role == Qt::DisplayRole)
+        return record->texts.value(index.column());
+    if (role == Qt::SizeHintRole)
+        return QSize(0, kListRowHeight);
+    return {};
+}
+
+QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_columns.value(section).heading;
+    return {};
+}

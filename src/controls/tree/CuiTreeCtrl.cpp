@@ -1,0 +1,399 @@
+#include "controls/tree/CuiTreeCtrl.h"
+
+#include "base/Icons.h"
+#include "base/Text.h"
+#include "controls/Appearance.h"
+#include "controls/tree/TreeDelegate.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kFirstTreeIcon = kIconFile;
+constexpr int kLastTreeIcon = kIconImageTileMenuItem;
+constexpr QSize kIconSize{16, 16};
+constexpr int kIndentation = 19;
+/// How many rows, around those on show, the column is made wide enough for.
+constexpr int kMeasuredRows = 100;
+
+int InsertPosition(const QTreeWidgetItem& parent, int position)
+{
+    return position < 0 ? parent.childCount() : std::min(position, parent.childCount());
+}
+
+/// The record of the nearest child before the position that has one.
+CuiTreeNode* FindNodeBefore(const QTreeWidgetItem& parent, int position)
+{
+    CuiTreeNode* node = nullptr;
+    while (!node && position > 0)
+        node = GetNode(parent.child(--position));
+    return node;
+}
+
+CCuiTreeItem* CopyItem(const CCuiTreeItem& item)
+{
+    auto* copy = new CCuiTreeItem(item.GetText(), item.GetImage());
+    if (CCuiTreeCtrl::HasCheckBox(&item))
+        copy->setCheckState(0, item.checkState(0));
+    return copy;
+}
+
+bool IsWithin(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
+{
+    while (item && item != ancestor)
+        item = item->parent();
+    return item != nullptr;
+}
+
+} // namespace
+
+CCuiTreeCtrl::ChangeScope::ChangeScope(CCuiTreeCtrl& tree) : m_tree(tree)
+{
+    ++m_tree.m_nChangeDepth;
+}
+
+CCuiTreeCtrl::ChangeScope::~ChangeScope()
+{
+    if (--m_tree.m_nChangeDepth == 0 && std::exchange(m_tree.m_bItemsDeleted, false))
+        Q_EMIT m_tree.ItemsDeleted();
+}
+
+CCuiTreeCtrl::CCuiTreeCtrl(QWidget* parent)
+    : QTreeWidget(parent),
+      CNotifySender(this),
+      m_pDelegate(new CTreeDelegate(this)),
+      m_pDropTarget(std::make_unique<CDropTarget>(this))
+{
+    for (int id = kFirstTreeIcon; id <= kLastTreeIcon; ++id)
+        m_imageList.append(LoadResIcon(id));
+    setItemDelegate(m_pDelegate);
+    setIconSize(kIconSize);
+    setIndentation(kIndentation);
+    setUniformRowHeights(true);
+    setEditTriggers(SelectedClicked);
+
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setResizeContentsPrecision(kMeasuredRows);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+CCuiTreeCtrl::~CCuiTreeCtrl()
+{
+    // The owner is usually half destroyed by now.
+    m_pNotifyWnd = nullptr;
+    blockSignals(true);
+    DeleteAllItems();
+}
+
+int CCuiTreeCtrl::GetImageIndex(int iconId)
+{
+    return iconId >= kFirstTreeIcon && iconId <= kLastTreeIcon ? iconId - kFirstTreeIcon : 0;
+}
+
+QTreeWidgetItem* CCuiTreeCtrl::InsertNode(CuiNodeData data, QString text, int image, QTreeWidgetItem* parent,
+                                          int position, const std::function<void(CuiTreeNode&)>& fill)
+{
+    auto* item = new CCuiTreeItem(std::move(text), image);
+    if (!parent)
+        item->m_pNode = NewCuiTreeRootNode(std::move(data));
+    else if (CuiTreeNode* previous = FindNodeBefore(*parent, InsertPosition(*parent, position)))
+        item->m_pNode = InsertCuiTreeNodeAfter(std::move(data), *previous);
+    else
+        item->m_pNode = AddCuiTreeChildNode(std::move(data), *GetNode(parent));
+    item->m_pNode->item = item;
+    if (fill)
+        fill(*item->m_pNode);
+    return Insert(item, parent, position);
+}
+
+QTreeWidgetItem* CCuiTreeCtrl::InsertItemQuiet(const QString& text, int image, QTreeWidgetItem* parent, int position)
+{
+    return Insert(new CCuiTreeItem(text, image), parent, position);
+}
+
+QTreeWidgetItem* CCuiTreeCtrl::Insert(CCuiTreeItem* item, QTreeWidgetItem* parent, int position)
+{
+    m_bQuiet = true;
+    if (!parent)
+        parent = invisibleRootItem();
+    parent->insertChild(InsertPosition(*parent, position), item);
+    return item;
+}
+
+QTreeWidgetItem* CCuiTreeCtrl::CopySubtree(const QTreeWidgetItem* item, QTreeWidgetItem* parent, int position)
+{
+    // The copy is made aside, because its place may lie inside what is being copied.
+    CCuiTreeItem* copy = CopyItem(*CCuiTreeItem::From(item));
+    for (int index = 0; index < item->childCount(); ++index)
+        CopySubtree(item->child(index), copy);
+    return Insert(copy, parent, position);
+}
+
+void CCuiTreeCtrl::AttachNode(QTreeWidgetItem* item, CuiNodeData data)
+{
+    CuiTreeNode* node = AddCuiTreeChildNode(std::move(data), *GetNode(item->parent()));
+    node->item = item;
+    CCuiTreeItem::From(item)->m_pNode = node;
+    SyncNodeLinks(item->parent());
+}
+
+/// Puts the records of the item's children in the order of the items.
+void CCuiTreeCtrl::SyncNodeLinks(const QTreeWidgetItem* item)
+{
+    CuiTreeNode** link = &GetNode(item)->firstChild;
+    CuiTreeNode* previous = nullptr;
+    for (int index = 0; index < item->childCount(); ++index) {
+        if (CuiTreeNode* node = GetNode(item->child(index))) {
+            node->prevSibling = std::exchange(previous, node);
+            *std::exchange(link, &node->nextSibling) = node;
+        }
+    }
+    *link = nullptr;
+}
+
+void CCuiTreeCtrl::DeleteItem(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const ChangeScope change(*this);
+    m_bQuiet = true;
+    m_bItemsDeleted = true;
+    QTreeWidgetItem* parent = item->parent() ? item->parent() : invisibleRootItem();
+    if (IsWithin(currentItem(), item)) {
+        const int index = parent->indexOfChild(item);
+        QTreeWidgetItem* neighbour = parent->child(index + 1 < parent->childCount() ? index + 1 : index - 1);
+        setCurrentItem(neighbour ? neighbour : item->parent());
+    }
+    // The view looks at the item while it lets go of it, so the item must still be whole.
+    parent->removeChild(item);
+    CuiTreeNode* node = GetNode(item);
+    delete item;
+    DeleteCuiTreeNode(node);
+}
+
+void CCuiTreeCtrl::DeleteAllItems()
+{
+    const ChangeScope change(*this);
+    while (QTreeWidgetItem* root = GetRootItem())
+        DeleteItem(root);
+}
+
+void CCuiTreeCtrl::SelectItem(QTreeWidgetItem* item)
+{
+    const CTreeItemRef selected = item;
+    for (QTreeWidgetItem* ancestor = item ? item->parent() : nullptr; ancestor; ancestor = ancestor->parent())
+        ancestor->setExpanded(true);
+    setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    if (selected)
+        scrollToItem(selected);
+}
+
+void CCuiTreeCtrl::SelectItemQuiet(QTreeWidgetItem* item)
+{
+    m_bQuiet = true;
+    SelectItem(item);
+}
+
+void CCuiTreeCtrl::ClearCheckState(QTreeWidgetItem* item)
+{
+    if (HasCheckBox(item))
+        item->setData(0, Qt::CheckStateRole, {});
+}
+
+bool CCuiTreeCtrl::HasCheckBox(const QTreeWidgetItem* item)
+{
+    return item && item->data(0, Qt::CheckStateRole).isValid();
+}
+
+QStyleOptionViewItem CCuiTreeCtrl::GetItemOption(const QTreeWidgetItem* item) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = indexFromItem(item);
+    option.rect = visualRect(index);
+    m_pDelegate->initStyleOption(&option, index);
+    return option;
+}
+
+QRect CCuiTreeCtrl::GetCheckBoxRect(const QTreeWidgetItem* item) const
+{
+    if (!HasCheckBox(item))
+        return {};
+    const QStyleOptionViewItem option = GetItemOption(item);
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+}
+
+QRect CCuiTreeCtrl::GetLabelRect(const QTreeWidgetItem* item) const
+{
+    const QStyleOptionViewItem option = GetItemOption(item);
+    const int left = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).left();
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return {left, option.rect.top(), option.fontMetrics.horizontalAdvance(option.text) + 2 * margin,
+            option.rect.height()};
+}
+
+int CCuiTreeCtrl::sizeHintForColumn(int column) const
+{
+    // The one column fills the view, and grows past it when a label needs the room.
+    return std::max(QTreeWidget::sizeHintForColumn(column), viewport()->width());
+}
+
+bool CCuiTreeCtrl::CanRename(const QTreeWidgetItem* item) const
+{
+    return CanRenameNode(GetNode(item), m_bRenameFlyoutsOnly);
+}
+
+void CCuiTreeCtrl::EditLabel(QTreeWidgetItem* item)
+{
+    if (!CanRename(item) || IsEditingLabel())
+        return;
+    scrollToItem(item);
+    edit(indexFromItem(item), AllEditTriggers, nullptr);
+}
+
+bool CCuiTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    QTreeWidgetItem* item = itemFromIndex(index);
+    // Whoever clicks the selected item to come back to the tree doesn't mean to rename it.
+    if (!CanRename(item) || (trigger == SelectedClicked && m_bFocusingClick))
+        return false;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+void CCuiTreeCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
+{
+    const bool hadFocus = window()->focusWidget() == editor;
+    // Tab must not go on to edit the next item.
+    QTreeWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // The base class takes the focus back only in an active window, which after a message box this is not yet.
+    if (hadFocus)
+        setFocus();
+}
+
+void CCuiTreeCtrl::EndLabelEdit(QTreeWidgetItem* item, const QString& text)
+{
+    // The view also commits when the edited item is being deleted.
+    if (!item || m_nChangeDepth > 0)
+        return;
+    QString label = text.trimmed();
+    RemoveFirst(label, u'&');
+    m_strEditedLabel = label;
+    m_hEditedItem = item;
+    if (m_bNotifyArmed && !EqualsNoCase(label, item->text(0)) && Notify(CTN_ENDLABELEDIT) && m_hEditedItem)
+        m_hEditedItem->setText(0, label);
+}
+
+void CCuiTreeCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeWidget::currentChanged(current, previous);
+    if (std::exchange(m_bNotifyArmed, true) && !m_bQuiet && m_nChangeDepth == 0)
+        Notify(CTN_SELCHANGED);
+}
+
+QItemSelectionModel::SelectionFlags CCuiTreeCtrl::selectionCommand(const QModelIndex& index, const QEvent*) const
+{
+    // The current item is always the selected one, also after a click with Ctrl held or on empty space.
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+bool CCuiTreeCtrl::event(QEvent* event)
+{
+    // The items are painted on the viewport, so a paint event that comes here is for the frame.
+    if (event->type() != QEvent::Paint)
+        return QTreeWidget::event(event);
+    PaintFramedBackground(*this);
+    return true;
+}
+
+void CCuiTreeCtrl::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    m_bFocusingClick = event->reason() == Qt::MouseFocusReason;
+    // A context menu only borrows the focus.
+    if (event->reason() != Qt::PopupFocusReason && m_nChangeDepth == 0)
+        Notify(CTN_SELCHANGED);
+}
+
+void CCuiTreeCtrl::OnUserInput()
+{
+    m_bNotifyArmed = true;
+    m_bQuiet = false;
+}
+
+void CCuiTreeCtrl::keyPressEvent(QKeyEvent* event)
+{
+    OnUserInput();
+    const int key = event->key();
+    if (m_bDragging) {
+        if (key == Qt::Key_Escape)
+            EndDrag();
+    } else if (key == Qt::Key_F2 && m_bF2Edit) {
+        EditLabel(currentItem());
+    } else if (key == Qt::Key_Delete && !IsEditingLabel()) {
+        Notify(CTN_DELETEKEY);
+    } else {
+        QTreeWidget::keyPressEvent(event);
+    }
+}
+
+void CCuiTreeCtrl::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && m_bCheckBoxes && !event->isAutoRepeat() && !IsEditingLabel())
+        ToggleCheckBox(currentItem());
+    else
+        QTreeWidget::keyReleaseEvent(event);
+}
+
+void CCuiTreeCtrl::ToggleCheckBox(QTreeWidgetItem* item)
+{
+    if (!HasCheckBox(item))
+        return;
+    item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    m_hDragItem = item;
+    Notify(CTN_CHECKCLICK);
+    m_hDragItem = nullptr;
+}
+
+void CCuiTreeCtrl::mousePressEvent(QMouseEvent* event)
+{
+    OnUserInput();
+    if (m_bDragging) {
+        EndDrag();
+    } else if (event->button() == Qt::RightButton) {
+        OnRightPress(*event);
+    } else if (event->button() == Qt::LeftButton) {
+        const QPoint point = event->pos();
+        const CTreeItemRef item = itemAt(point);
+        const bool onCheckBox = GetCheckBoxRect(item).contains(point);
+        const bool onBranch = item && point.x() < visualItemRect(item).left();
+        m_press = {onCheckBox || onBranch ? nullptr : item.Get(), point, event->timestamp()};
+        m_bPressMoved = false;
+        QTreeWidget::mousePressEvent(event);
+        if (onCheckBox)
+            ToggleCheckBox(item);
+    }
+}
+
+void CCuiTreeCtrl::OnRightPress(const QMouseEvent& event)
+{
+    const CTreeItemRef item = itemAt(event.pos());
+    if (!item)
+        return;
+    SelectItem(item);
+    m_ptRightClick = event.globalPosition().toPoint();
+    if (item)
+        Notify(CTN_RCLICK);
+}
+
+void CCuiTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint point = event->pos();
+    if (event->button() != Qt::LeftButton || GetCheckBoxRect(itemAt(point)).contains(point))
+        mousePressEvent(event);
+    else
+        QTreeWidget::mouseDoubleClickEvent(event);
+}
