@@ -235,7 +235,7 @@ void CTabCuiDef::OnElementRenamed(const CuiTreeNode& node)
         OnFileRenamed();
     // A shortcut goes by the name of its command.
     if (const auto* shortcut = node.Object<CNyMenuAccelerator>()) {
-        if (CNyMenuMacro* command = FindCommand(node.section, shortcut->GetMacroId()))
+        if (CNyMenuMacro* command = FindMacroById(node.section, shortcut->GetMacroId()))
             m_properties.OnCommandRenamed(command);
     }
     // A tab's page keeps its values until it is shown again.
