@@ -17,7 +17,7 @@ EditContext::EditContext(QWidget& page, CTreeSynchronizer& synchronizer, EditTab
     : QObject(&page), m_page(page), m_synchronizer(synchronizer), m_tab(tab)
 {
     m_renameTimer.setSingleShot(true);
-    connect(&m_renameTimer, &QTimer::timeout, this, &EditContext::OnRenameTimer);
+    connect(&m_renameTimer, &QTimer::timeout, this, &EditContext::OnTimer);
 }
 
 void EditContext::MakePartners(EditContext& left, EditContext& right)
@@ -57,7 +57,7 @@ void EditContext::StartRename(QTreeWidgetItem* item)
     m_renameTimer.start(kRenameDelay);
 }
 
-void EditContext::OnRenameTimer()
+void EditContext::OnTimer()
 {
     if (GetTree().isVisible())
         GetTree().EditLabel(m_hRenameItem);

@@ -59,7 +59,7 @@ Q_SIGNALS:
     void ItemRenamed(const CuiTreeNode& node);
 
 private:
-    void OnRenameTimer();
+    void OnTimer();
 
     QWidget& m_page;
     CTreeSynchronizer& m_synchronizer;

@@ -117,14 +117,17 @@ void CElementCommands::Run(ContextCommandId id) const
         RunOnNode(m_context, id, GetSelectedNode());
 }
 
-void CElementCommands::DeleteShortcut(CNyMenuAccelerator* shortcut) const
+void CElementCommands::OnDeleteAccelerator(CNyMenuAccelerator* shortcut) const
 {
     if (!shortcut)
         return;
     CNyCustSection* file = shortcut->GetCustSection();
-    QTreeWidgetItem* category = FindCategoryNode(m_context.GetTree().GetRootItem(), file, kKeyboardShortcut);
-    if (const CuiTreeNode* node = GetNode(FindChildItemByObject(category, shortcut)))
+    const CCuiTreeCtrl& tree = m_context.GetTree();
+    if (const CuiTreeNode* node = GetNode(FindNodeBySectionAndObject(tree.GetRootItem(), file, shortcut))) {
         RunOnNode(m_context, ID_CUI_SHORTCUT_DELETE, node);
-    else if (GetMenuAcceleratorAction(shortcut, file)->Delete() == kActionOk)
+    } else if (GetMenuAcceleratorAction(shortcut, file)->Delete() == kActionOk) {
         Q_EMIT m_context.ShortcutsChanged();
+        // The page on show is that of the deleted row.
+        m_context.SelectEdited(tree.currentItem());
+    }
 }

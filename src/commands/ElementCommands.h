@@ -26,7 +26,7 @@ public:
     /// Copy, are not run here.
     void Run(ContextCommandId id) const;
     /// Deletes a shortcut of any working copy, whether or not the tree shows it.
-    void DeleteShortcut(CNyMenuAccelerator* shortcut) const;
+    void OnDeleteAccelerator(CNyMenuAccelerator* shortcut) const;
 
 private:
     const CuiTreeNode* GetSelectedNode() const;

@@ -205,11 +205,6 @@ CNyAction* BindNode(const CuiTreeNode& node, CNyWorkspaceRoot* workspaces)
     return std::visit([](CNyAction* rule) { return rule; }, Bind(node, workspaces));
 }
 
-CNyCustSection* GetElementFile(const CuiTreeNode& node)
-{
-    return node.object ? node.object->GetCustSection() : nullptr;
-}
-
 bool IsPullDownNode(const CuiTreeNode& node)
 {
     return node.kind == kMenu || node.kind == CuiNodeKind::kSubMenu;
@@ -233,11 +228,6 @@ ActionResult CopyNode(const CuiTreeNode& node)
 
 CNyObject* DuplicateNode(const CuiTreeNode& node)
 {
-    // A tablet cell has no room for a copy beside it.
-    if (auto* cell = BindNodeAs<CNyTabletMenuItemAction>(node)) {
-        cell->Duplicate();
-        return nullptr;
-    }
     return Apply<CNyObject*>(node, nullptr, nullptr,
                              [](auto* rule) -> decltype(rule->Duplicate()) { return rule->Duplicate(); });
 }
@@ -250,10 +240,4 @@ ActionResult DeleteNode(const CuiTreeNode& node, CNyWorkspaceRoot* workspaces)
 ActionResult RenameNode(const CuiTreeNode& node, const QString& name)
 {
     return Apply(node, nullptr, [&](auto* rule) -> decltype(rule->Rename(name)) { return rule->Rename(name); });
-}
-
-ActionResult ClearNodeAssignment(const CuiTreeNode& node)
-{
-    return Apply(node, nullptr,
-                 [](auto* rule) -> decltype(rule->ClearAssignment()) { return rule->ClearAssignment(); });
 }

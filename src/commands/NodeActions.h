@@ -17,9 +17,6 @@ Rule* BindNodeAs(const CuiTreeNode& node, CNyWorkspaceRoot* workspaces = nullptr
     return dynamic_cast<Rule*>(BindNode(node, workspaces));
 }
 
-/// The file that holds the node's element; null when that is gone.
-CNyCustSection* GetElementFile(const CuiTreeNode& node);
-
 /// Whether the node lies among the pull-down menus, and not among the shortcut menus.
 bool IsPullDownNode(const CuiTreeNode& node);
 
@@ -35,4 +32,3 @@ CNyObject* DuplicateNode(const CuiTreeNode& node);
 /// Also removes the references that the element's file and the workspaces hold to it.
 ActionResult DeleteNode(const CuiTreeNode& node, CNyWorkspaceRoot* workspaces);
 ActionResult RenameNode(const CuiTreeNode& node, const QString& name);
-ActionResult ClearNodeAssignment(const CuiTreeNode& node);

@@ -14,13 +14,21 @@ namespace {
 
 using QuickAccessRule = CNyQuickAccessToolbarAction;
 using RowRule = CNyRibbonRowAction;
+using ItemRule = CNyQuickAccessItemAction;
 
-ActionResult OnInsertSeparator(NodeEdit& edit)
+constexpr auto OnNewQuickAccessToolbar = OnAddNew<CNyQuickAccessToolbarRootAction>;
+constexpr auto OnNewQuickAccessDropDown = OnNearest<QuickAccessRule, &QuickAccessRule::AppendDropDown>;
+constexpr auto OnNewRibbonPanel = OnAddNew<CNyRibbonPanelSourceCollectionAction>;
+constexpr auto OnNewRibbonSubPanel = OnNearest<RowRule, &RowRule::NewSubPanel>;
+constexpr auto OnNewRibbonDropDown = OnNearest<RowRule, &RowRule::AppendDropDown>;
+constexpr auto OnAddRibbonSeparator = OnNearest<RowRule, &RowRule::AppendSeparator>;
+constexpr auto OnInsertRibbonSeparator = OnNearest<ItemRule, &ItemRule::InsertSeparator>;
+constexpr auto OnNewRibbonTab = OnAddNew<CNyRibbonTabSourceCollectionAction>;
+
+ActionResult OnInsertQuickAccessSeparator(NodeEdit& edit)
 {
-    if (auto* item = edit.Bind<CNyQuickAccessItemAction>())
-        return item->InsertSeparator();
     auto* toolbar = edit.Bind<QuickAccessRule>();
-    return toolbar ? toolbar->InsertSeparator(kAppend) : kActionInvalidArgument;
+    return toolbar ? toolbar->InsertSeparator(kAppend) : OnInsertRibbonSeparator(edit);
 }
 
 ActionResult OnNewRibbonRow(NodeEdit& edit)
@@ -82,27 +90,26 @@ void RefreshTabState(NodeEdit& edit)
 using enum CommandHandler::Trait;
 
 constexpr CommandHandler kHandlers[] = {
-    {ID_CUI_QAT_NEW, OnAddNew<CNyQuickAccessToolbarRootAction>, RefreshFolder, FirstInserted, kStartsRename},
+    {ID_CUI_QAT_NEW, OnNewQuickAccessToolbar, RefreshFolder, FirstInserted, kStartsRename},
     {ID_CUI_QAT_DELETE, OnDeleteElement, RefreshParent, NextOrPrevious},
     {ID_CUI_QAT_DUPLICATE, OnDuplicateElement, RefreshParent, FirstInserted},
     {ID_CUI_QAT_COPY, OnCopyElement},
     {ID_CUI_QAT_PASTE, OnPasteElement, RefreshFolder, FirstInserted, kPastes},
-    {ID_CUI_QAT_INSERT_SEPARATOR, OnInsertSeparator, RefreshQuickAccessToolbar, FirstInserted},
-    {ID_CUI_QAT_NEW_DROPDOWN, OnNearest<QuickAccessRule, &QuickAccessRule::AppendDropDown>, RefreshQuickAccessToolbar,
-     FirstInserted, kStartsRename},
+    {ID_CUI_QAT_INSERT_SEPARATOR, OnInsertQuickAccessSeparator, RefreshQuickAccessToolbar, FirstInserted},
+    {ID_CUI_QAT_NEW_DROPDOWN, OnNewQuickAccessDropDown, RefreshQuickAccessToolbar, FirstInserted, kStartsRename},
 
-    {ID_CUI_PANEL_NEW, OnAddNew<CNyRibbonPanelSourceCollectionAction>, RefreshFolder, FirstInserted, kStartsRename},
+    {ID_CUI_PANEL_NEW, OnNewRibbonPanel, RefreshFolder, FirstInserted, kStartsRename},
     {ID_CUI_PANEL_NEW_ROW, OnNewRibbonRow, RefreshPanel, FirstInserted},
-    {ID_CUI_PANEL_NEW_SUBPANEL, OnNearest<RowRule, &RowRule::NewSubPanel>, RefreshPanel, FirstInserted},
-    {ID_CUI_PANEL_NEW_DROPDOWN, OnNearest<RowRule, &RowRule::AppendDropDown>, RefreshSelf, FirstInserted},
-    {ID_CUI_PANEL_ADD_SEPARATOR, OnNearest<RowRule, &RowRule::AppendSeparator>, RefreshSelf, FirstInserted},
-    {ID_CUI_PANEL_SPLIT_INSERT_SEPARATOR, OnInsertSeparator, RefreshSelf, FirstInserted},
+    {ID_CUI_PANEL_NEW_SUBPANEL, OnNewRibbonSubPanel, RefreshPanel, FirstInserted},
+    {ID_CUI_PANEL_NEW_DROPDOWN, OnNewRibbonDropDown, RefreshSelf, FirstInserted},
+    {ID_CUI_PANEL_ADD_SEPARATOR, OnAddRibbonSeparator, RefreshSelf, FirstInserted},
+    {ID_CUI_PANEL_SPLIT_INSERT_SEPARATOR, OnInsertRibbonSeparator, RefreshSelf, FirstInserted},
     {ID_CUI_PANEL_DELETE, OnDeleteElement, RefreshAfterPanelDelete, NextOrPrevious},
     {ID_CUI_PANEL_DUPLICATE, OnDuplicateElement, RefreshParent, FirstInserted},
     {ID_CUI_PANEL_COPY, OnCopyElement},
     {ID_CUI_PANEL_PASTE, OnPasteElement, RefreshFolder, FirstInserted, kPastes},
 
-    {ID_CUI_TAB_NEW, OnAddNew<CNyRibbonTabSourceCollectionAction>, RefreshFolder, FirstInserted, kStartsRename},
+    {ID_CUI_TAB_NEW, OnNewRibbonTab, RefreshFolder, FirstInserted, kStartsRename},
     {ID_CUI_TAB_DELETE, OnDeleteElement, RefreshParent, NextOrPrevious},
     {ID_CUI_TAB_DUPLICATE, OnDuplicateElement, RefreshFolder, FirstInserted},
     {ID_CUI_TAB_COPY, OnCopyElement},

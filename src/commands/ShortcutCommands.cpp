@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr auto OnNewDoubleClickAction = OnAddNew<CNyDoubleClickRootAction>;
+
 void RefreshShortcuts(NodeEdit& edit)
 {
     RefreshFolder(edit);
@@ -21,7 +23,7 @@ constexpr CommandHandler kHandlers[] = {
     {ID_CUI_SHORTCUT_PASTE, OnPasteElement, RefreshShortcuts, FirstInserted, kPastes},
 
     // The icon of an action tells whether one of a later file overrides it.
-    {ID_CUI_DBLCLICK_NEW, OnAddNew<CNyDoubleClickRootAction>, RefreshFolder, FirstInserted, kStartsRename},
+    {ID_CUI_DBLCLICK_NEW, OnNewDoubleClickAction, RefreshFolder, FirstInserted, kStartsRename},
     {ID_CUI_DBLCLICK_DELETE, OnDeleteElement, RefreshFolderEverywhere, NextOrPrevious},
     {ID_CUI_DBLCLICK_DUPLICATE, OnDuplicateElement, RefreshFolderEverywhere, FirstInserted},
     {ID_CUI_DBLCLICK_COPY, OnCopyElement},

@@ -83,14 +83,18 @@ bool IsControlPastedOnItself(const CuiTreeNode& node)
     return node.Object<CNyToolbarControl>() && GetClipboardEntries() == ElementList<CNyObject>{node.object.Get()};
 }
 
+ActionResult PasteToolbarAsNew(NodeEdit& edit, CNyToolbarRootAction& toolbars)
+{
+    CNyToolbar* last = nullptr;
+    const ActionResult result = toolbars.Paste(&last);
+    edit.created = last;
+    return AddCreatedToWorkspaces(edit, result);
+}
+
 ActionResult OnPasteToolbarElement(NodeEdit& edit)
 {
-    if (auto* toolbars = edit.Bind<CNyToolbarRootAction>()) {
-        CNyToolbar* last = nullptr;
-        const ActionResult result = toolbars->Paste(&last);
-        edit.created = last;
-        return AddCreatedToWorkspaces(edit, result);
-    }
+    if (auto* toolbars = edit.Bind<CNyToolbarRootAction>())
+        return PasteToolbarAsNew(edit, *toolbars);
     if (!edit.context.IsTransfer() && IsControlPastedOnItself(edit.Node()))
         return kActionInvalidArgument;
     if (auto* item = BindItemToInsertAfter(edit))

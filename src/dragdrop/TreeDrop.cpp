@@ -1,7 +1,6 @@
 #include "dragdrop/TreeDrop.h"
 
 #include "commands/EditContext.h"
-#include "commands/NodeActions.h"
 #include "tree/NodeLookup.h"
 
 DropSlot DropSlot::Beside(const CuiTreeNode& target, bool above)
@@ -16,7 +15,7 @@ CNyWorkspaceRoot* TreeDrop::GetWorkspaces() const
 
 bool TreeDrop::IsWithinFile() const
 {
-    return GetElementFile(dragged) == GetElementFile(target);
+    return dragged.object && target.object && dragged.object->GetCustSection() == target.object->GetCustSection();
 }
 
 QTreeWidgetItem* TreeDrop::GetLosingParent() const

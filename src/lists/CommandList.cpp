@@ -73,6 +73,16 @@ ListRows MakeControlElementRows()
     return rows;
 }
 
+int CountCommands(const CCustSectionList& sections)
+{
+    int count = 0;
+    for (const CNyCustSection* file : sections.All()) {
+        for (const CNyMacroGroup* group : *file->GetMenuGroup()->GetMacroGroups())
+            count += group->Items().GetCount();
+    }
+    return count;
+}
+
 } // namespace
 
 QPixmap CommandRowData::LoadImage() const
@@ -165,6 +175,8 @@ CommandFilter CCommandList::GetComboFilter() const
 
 void CCommandList::FillCommandList(const CommandFilter& filter)
 {
+    m_filter = filter;
+    m_nCommandsInFiles = CountCommands(m_sections);
     const bool showsControls = filter.categoryData == kControlElementsEntry;
     m_list.m_bEditLocked = showsControls;
     m_list.SetRows(showsControls ? MakeControlElementRows()
@@ -177,6 +189,15 @@ void CCommandList::RefillCommandList()
     CommandFilter filter = GetComboFilter();
     filter.search = m_editSearch.text();
     FillCommandList(filter);
+}
+
+void CCommandList::ShowImportedCommands()
+{
+    if (CountCommands(m_sections) == m_nCommandsInFiles)
+        return;
+    const CNyMenuMacro* current = GetCurrentCommand();
+    FillCommandList(m_filter);
+    SelectCommandInList(current);
 }
 
 void CCommandList::OnCategoryComboSelChange()

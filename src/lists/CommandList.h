@@ -70,6 +70,9 @@ public:
     void FillCommandList(const CommandFilter& filter);
     /// By what the two combos and the search box say.
     void RefillCommandList();
+    /// Repeats the last fill if the files have gained commands since, as they do when an element is copied from one to
+    /// another. The current command stays selected.
+    void ShowImportedCommands();
 
     // What the controls report.
 
@@ -111,4 +114,7 @@ private:
     const QComboBox& m_comboFiles;
     const CCustSectionList& m_sections;
     bool m_bSearchIconShown = true;
+    // As of the last fill.
+    CommandFilter m_filter;
+    int m_nCommandsInFiles = 0;
 };

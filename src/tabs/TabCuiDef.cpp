@@ -66,7 +66,7 @@ void CTabCuiDef::ConnectLists()
     connect(&m_commandList, &CCommandList::CommandRenamed, &m_properties, &CElementProperties::OnCommandRenamed);
     connect(&m_shortcutList, &CShortcutList::KeysChanged, &m_properties, &CElementProperties::RefreshPage);
     connect(&m_properties, &CElementProperties::FileRenamed, this, &CTabCuiDef::OnFileRenamed);
-    connect(&m_context, &EditContext::ItemSelected, &m_properties, &CElementProperties::ShowItemProperties);
+    connect(&m_context, &EditContext::ItemSelected, this, &CTabCuiDef::OnElementEdited);
     connect(&m_context, &EditContext::ItemRenamed, this, &CTabCuiDef::OnElementRenamed);
     connect(&m_context, &EditContext::ShortcutsChanged, &m_shortcutList, &CShortcutList::FillShortcutList);
 }
@@ -229,6 +229,13 @@ void CTabCuiDef::OnFileRenamed()
     m_context.RefreshCategoryEverywhere(CuiNodeKind::kToolbar);
 }
 
+void CTabCuiDef::OnElementEdited(QTreeWidgetItem* selected)
+{
+    // The page selects its command in the list, so the row must be there first.
+    m_commandList.ShowImportedCommands();
+    m_properties.ShowItemProperties(selected);
+}
+
 void CTabCuiDef::OnElementRenamed(const CuiTreeNode& node)
 {
     if (node.kind == CuiNodeKind::kFile)
@@ -299,7 +306,7 @@ void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
         m_commandList.CopySelectedCommands();
         break;
     case ID_CUI_SHORTCUT_LIST_DELETE:
-        m_commands.DeleteShortcut(m_shortcutList.GetCurrentShortcut());
+        m_commands.OnDeleteAccelerator(m_shortcutList.GetCurrentShortcut());
         break;
     case ID_CUI_TOOLBAR_PASTE:
         if (GetClipboardKind() == kClipNone)

@@ -55,6 +55,7 @@ private:
     void EditButtonImage();
     void RunFindDialog(FindTab tab, SearchOptions options = {});
     void OnFileRenamed();
+    void OnElementEdited(QTreeWidgetItem* selected);
     void OnElementRenamed(const CuiTreeNode& node);
     /// Runs what was chosen from a context menu, if anything was.
     void OnContextMenuCommand(std::optional<ContextCommandId> id);

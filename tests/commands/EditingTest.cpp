@@ -178,6 +178,19 @@ TEST_F(Editing, CopyToRibbonPanelsMakesThePanelInTheFileAtTheRoot)
     EXPECT_TRUE(TreesAreFresh());
 }
 
+TEST_F(Editing, ImportedCommandsShowInTheCommandListAtOnce)
+{
+    Open();
+    editor.SelectCommand("Quit");
+    editor.Choose("Copy To Ribbon Panels", InExtra("Toolbars/Build"));
+    EXPECT_EQ(editor.Column(editor.Commands(), 1).count("Wall"), 2);
+
+    user::Click(user::CentreOf(&editor.Control<QWidget>("IDC_COMMAND_SEARCH")));
+    user::Type("circ");
+    CopyAndPaste("MAIN/Toolbars/Arcs", InExtra("Toolbars"));
+    EXPECT_THAT(editor.Column(editor.Commands(), 2), ElementsAre("MAIN", "EXTRA"));
+}
+
 TEST_F(Editing, DeletingADoubleClickActionRevivesTheOneItOverrode)
 {
     extra.DoubleClick("LINE", "Wall");
@@ -234,9 +247,11 @@ TEST_F(Editing, TheShortcutListDeletesAShortcutThatTheTreeDoesNotShow)
     editor.Select("MAIN/Keyboard Shortcuts/Line");
 
     for (const char* name : {"Wall", "Arc"}) {
+        user::Click(editor.SpotOfRow(editor.Shortcuts(), name));
         prompts.WillChooseEntry("Delete");
         prompts.WillAnswer(Answer::Yes);
         user::Click(editor.SpotOfRow(editor.Shortcuts(), name), Qt::RightButton);
+        EXPECT_EQ(editor.Value("Name"), "Line");
     }
 
     EXPECT_EQ(ShortcutsOf(editor.File("EXTRA"))->GetCount(), 0);

@@ -90,12 +90,14 @@ TEST_F(Rename, AShortcutRenamesItsCommandInBothLists)
     EXPECT_THAT(editor.Column(editor.Commands(), 1), Contains("Bow"));
 }
 
-TEST_F(Rename, TheMainFilesWorkspacesFollowARenamedPartialFile)
+TEST_F(Rename, TheMainFilesWorkspacesAndTheCommandListFollowARenamedPartialFile)
 {
     main.File()->GetWorkspaceRoot()->GetAt(0)->GetWSToolbarRoot()->GetAt(0)->SetMenuGroupName("EXTRA");
     Open();
     editor.Rename("MAIN/Partial Customization Files/EXTRA", "ANNEX");
     EXPECT_EQ(FirstToolbarGroup(editor.File()), "ANNEX");
+    EXPECT_THAT(editor.Column(editor.Commands(), 2), Contains("ANNEX"));
+    EXPECT_EQ(user::EntriesOf(editor.Control<QComboBox>("IDC_COMMAND_CATEGORY")).filter("ANNEX").size(), 1);
 }
 
 TEST_F(Rename, AFileOpenedInAPanelRewritesOnlyItsOwnReferences)

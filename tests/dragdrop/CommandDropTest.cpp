@@ -93,7 +93,7 @@ TEST_F(CommandDrop, OtherTargetsChangeNothingAndOnlyAFullTabletRowSaysWhy)
     EXPECT_EQ(editor.Selection(), "MAIN");
 }
 
-TEST_F(CommandDrop, ACommandOfAnotherFileIsImportedAndAShortcutGetsItsRow)
+TEST_F(CommandDrop, ACommandOfAnotherFileIsImportedAndBothListsShowIt)
 {
     OpenElements();
     editor.DragCommand("Pump", "MAIN/Ribbon/Panels/Shapes/Panel Dialog Box Launcher");
@@ -104,6 +104,8 @@ TEST_F(CommandDrop, ACommandOfAnotherFileIsImportedAndAShortcutGetsItsRow)
     EXPECT_TRUE(FindMacroById(editor.File(), "ID_Pump"));
     EXPECT_FALSE(editor.File("OTHER")->IsModified());
     EXPECT_THAT(editor.Column(ShortcutList(), 0), testing::Contains("Elbow"));
+    EXPECT_EQ(editor.Column(editor.Commands(), 1).count("Pump"), 2);
+    EXPECT_THAT(editor.Commands().GetRow(editor.Commands().m_nCurRow)->texts, ElementsAre("", "Elbow", "MAIN"));
 }
 
 TEST_F(CommandDrop, AFlyoutIntoAnotherFileEditsThatFilesToolbar)
