@@ -116,6 +116,10 @@ TEST_F(ContextMenus, PasteIsOfferedWhereTheClipboardFitsAndOnlyWhileItsElementEx
     Delete("MAIN/Toolbars/Modify");
     EXPECT_FALSE(canPaste("Toolbars"));
 
+    editor.Choose("Copy", InExtra("Toolbars/Build"));
+    editor.Choose("Unload", "MAIN/Partial Customization Files/EXTRA");
+    EXPECT_FALSE(canPaste("Toolbars"));
+
     editor.ChooseOnCommand("Copy", "Circle");
     EXPECT_TRUE(canPaste("Keyboard Shortcuts") && canPaste(kQuick + "/Open") && canPaste(kShapes + "/Row 1/Line"));
     EXPECT_FALSE(canPaste("Legacy") || canPaste(kTablet));

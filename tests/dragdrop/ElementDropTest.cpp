@@ -2,6 +2,7 @@
 
 #include "controls/list/CuiListCtrl.h"
 #include "controls/tree/CuiTreeCtrl.h"
+#include "rules/Collections.h"
 
 namespace {
 
@@ -252,6 +253,28 @@ TEST_F(ElementDrop, ACategoryHandsNoEarlierItemToTheOtherPanel)
     editor.Drag("MAIN/Toolbars/Modify", "MAIN/Menus");
     editor.Drag("MAIN/Toolbars", OnRight("OTHER/Toolbars"));
     EXPECT_EQ(Labels(OnRight("OTHER/Toolbars")), "Valves, Pipes");
+}
+
+// No tree lists contextual tab states, so their nodes are put in by hand, and anew after each drop.
+TEST_F(ElementDrop, TabsJoinAContextualTabStateAndChangePlacesInIt)
+{
+    main.Group()->GetRibbonRoot()->GetTabSelectorCollection()->Insert(kAppend, "TS")->InsertTabId(kAppend, "TAB_Home");
+    OpenTransfer();
+    CNyRibbonTabSelector* state = editor.File()->GetMenuGroup()->GetRibbonRoot()->GetTabSelectorCollection()->GetAt(0);
+    const auto drop = [&](const Node& dragged, const QString& target, Half half) {
+        CCuiTreeCtrl& tree = editor.Tree();
+        const CTreeItemRef item = tree.InsertNode({CuiNodeKind::kRibbonContextualTabState, state, editor.File()},
+                                                  "State", 0, editor.Item("MAIN/Ribbon"));
+        for (const QString& id : state->GetTabIds())
+            tree.InsertNode({CuiNodeKind::kRibbonStateTab, TabsOf(editor.File())->FindById(id), editor.File()}, id, 0,
+                            item);
+        editor.Drag(dragged, "MAIN/Ribbon/State" + target, half);
+        return state->GetTabIds().join(' ');
+    };
+
+    EXPECT_EQ(drop("MAIN/Ribbon/Tabs/View", "", Upper), "TAB_Home TAB_View");
+    EXPECT_EQ(drop(OnRight("OTHER/Ribbon/Tabs/Layout"), "/TAB_View", Upper), "TAB_Home TAB_Layout TAB_View");
+    EXPECT_EQ(drop("MAIN/Ribbon/State/TAB_Home", "/TAB_View", Upper), "TAB_Layout TAB_View TAB_Home");
 }
 
 TEST_F(ElementDrop, ADigitizerButtonIsCopiedToAnotherGroupWithANewId)
