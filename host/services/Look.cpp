@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kFontPixels = 12;
+constexpr QRgb kInactiveHighlight = 0xCFDDF0;
 
 struct PaletteRow
 {
@@ -30,12 +32,32 @@ constexpr PaletteRow kColors[] = {
     {QPalette::Shadow, 0x6E747B, 0x9AA0A6},      {QPalette::Link, 0x2F6FBF, 0x9AA0A6},
 };
 
-/// Fusion outlines check boxes and radio buttons in a shade of the window's colour, which is too faint on white.
+/// Fusion, with a few changes for legibility.
 class CHostStyle final : public QProxyStyle
 {
 public:
     CHostStyle() : QProxyStyle("Fusion") {}
 
+    /// Message boxes and file dialogs get the plain buttons of all other dialogs.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& icon, const QStyleOption* option) const override
+    {
+        if (mode != QIcon::Selected || icon.isNull())
+            return QProxyStyle::generatedIconPixmap(mode, icon, option);
+        QPixmap result = icon;
+        QPainter painter(&result);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        DrawIconPlate(painter, {{}, icon.deviceIndependentSize().toSize()});
+        painter.end();
+        return result;
+    }
+
+    /// Fusion outlines check boxes and radio buttons in a shade of the window's colour, which is too faint on white.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -61,6 +83,9 @@ void ApplyHostLook()
         palette.setColor(row.role, QColor(row.normal));
         palette.setColor(QPalette::Disabled, row.role, QColor(row.disabled));
     }
+    // Several lists show a selection at once; only the one with the keyboard shows it in full colour.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(kInactiveHighlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
     QApplication::setPalette(palette);
     QToolTip::setPalette(palette);
 
@@ -69,4 +94,15 @@ void ApplyHostLook()
     // In pixels, because the controls' rows and cells are.
     font.setPixelSize(kFontPixels);
     QApplication::setFont(font);
+}
+
+void DrawIconPlate(QPainter& painter, const QRect& icon)
+{
+    constexpr int kRadius = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(icon, kRadius, kRadius);
+    painter.restore();
 }

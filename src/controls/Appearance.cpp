@@ -28,9 +28,11 @@ void PaintFramedBackground(QWidget& widget)
 
 void DrawFrame(QPainter& painter, const QRect& rect, QColor color)
 {
-    painter.setPen(color);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    // On a screen of high density a pen would straddle the edge, and lose half of its width on two sides.
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, color);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, color);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), color);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), color);
 }
 
 void DrawCentred(QPainter& painter, const QRect& room, const QPixmap& image)

@@ -28,6 +28,7 @@ PropertiesPane::PropertiesPane(QWidget* page, CNotifyWnd* owner, const QRect& re
     QObject::connect(categorized, &QToolButton::clicked, propList, &PropertiesList::LayoutCategorized);
     QObject::connect(alphabetical, &QToolButton::clicked, propList, &PropertiesList::LayoutAlphabetical);
 
+    QWidget::setTabOrder(alphabetical, propList);
     propList->SetOwner(owner, IDC_PROPERTIES, "IDC_PROPERTIES");
     propHelp->resize(0, kHelpHeight);
     propHelp->m_title->setText(LoadResString(kStrCommand));

@@ -31,10 +31,10 @@ CRightColumn::CRightColumn(QWidget* page, CNotifyWnd* owner, const QRect& rect)
     : m_panePreview(CreatePane(kStrToolbarPreviewPane, page, rect, kPreviewHeight)),
       m_paneShortcuts(CreatePane(kStrKeyboardShortcuts, page, rect, kShortcutsHeight)),
       m_paneInfo(CreatePane(kStrInformationPane, page, rect, rect.height())),
-      m_paneProperties(page, owner, rect),
       m_splitterRight(CreatePlainBar(Qt::Horizontal, page)),
       m_listShortcuts(new CCuiListCtrl(m_paneShortcuts->m_client)),
       m_infoBox(new QTextEdit(m_paneInfo->m_client)),
+      m_paneProperties(page, owner, rect),
       m_btnResetDefaults(new QPushButton(LoadResString(kStrResetDefaults), m_paneProperties.pane->m_client))
 {
     m_listShortcuts->SetOwner(owner, IDC_SHORTCUT_LIST, "IDC_SHORTCUT_LIST");

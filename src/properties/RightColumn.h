@@ -30,11 +30,12 @@ public:
     StretchShrinkWnd* const m_panePreview;
     StretchShrinkWnd* const m_paneShortcuts;
     StretchShrinkWnd* const m_paneInfo;
-    const PropertiesPane m_paneProperties;
     CSplitterBar* const m_splitterRight;
 
+    // The Tab key visits the controls in this order.
     CCuiListCtrl* const m_listShortcuts;
     QTextEdit* const m_infoBox;
+    const PropertiesPane m_paneProperties;
     QPushButton* const m_btnResetDefaults;
 
 private:

@@ -28,7 +28,19 @@ constexpr double kCategoryShare = 194.0 / 409;
 CElementsPanes::CElementsPanes(CTabPage& page)
     : m_paneCustomizations(new StretchShrinkWnd(LoadResString(kStrCustomizationListPane),
                                                 {0, 0, kLeftColumnWidth, kTreePaneHeight}, &page)),
+      m_comboFiles(new CCuiComboBox(m_paneCustomizations->m_client)),
+      m_btnLoadPartial(new CIconButton(m_paneCustomizations->m_client, "IDC_LOAD_PARTIAL", kIconLoadPartialFile,
+                                       kStrLoadPartialFile)),
+      m_btnSaveAll(new CIconButton(m_paneCustomizations->m_client, "IDC_SAVE_ALL", kIconSaveAll, kStrSaveAllFiles)),
+      m_tree(new CCuiTreeCtrl(m_paneCustomizations->m_client)),
       m_paneCommands(new StretchShrinkWnd(LoadResString(kStrCommandListPane), {}, &page)),
+      m_comboCategories(new CCuiComboBox(m_paneCommands->m_client)),
+      m_editSearch(new CCuiEdit(m_paneCommands->m_client)),
+      m_btnFilter(new CIconButton(m_paneCommands->m_client, "IDC_COMMAND_FILTER", kIconSearch, kStrFilterCommands)),
+      m_btnFind(new CIconButton(m_paneCommands->m_client, "IDC_FIND_COMMAND", kIconFind, kStrFindCommandOrText)),
+      m_btnNewCommand(
+          new CIconButton(m_paneCommands->m_client, "IDC_NEW_COMMAND", kIconNewCommand, kStrCreateNewCommand)),
+      m_listCommands(new CCuiListCtrl(m_paneCommands->m_client)),
       m_rightColumn(&page, &page, RectFromEdges(kLeftColumnWidth + kGap, 0, page.width(), page.height())),
       m_page(page),
       m_splitterLeft(CreatePlainBar(Qt::Horizontal, &page)),
@@ -43,12 +55,8 @@ CElementsPanes::CElementsPanes(CTabPage& page)
 void CElementsPanes::CreateCustomizationListPane()
 {
     StretchShrinkWnd& pane = *m_paneCustomizations;
-    m_comboFiles = new CCuiComboBox(pane.m_client);
     m_comboFiles->SetOwner(&m_page, IDC_FILE_COMBO, "IDC_FILE_COMBO");
     m_comboFiles->setFixedHeight(kFieldHeight);
-    m_btnLoadPartial = new CIconButton(pane.m_client, "IDC_LOAD_PARTIAL", kIconLoadPartialFile, kStrLoadPartialFile);
-    m_btnSaveAll = new CIconButton(pane.m_client, "IDC_SAVE_ALL", kIconSaveAll, kStrSaveAllFiles);
-    m_tree = new CCuiTreeCtrl(pane.m_client);
     m_tree->SetOwner(&m_page, IDC_CUI_TREE, "IDC_CUI_TREE");
 
     pane.AddAnchoredChild({.wnd = m_comboFiles, .left = 2, .top = 4, .right = 62});
@@ -60,16 +68,10 @@ void CElementsPanes::CreateCustomizationListPane()
 void CElementsPanes::CreateCommandListPane()
 {
     StretchShrinkWnd& pane = *m_paneCommands;
-    m_comboCategories = new CCuiComboBox(pane.m_client);
     m_comboCategories->SetOwner(&m_page, IDC_COMMAND_CATEGORY, "IDC_COMMAND_CATEGORY");
     m_comboCategories->setFixedHeight(kFieldHeight);
-    m_editSearch = new CCuiEdit(pane.m_client);
     m_editSearch->SetOwner(&m_page, IDC_COMMAND_SEARCH, "IDC_COMMAND_SEARCH");
     m_editSearch->setFixedHeight(kFieldHeight);
-    m_btnFilter = new CIconButton(pane.m_client, "IDC_COMMAND_FILTER", kIconSearch, kStrFilterCommands);
-    m_btnFind = new CIconButton(pane.m_client, "IDC_FIND_COMMAND", kIconFind, kStrFindCommandOrText);
-    m_btnNewCommand = new CIconButton(pane.m_client, "IDC_NEW_COMMAND", kIconNewCommand, kStrCreateNewCommand);
-    m_listCommands = new CCuiListCtrl(pane.m_client);
     m_listCommands->SetOwner(&m_page, IDC_COMMAND_LIST, "IDC_COMMAND_LIST");
 
     pane.m_bRowLayout = true;

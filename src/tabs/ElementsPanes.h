@@ -21,19 +21,20 @@ public:
     int GetRightColumnWidth() const;
     void OnSize(QSize size);
 
+    // The Tab key visits the controls in this order.
     StretchShrinkWnd* const m_paneCustomizations;
-    CCuiComboBox* m_comboFiles = nullptr;
-    CIconButton* m_btnLoadPartial = nullptr;
-    CIconButton* m_btnSaveAll = nullptr;
-    CCuiTreeCtrl* m_tree = nullptr;
+    CCuiComboBox* const m_comboFiles;
+    CIconButton* const m_btnLoadPartial;
+    CIconButton* const m_btnSaveAll;
+    CCuiTreeCtrl* const m_tree;
 
     StretchShrinkWnd* const m_paneCommands;
-    CCuiComboBox* m_comboCategories = nullptr;
-    CCuiEdit* m_editSearch = nullptr;
-    CIconButton* m_btnFilter = nullptr;
-    CIconButton* m_btnFind = nullptr;
-    CIconButton* m_btnNewCommand = nullptr;
-    CCuiListCtrl* m_listCommands = nullptr;
+    CCuiComboBox* const m_comboCategories;
+    CCuiEdit* const m_editSearch;
+    CIconButton* const m_btnFilter;
+    CIconButton* const m_btnFind;
+    CIconButton* const m_btnNewCommand;
+    CCuiListCtrl* const m_listCommands;
 
     CRightColumn m_rightColumn;
 

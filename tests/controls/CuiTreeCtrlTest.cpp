@@ -196,6 +196,9 @@ TEST_F(TreeControl, OnlyTheUsersSelectionIsReported)
     Click(At("Edit"), Qt::RightButton);
     EXPECT_THAT(owner.Take(), ElementsAre(CTN_SELCHANGED, CTN_RCLICK));
     EXPECT_EQ(tree->m_ptRightClick, dialog.mapToGlobal(At("Edit")));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {});
+    QApplication::sendEvent(tree, &menuKey);
+    EXPECT_THAT(owner.Take(), testing::Contains(CTN_RCLICK));
 
     Click(InWindow({100, 220}), Qt::RightButton);
     Click(InWindow({100, 220}));

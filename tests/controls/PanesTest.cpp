@@ -133,7 +133,6 @@ TEST_F(Panes, AnchoredChildrenFollowAPaneThatIsStillHidden)
         {{.left = 2, .top = 30, .right = 2, .bottom = 102, .group = 1}, {2, 30, 390, 142}},
         {{.left = 2, .right = 62, .bottom = 2, .group = 2}, {2, 256, 330, 20}},
         {{.top = 3, .right = 5, .group = 3}, {373, 3, 22, 20}},
-        {{.centre = true}, {189, 129, 22, 20}},
     };
     right.m_bRowLayout = true;
     right.m_nRightInset = 6;

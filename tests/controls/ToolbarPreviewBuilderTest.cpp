@@ -61,7 +61,7 @@ protected:
     QStringList drops;
 };
 
-TEST_F(ToolbarPreview, ShowsEveryItemInACentredStrip)
+TEST_F(ToolbarPreview, ShowsEveryItemInAStrip)
 {
     main.Command("Line")->SetSmallImage("LINE");
     CNyToolbar* draw = main.Toolbar("Draw", {"Line", "Arc", "-", "#LayerControl"});
@@ -69,7 +69,7 @@ TEST_F(ToolbarPreview, ShowsEveryItemInACentredStrip)
     Show(draw);
 
     EXPECT_TRUE(panelPreview.isHidden());
-    EXPECT_EQ(strip.geometry(), QRect(130, 25, 23 + 23 + 8 + 70 + 16, 50));
+    EXPECT_EQ(strip.size(), QSize(23 + 23 + 8 + 70 + 16, 50));
     QStringList tips;
     for (const ToolBarButton& button : strip.GetButtons())
         tips << button.toolTip + (button.image.isNull() ? "" : " with image");

@@ -24,4 +24,7 @@ class CCuiComboBox final : public QComboBox, public CNotifySender
 
 public:
     explicit CCuiComboBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -7,6 +7,7 @@
 #include "controls/grid/PropertiesListClient.h"
 #include "controls/grid/PropertyValues.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kNameIndent = 2;
+constexpr int kTextIndent = 2;
 
 /// A menu, a message box or another program only borrows the focus: the user hasn't left the cell.
 bool IsBorrowed(const QFocusEvent& event)
@@ -84,7 +85,7 @@ void PropertiesNameWnd::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), m_bSelected ? palette().highlight() : palette().base());
     painter.setPen(palette().color(m_bSelected ? QPalette::HighlightedText : QPalette::Text));
-    const QRect textRect = rect().adjusted(kNameIndent, 0, 0, 0);
+    const QRect textRect = rect().adjusted(kTextIndent, 0, 0, 0);
     painter.drawText(textRect, Qt::AlignVCenter | Qt::TextSingleLine,
                      fontMetrics().elidedText(m_strName, Qt::ElideRight, textRect.width()));
 }
@@ -273,6 +274,15 @@ void PropertiesEdit::PlaceValue(const QRect& rect)
     setGeometry(RectFromEdges(rect.left(), rect.top(), split, BottomEdge(rect)));
     if (m_pButton)
         m_pButton->setGeometry(split, rect.top(), buttonWidth, rect.height());
+}
+
+bool PropertiesEdit::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QLineEdit::event(event);
+    const bool cutOff = fontMetrics().horizontalAdvance(text()) > width() - 2 * kTextIndent;
+    ShowPlainToolTip(*this, *static_cast<QHelpEvent*>(event), cutOff ? text() : QString(), rect());
+    return true;
 }
 
 void PropertiesEdit::keyPressEvent(QKeyEvent* event)

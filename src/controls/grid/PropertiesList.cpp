@@ -261,10 +261,10 @@ void PropertiesList::PlaceLine(PropertiesEdit& cell, int top)
 
 void PropertiesList::UpdateTabOrder()
 {
-    QWidget* previous = nullptr;
+    // New cells would come last in the window, behind the dialog's buttons.
+    QWidget* previous = this;
     const auto append = [&previous](QWidget* next) {
-        if (previous)
-            setTabOrder(previous, next);
+        setTabOrder(previous, next);
         previous = next;
     };
     for (PropertiesEdit* cell : GetValueCells()) {

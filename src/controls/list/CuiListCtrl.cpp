@@ -4,6 +4,7 @@
 #include "controls/Input.h"
 #include "controls/edits/GetKeyEdit.h"
 #include "controls/edits/InPlaceEdit.h"
+#include "services/Look.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -165,12 +166,15 @@ void CCuiListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option
     const QRect bounds = RectFromEdges(0, option.rect.top(), GetRowRight(), BottomEdge(option.rect));
     const bool selected = selectionModel()->isSelected(index);
     if (selected)
-        painter->fillRect(bounds, hasFocus() ? palette().highlight() : palette().button());
+        painter->fillRect(bounds,
+                          palette().brush(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
     painter->setPen(selected && hasFocus() ? Qt::white : Qt::black);
 
     for (int column = 0; column < header()->count(); ++column) {
         const int left = columnViewportPosition(column);
         if (column == kImageColumn && m_pModel->EnsureImage(row)) {
+            if (selected)
+                DrawIconPlate(*painter, {left, bounds.top(), kItemImageSize, kItemImageSize});
             DrawItemImage(*painter, GetRow(row), {left, bounds.top()});
         } else {
             painter->drawText(RectFromEdges(left + kTextIndent, bounds.top(), RightEdge(bounds), BottomEdge(bounds)),

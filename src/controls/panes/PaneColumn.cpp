@@ -17,6 +17,29 @@ constexpr int kBarMargin = (kGap - kBarThickness) / 2;
 constexpr int kColumnBarLimit = 100;
 constexpr int kPaneBarLimit = 25;
 
+/// What the panes need to be of use. Only the user, by dragging a bar, gives them less.
+constexpr int kLeftColumnRoom = 300;
+constexpr int kRightColumnRoom = 300;
+constexpr int kUpperPaneRoom = 120;
+constexpr int kLowerPaneRoom = 240;
+
+/// Where the part before the bar ends: as near to `wanted` as leaves both parts their room between 0 and `end`.
+int FitSplit(const CSplitterBar& bar, int wanted, int roomBefore, int roomAfter, int end)
+{
+    const int first = bar.GetRoomBefore(roomBefore) - kBarMargin;
+    const int last = end - bar.GetRoomAfter(roomAfter) - kBarThickness - kBarMargin;
+    return std::max(std::min(wanted, last), first);
+}
+
+/// Where the upper of two linked panes ends.
+int FitPaneSplit(const StretchShrinkWnd& upper, const CSplitterBar& bar, const StretchShrinkWnd& lower, int bottom)
+{
+    if (!lower.m_bExpanded)
+        return bottom - kCaption - kGap;
+    const int split = BottomEdge(upper.geometry());
+    return upper.m_bExpanded ? FitSplit(bar, split, kUpperPaneRoom, kLowerPaneRoom, bottom) : split;
+}
+
 } // namespace
 
 CSplitterBar* CreatePlainBar(Qt::Orientation orientation, QWidget* page)
@@ -33,6 +56,10 @@ void LinkPanes(StretchShrinkWnd& upper, CSplitterBar& bar, StretchShrinkWnd& low
     lower.m_pNeighbour = &upper;
     lower.m_pUpperBar = &bar;
     lower.m_bCollapseDown = true;
+    // The window may have shrunk while a pane was collapsed, so that its old size no longer fits.
+    upper.m_pfnExpanded = lower.m_pfnExpanded = [&upper, &bar, &lower] {
+        FitPaneColumn(upper, bar, lower, {upper.x(), 0, upper.width(), bar.parentWidget()->height()});
+    };
 }
 
 void FitPaneColumn(StretchShrinkWnd& upper, CSplitterBar& bar, StretchShrinkWnd& lower, const QRect& column)
@@ -40,8 +67,7 @@ void FitPaneColumn(StretchShrinkWnd& upper, CSplitterBar& bar, StretchShrinkWnd&
     const int left = column.left();
     const int right = RightEdge(column);
     const int bottom = BottomEdge(column);
-    const int lowestSplit = std::max(bottom - kCaption - kGap, kCaption);
-    const int split = lower.m_bExpanded ? std::min(BottomEdge(upper.geometry()), lowestSplit) : lowestSplit;
+    const int split = std::max(FitPaneSplit(upper, bar, lower, bottom), kCaption);
 
     // The bar goes first: a pane that grows above a collapsed one moves it on to where it will be needed.
     const int barTop = upper.m_bExpanded && lower.m_bExpanded ? split + kBarMargin : bar.y();
@@ -53,7 +79,7 @@ void FitPaneColumn(StretchShrinkWnd& upper, CSplitterBar& bar, StretchShrinkWnd&
 
 PageColumns FitColumns(CSplitterBar& bar, int leftWidth, QSize page)
 {
-    const int split = std::min(leftWidth, page.width() - kColumnBarLimit - kBarMargin);
+    const int split = FitSplit(bar, leftWidth, kLeftColumnRoom, kRightColumnRoom, page.width());
     bar.Place({split + kBarMargin, 0, kBarThickness, page.height()});
     bar.m_rcLimits = RectFromEdges(kColumnBarLimit, 0, page.width() - kColumnBarLimit, page.height());
     return {RectFromEdges(0, 0, split, page.height()), RectFromEdges(split + kGap, 0, page.width(), page.height())};

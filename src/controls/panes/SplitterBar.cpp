@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRubberBand>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,16 @@ void CSplitterBar::Place(const QRect& rect)
 {
     setGeometry(rect.x(), rect.y(), m_bHorizontal ? rect.width() : m_nThickness,
                 m_bHorizontal ? m_nThickness : rect.height());
+}
+
+int CSplitterBar::GetRoomBefore(int wanted) const
+{
+    return std::min(wanted, m_nRoomBeforeDrop.value_or(wanted));
+}
+
+int CSplitterBar::GetRoomAfter(int wanted) const
+{
+    return std::min(wanted, m_nRoomAfterDrop.value_or(wanted));
 }
 
 int CSplitterBar::Position(QPoint point) const
@@ -120,6 +131,8 @@ void CSplitterBar::MoveTo(int position)
     for (const auto& [sibling, side] : neighbours)
         MoveNearEdge(*sibling, side, distance);
     setGeometry(RectAt(position));
+    m_nRoomBeforeDrop = position;
+    m_nRoomAfterDrop = End(parentWidget()->rect()) - End(geometry());
 }
 
 CSplitterBar::Side CSplitterBar::SideOf(const QRect& sibling) const

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QRubberBand;
 
 /// Sent to the owner of a splitter bar after a drop has moved the bar.
@@ -21,6 +23,11 @@ public:
 
     /// Puts the bar at `rect`, cut to its thickness.
     void Place(const QRect& rect);
+
+    /// The least room that a layout leaves between the bar and the start, or the end, of its parent: `wanted`, unless
+    /// the user has dropped the bar closer than that.
+    int GetRoomBefore(int wanted) const;
+    int GetRoomAfter(int wanted) const;
 
     /// Where the bar may be dropped, in the coordinates of its parent.
     QRect m_rcLimits;
@@ -60,6 +67,8 @@ private:
     const bool m_bHorizontal;
     const int m_nThickness;
     int m_nGrabOffset = 0;
+    std::optional<int> m_nRoomBeforeDrop;
+    std::optional<int> m_nRoomAfterDrop;
     /// Exists while a drag is running.
     QRubberBand* m_pTracker = nullptr;
 };

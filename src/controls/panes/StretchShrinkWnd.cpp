@@ -114,6 +114,8 @@ void StretchShrinkWnd::Expand()
     if (m_pNeighbour) {
         m_pNeighbour->Place(m_rcNeighbourSaved);
         m_pNeighbour->m_bCollapsible = true;
+        if (m_pfnExpanded)
+            m_pfnExpanded();
     }
     ShowBars(true);
     update();
@@ -156,9 +158,7 @@ void StretchShrinkWnd::LayoutChildren()
         QWidget* child = anchor.wnd;
         if (!child)
             continue;
-        if (anchor.centre) {
-            child->setGeometry(CentredIn(m_client->rect(), child->size()));
-        } else if (!m_bRowLayout || anchor.group != group) {
+        if (!m_bRowLayout || anchor.group != group) {
             group = anchor.group;
             child->setGeometry(RectByMargins(anchor));
         } else if (anchor.rowRight) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class CPixelScrollArea;
@@ -19,8 +20,6 @@ struct AnchorRecord
     int top = kUnanchored;
     int right = kUnanchored;
     int bottom = kUnanchored;
-    /// Centres the child in the client, with its size unchanged.
-    bool centre = false;
 
     /// Row layout: the child keeps its size and its right margin, and later ones share the space left of it.
     bool rowRight = false;
@@ -82,6 +81,8 @@ public:
     StretchShrinkWnd* m_pOuterPane = nullptr;
     CSplitterBar* m_pUpperBar = nullptr;
     CSplitterBar* m_pLowerBar = nullptr;
+    /// Called when the pane has taken its space back from its neighbour.
+    std::function<void()> m_pfnExpanded;
 
     bool m_bRowLayout = false;
     /// Extra margins of the children that stretch to the right and to the bottom.

@@ -58,7 +58,7 @@ void CCuiPanelPreviewWnd::Rebuild()
 void CCuiPanelPreviewWnd::FitToPanel()
 {
     m_pRibbonPanel->Layout({kPanelMargins.left(), kPanelMargins.top()}, fontMetrics());
-    resize(m_pRibbonPanel->GetRect().size().grownBy(kPanelMargins));
+    setFixedSize(m_pRibbonPanel->GetRect().size().grownBy(kPanelMargins));
     show();
 }
 

@@ -69,7 +69,7 @@ void CCuiToolBar::SetButtons(const QString& caption, QList<ToolBarButton> button
         }
     }
     const int captionWidth = std::min(fontMetrics().horizontalAdvance(caption) + 1, kCaptionRoom);
-    resize(std::max(width, captionWidth) + 2 * kSideMargin, kStripHeight);
+    setFixedSize(std::max(width, captionWidth) + 2 * kSideMargin, kStripHeight);
     update();
 }
 

@@ -2,7 +2,6 @@
 
 #include "controls/ControlElements.h"
 #include "controls/ControlIds.h"
-#include "controls/Geometry.h"
 #include "controls/toolbar/CuiToolBar.h"
 #include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
@@ -98,7 +97,6 @@ void CToolbarPreviewBuilder::Fill()
     for (const CNyToolbarItemBase* item : m_pToolbar->Items())
         buttons.append(MakeButton(m_sections, *item));
     m_toolbarPreview->SetButtons(m_pToolbar->GetName(), std::move(buttons));
-    m_toolbarPreview->setGeometry(CentredIn(m_toolbarPreview->parentWidget()->rect(), m_toolbarPreview->size()));
 }
 
 void CToolbarPreviewBuilder::Clear()

@@ -364,7 +364,7 @@ void CCuiTreeCtrl::mousePressEvent(QMouseEvent* event)
     if (m_bDragging) {
         EndDrag();
     } else if (event->button() == Qt::RightButton) {
-        OnRightPress(*event);
+        RequestContextMenu(itemAt(event->pos()), event->globalPosition().toPoint());
     } else if (event->button() == Qt::LeftButton) {
         const QPoint point = event->pos();
         const CTreeItemRef item = itemAt(point);
@@ -378,13 +378,21 @@ void CCuiTreeCtrl::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void CCuiTreeCtrl::OnRightPress(const QMouseEvent& event)
+void CCuiTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
-    const CTreeItemRef item = itemAt(event.pos());
+    // The mouse has had its menu on the press.
+    if (event->reason() != QContextMenuEvent::Keyboard || !currentItem())
+        return;
+    scrollToItem(currentItem());
+    RequestContextMenu(currentItem(), viewport()->mapToGlobal(visualItemRect(currentItem()).bottomLeft()));
+}
+
+void CCuiTreeCtrl::RequestContextMenu(const CTreeItemRef& item, QPoint screenPoint)
+{
     if (!item)
         return;
     SelectItem(item);
-    m_ptRightClick = event.globalPosition().toPoint();
+    m_ptRightClick = screenPoint;
     if (item)
         Notify(CTN_RCLICK);
 }

@@ -160,6 +160,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -186,7 +187,7 @@ private:
     void SyncNodeLinks(const QTreeWidgetItem* item);
     QStyleOptionViewItem GetItemOption(const QTreeWidgetItem* item) const;
     void OnUserInput();
-    void OnRightPress(const QMouseEvent& event);
+    void RequestContextMenu(const CTreeItemRef& item, QPoint screenPoint);
     void ToggleCheckBox(QTreeWidgetItem* item);
     void EndLabelEdit(QTreeWidgetItem* item, const QString& text);
 

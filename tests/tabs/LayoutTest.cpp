@@ -1,0 +1,120 @@
+#include "controls/grid/PropertiesCells.h"
+#include "controls/list/CuiListCtrl.h"
+#include "controls/panes/StretchShrinkWnd.h"
+#include "controls/toolbar/CuiToolBar.h"
+#include "controls/tree/CuiTreeCtrl.h"
+#include "shell/CUIDlg.h"
+#include "support/editor/EditorDriver.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr QSize kSmallest{840, 560};
+constexpr QSize kLarge{1400, 900};
+
+struct Layout : testing::Test
+{
+    void SetUp() override
+    {
+        editor.OpenInstalledFiles();
+        Resize(kLarge);
+    }
+
+    void Resize(QSize size) const
+    {
+        editor.Dialog().resize(size);
+        user::Settle();
+    }
+
+    StretchShrinkWnd& Pane(const QString& caption) const
+    {
+        for (QWidget* child : editor.Dialog().findChildren<QWidget*>()) {
+            auto* pane = dynamic_cast<StretchShrinkWnd*>(child);
+            if (pane && pane->isVisible() && pane->GetCaption() == caption)
+                return *pane;
+        }
+        throw std::invalid_argument(caption.toStdString());
+    }
+
+    void ClickCaption(const QString& caption) const { user::Click({&Pane(caption), {60, 10}}); }
+
+    /// Drags the bar that lies to the left of the pane, or above it.
+    void DragBarBefore(const QString& caption, QPoint travel) const
+    {
+        QWidget* page = Pane(caption).parentWidget();
+        const QPoint grip = Pane(caption).pos() + (travel.x() ? QPoint(-7, 50) : QPoint(50, -7));
+        user::Drag({page, grip}, {page, grip + travel});
+    }
+
+    EditorDriver editor;
+};
+
+TEST_F(Layout, AWindowThatShrinksLeavesEveryPaneUsable)
+{
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    DragBarBefore("Properties", {500, 0});
+    DragBarBefore("Properties", {0, 200});
+    // One pane is collapsed meanwhile, and wants a height back that the window no longer has.
+    DragBarBefore("Command List:", {0, -200});
+    ClickCaption("Command List:");
+    Resize(kSmallest);
+    ClickCaption("Command List:");
+
+    for (const char* caption : {"Customization List:", "Command List:", "Keyboard Shortcuts", "Properties"}) {
+        SCOPED_TRACE(caption);
+        const StretchShrinkWnd& pane = Pane(caption);
+        EXPECT_GT(pane.width(), 250);
+        EXPECT_GT(pane.height(), 100);
+        EXPECT_TRUE(pane.parentWidget()->rect().contains(pane.geometry()));
+    }
+}
+
+TEST_F(Layout, APaneThatTheUserMadeSmallStaysSmall)
+{
+    editor.Select("MAIN/Toolbars/Draw");
+    DragBarBefore("Properties", {700, 0});
+    DragBarBefore("Properties", {0, 500});
+    const QSize chosen = Pane("Properties").size();
+    ASSERT_LT(std::max(chosen.width(), chosen.height()), 200);
+
+    editor.Select("MAIN");
+    editor.Select("MAIN/Toolbars/Modify");
+    Resize(kLarge - QSize(50, 50));
+    EXPECT_EQ(Pane("Properties").size(), chosen);
+}
+
+TEST_F(Layout, APreviewIsCentredWhileItFitsAndScrollsOtherwise)
+{
+    editor.Select("MAIN/Toolbars/Draw");
+    const auto& strip = editor.Control<CCuiToolBar>("IDC_TOOLBAR_PREVIEW");
+    auto* area = Pane("Toolbar Preview").findChild<QScrollArea*>();
+    EXPECT_NEAR(strip.geometry().center().x(), area->width() / 2, 1);
+
+    Resize(kSmallest);
+    ASSERT_GT(strip.width(), area->width());
+    EXPECT_TRUE(strip.visibleRegion().contains(strip.GetButtonRect(0).topLeft()));
+    area->ensureVisible(strip.width(), 0);
+    EXPECT_TRUE(strip.visibleRegion().contains(strip.GetButtonRect(strip.GetButtons().size() - 1).topRight()));
+}
+
+TEST_F(Layout, TheTabKeyGoesDownTheLeftColumnThenTheRightOneAndEndsAtTheButtons)
+{
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    const QWidgetList landmarks = {&editor.Commands(), &editor.Shortcuts(),
+                                   user::FindButton(editor.Dialog(), "Sort properties alphabetically"),
+                                   editor.Cell("Macro"), user::FindButton(editor.Dialog(), "OK")};
+    std::vector<qsizetype> visited;
+    do {
+        user::Key(Qt::Key_Tab);
+        if (const qsizetype index = landmarks.indexOf(QApplication::focusWidget()); index >= 0)
+            visited.push_back(index);
+    } while (!editor.Tree().hasFocus() && visited.size() < 10);
+    EXPECT_THAT(visited, ElementsAre(0, 1, 2, 3, 4));
+}
+
+} // namespace
