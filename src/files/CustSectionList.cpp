@@ -146,7 +146,8 @@ void CCustSectionList::ReplaceAll(std::unique_ptr<CNyCustSection> main)
         QString path;
         if (qvedFindFile(newMain->GetPartialFilePath(i), path) != kHostFound || FindByPath(path))
             continue;
-        auto partial = LoadInPlaceOf(path, path);
+        // Left unmodified, or the next save would write it over what a Transfer panel has saved there meanwhile.
+        auto partial = LoadForEditing(path);
         if (partial && !FindByMenuGroupName(partial->GetMenuGroupName()))
             Append(std::move(partial));
     }

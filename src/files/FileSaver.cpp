@@ -1,6 +1,7 @@
 #include "files/FileSaver.h"
 
 #include "base/MessageBoxes.h"
+#include "base/strings/Dialogs.h"
 #include "base/strings/Messages.h"
 #include "files/CustSectionList.h"
 #include "platform/Paths.h"
@@ -10,21 +11,29 @@
 
 #include <algorithm>
 
-namespace {
-
-bool Save(QWidget* parent, CNyCustSection& section)
-{
-    if (section.Save())
-        return true;
-    ReportSaveFailure(parent, section, section.GetFilePath());
-    return false;
-}
-
-} // namespace
-
 void CFileSaver::AddLiveSection(CNyCustSection* liveSection)
 {
     m_liveSections.push_back({liveSection});
+}
+
+void CFileSaver::AddPanelFile(CNyCustSection* section)
+{
+    m_panelFiles.emplace_back(section);
+}
+
+bool CFileSaver::IsPathInUse(const QString& path, const CNyCustSection* except) const
+{
+    return !FindCopies(path, except).empty();
+}
+
+std::vector<CNyCustSection*> CFileSaver::FindCopies(const QString& path, const CNyCustSection* except) const
+{
+    std::vector<CNyCustSection*> copies = m_sections.All();
+    copies.insert(copies.end(), m_panelFiles.begin(), m_panelFiles.end());
+    std::erase_if(copies, [&](const CNyCustSection* copy) {
+        return !copy || copy == except || !qvutPathIsSame(copy->GetFilePath(), path);
+    });
+    return copies;
 }
 
 bool CFileSaver::WriteBackups(QWidget* parent)
@@ -39,9 +48,6 @@ bool CFileSaver::SaveWorkingCopies(QWidget* parent)
 {
     for (CNyCustSection* section : m_sections.All()) {
         const bool modified = section->IsModified();
-        // Writing the untouched copy would undo what the panel saved.
-        if (!modified && WasWrittenByPanel(*section))
-            continue;
         if (!Save(parent, *section))
             return false;
         m_bPageSaved |= modified;
@@ -58,8 +64,6 @@ bool CFileSaver::SavePanelFile(QWidget* parent, CNyCustSection& section)
         return false;
     if (!Save(parent, section))
         return false;
-    if (!isMain)
-        m_panelWrittenPaths << section.GetFilePath();
     OnFileWritten(section.GetFilePath());
     return true;
 }
@@ -84,10 +88,25 @@ bool CFileSaver::WriteBackup(QWidget* parent, LiveFile& file)
     return file.backupWritten;
 }
 
-bool CFileSaver::WasWrittenByPanel(const CNyCustSection& section) const
+bool CFileSaver::Save(QWidget* parent, CNyCustSection& section)
 {
-    return std::ranges::any_of(m_panelWrittenPaths,
-                               [&](const QString& path) { return qvutPathIsSame(path, section.GetFilePath()); });
+    const bool modified = section.IsModified();
+    const QString path = section.GetFilePath();
+    if (std::ranges::find(m_outdated, &section, &CNyRef<CNyCustSection>::Get) != m_outdated.end()) {
+        // Writing this copy undoes what the other one has saved.
+        if (!modified)
+            return true;
+        if (!Confirm(parent, FormatResString(kStrReplaceOtherCopy, FileNameOf(path))))
+            return false;
+    }
+    if (!section.Save()) {
+        ReportSaveFailure(parent, section, path);
+        return false;
+    }
+    std::erase_if(m_outdated, [&](const CNyCustSection* copy) { return copy == &section; });
+    if (modified)
+        std::ranges::copy(FindCopies(path, &section), std::back_inserter(m_outdated));
+    return true;
 }
 
 void ReportSaveFailure(QWidget* parent, const CNyCustSection& section, const QString& path)

@@ -3,7 +3,7 @@
 #include "model/CustSection.h"
 #include "model/Ref.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <vector>
 
@@ -20,6 +20,13 @@ public:
 
     /// Takes note of one of the host's loaded files. Its backup is written at most once while the dialog is open.
     void AddLiveSection(CNyCustSection* liveSection);
+
+    /// Takes note of a file that a Transfer panel holds by itself, for as long as that file lives. Null is ignored.
+    void AddPanelFile(CNyCustSection* section);
+
+    /// Whether a working copy or a panel's file other than `except` has this path. Saving that one would undo whatever
+    /// else is written there.
+    bool IsPathInUse(const QString& path, const CNyCustSection* except) const;
 
     /// Backs up each live file whose working copy is modified.
     bool WriteBackups(QWidget* parent);
@@ -42,11 +49,14 @@ private:
     };
 
     bool WriteBackup(QWidget* parent, LiveFile& file);
-    bool WasWrittenByPanel(const CNyCustSection& section) const;
+    bool Save(QWidget* parent, CNyCustSection& section);
+    std::vector<CNyCustSection*> FindCopies(const QString& path, const CNyCustSection* except) const;
 
     CCustSectionList& m_sections;
     std::vector<LiveFile> m_liveSections;
-    QStringList m_panelWrittenPaths;
+    std::vector<CNyRef<CNyCustSection>> m_panelFiles;
+    /// A partial file can be open twice, as a working copy and in a panel. These copies lack what the other has saved.
+    std::vector<CNyRef<CNyCustSection>> m_outdated;
     bool m_bPageSaved = false;
 };
 

@@ -55,10 +55,8 @@ void CFileOperations::SavePartialFileAs(CNyCustSection* file)
     const int index = m_sections.IndexOf(file);
     if (index < 1)
         return;
-    const QString path = ChooseFileToSave(&m_page, [&](const QString& chosen) {
-        const CNyCustSection* loaded = m_sections.FindByPath(chosen);
-        return loaded && loaded != file;
-    });
+    const QString path =
+        ChooseFileToSave(&m_page, [&](const QString& chosen) { return m_saver.IsPathInUse(chosen, file); });
     if (path.isEmpty())
         return;
     if (!m_sections.SavePartialAs(index, path)) {

@@ -39,6 +39,7 @@ CTransferPanel::CTransferPanel(CTabPage& page, const ControlIds& ids, CCustSecti
       m_pOwnSection(showsMain ? nullptr : CreateNewFile()),
       m_recent(LoadRecentFiles())
 {
+    m_saver.AddPanelFile(m_pOwnSection.get());
     CreateControls(ids);
 }
 
@@ -118,6 +119,8 @@ void CTransferPanel::Refresh()
 {
     FillFileCombo();
     m_synchronizer.BuildPanelTree(GetSection());
+    // Bringing a tree in step can repair its file.
+    UpdateApplyButton(&m_page);
 }
 
 /// The item data of an entry is its path; that of a new file has none.
@@ -185,6 +188,7 @@ void CTransferPanel::ShowFile(std::unique_ptr<CNyCustSection> file)
 {
     // The old file lives until the tree has let go of it.
     std::swap(m_pOwnSection, file);
+    m_saver.AddPanelFile(m_pOwnSection.get());
     Refresh();
 }
 
@@ -227,8 +231,7 @@ bool CTransferPanel::SaveNewFile()
 {
     const QString path = ChooseFileToSave(&m_page, [this](const QString& chosen) {
         const bool isRecent = FindRecent(chosen) >= 0 || m_pOther->FindRecent(chosen) >= 0;
-        return (isRecent && QFileInfo::exists(chosen)) || m_sections.FindByPath(chosen) ||
-               qvutPathIsSame(m_pOther->GetSection()->GetFilePath(), chosen);
+        return (isRecent && QFileInfo::exists(chosen)) || m_saver.IsPathInUse(chosen, GetSection());
     });
     if (path.isEmpty())
         return false;

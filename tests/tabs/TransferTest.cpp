@@ -272,6 +272,26 @@ TEST_F(Transfer, OkSavesThePanelsFilesAndStaysOpenWhileOneCannotBeWritten)
     EXPECT_THAT(SavedToolbars("left.cuix"), SizeIs(2));
 }
 
+TEST_F(Transfer, AFileThatIsEditedInAPanelAndAsAWorkingCopyIsNotOverwrittenUnasked)
+{
+    OpenIn(kRight, Path("extra.cuix"));
+    AddToolbar(File(kRight), "Panel");
+    AddToolbar(editor.File("EXTRA"), "Copy");
+    prompts.WillAnswer(Answer::No);
+    editor.Press("OK");
+    ASSERT_TRUE(editor.IsOpen());
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Panel"));
+
+    prompts.WillAnswer(Answer::Yes);
+    editor.Press("Apply");
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Copy"));
+
+    AddToolbar(File(kRight), "More");
+    prompts.WillAnswer(Answer::No);
+    Save(kRight);
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Copy"));
+}
+
 TEST_F(Transfer, EditsOfALoadedPartialFileOutliveItsUntouchedWorkingCopy)
 {
     for (const QString ending : {"OK", "Cancel"}) {

@@ -10,3 +10,8 @@ inline constexpr ResString kStrButtonCancel{31002, u"Cancel"};
 inline constexpr ResString kStrButtonApply{31003, u"Apply"};
 inline constexpr ResString kStrShowLess{31004, u"Show fewer panes"};
 inline constexpr ResString kStrShowMore{31005, u"Show all panes and tabs"};
+
+// Questions of the dialog itself.
+
+inline constexpr ResString kStrReplaceOtherCopy{
+    31020, u"'%s' has been changed and saved on another tab. Do you want to replace those changes with these?"};
