@@ -3,7 +3,6 @@
 #include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "rules/Collections.h"
-#include "tree/NodeLookup.h"
 
 #include <chrono>
 
@@ -31,16 +30,11 @@ CNyWorkspaceRoot* EditContext::GetWorkspacesFor(const CNyCustSection* file) cons
     return WorkspacesOf(IsTransfer() ? file : GetSections().GetMainSection());
 }
 
-void EditContext::RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except) const
+void EditContext::RefreshTrees() const
 {
-    for (const EditContext* context : {this, static_cast<const EditContext*>(GetPartner())}) {
-        if (!context)
-            continue;
-        for (QTreeWidgetItem* file : CollectFileNodes(context->m_synchronizer.GetRootItem())) {
-            if (QTreeWidgetItem* category = FindCategoryNode(file, GetNode(file)->section, kind); category != except)
-                context->m_synchronizer.RefreshTreeItem(category, kWithoutRepairs);
-        }
-    }
+    m_synchronizer.RefreshAll();
+    if (m_pPartner)
+        m_pPartner->m_synchronizer.RefreshAll();
 }
 
 void EditContext::SelectEdited(QTreeWidgetItem* item)

@@ -41,9 +41,8 @@ public:
     /// Transfer panel the file's own.
     CNyWorkspaceRoot* GetWorkspacesFor(const CNyCustSection* file) const;
 
-    /// Refreshes the category of that kind in every file of this tree and of the partner's, without repairs, because
-    /// flyouts and double-click actions show what other files hold. It adds to the synchroniser's report.
-    void RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except = nullptr) const;
+    /// Brings all of this tree and of the partner's in step, once an edit has settled which item it will select.
+    void RefreshTrees() const;
 
     /// The last step of an edit: selects the item quietly and has its page shown. Null changes nothing.
     void SelectEdited(QTreeWidgetItem* item);
@@ -65,6 +64,6 @@ private:
     CTreeSynchronizer& m_synchronizer;
     EditTab m_tab;
     QPointer<EditContext> m_pPartner;
-    QTimer m_renameTimer;
+    QTimer m_renameTimer{this};
     CTreeItemRef m_hRenameItem;
 };

@@ -60,6 +60,7 @@ void OnPasteFailed(const CommandHandler& handler, NodeEdit& edit, ActionResult r
 {
     edit.options = kWithoutRepairs;
     Refresh(handler, edit);
+    edit.context.RefreshTrees();
     edit.context.SelectEdited(edit.item);
     if (result == kActionNoFreeCell)
         ShowMessage(edit.context.GetPage(), LoadResString(kStrTabletRowFull));
@@ -78,6 +79,7 @@ void RunOnNode(EditContext& context, ContextCommandId id, const CuiTreeNode* nod
         return;
     Refresh(*handler, edit);
     const CTreeItemRef selected = handler->select(edit);
+    context.RefreshTrees();
     context.SelectEdited(selected ? selected : edit.item);
     if (handler->trait == CommandHandler::kStartsRename)
         context.StartRename(selected);

@@ -91,12 +91,6 @@ void RefreshFolder(NodeEdit& edit)
     edit.Refresh(edit.folder);
 }
 
-void RefreshFolderEverywhere(NodeEdit& edit)
-{
-    edit.context.RefreshCategoryEverywhere(edit.folder.Node()->kind, edit.folder);
-    RefreshFolder(edit);
-}
-
 QTreeWidgetItem* FirstInserted(const NodeEdit& edit)
 {
     const CTreeSynchronizer& report = edit.Synchronizer();

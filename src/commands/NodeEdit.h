@@ -112,8 +112,6 @@ ActionResult OnAddNew(NodeEdit& edit)
 void RefreshSelf(NodeEdit& edit);
 void RefreshParent(NodeEdit& edit);
 void RefreshFolder(NodeEdit& edit);
-/// The node's category, after the same category of every other file on show.
-void RefreshFolderEverywhere(NodeEdit& edit);
 
 /// The first item that the refresh inserted; else the refreshed one if it deleted any; else the node itself.
 QTreeWidgetItem* FirstInserted(const NodeEdit& edit);

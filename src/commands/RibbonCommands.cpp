@@ -51,7 +51,7 @@ ActionResult OnOnlyShowItemsInUse(NodeEdit& edit)
     if (edit.Node().kind != CuiNodeKind::kRibbonContextualTabStates)
         return kActionInvalidArgument;
     SaveShowEmptyRibbonTabSelector(!ReadShowEmptyRibbonTabSelector());
-    edit.context.RefreshCategoryEverywhere(CuiNodeKind::kRibbonContextualTabStates);
+    edit.context.RefreshTrees();
     return kActionOk;
 }
 

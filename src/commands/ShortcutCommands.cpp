@@ -24,10 +24,10 @@ constexpr CommandHandler kHandlers[] = {
 
     // The icon of an action tells whether one of a later file overrides it.
     {ID_CUI_DBLCLICK_NEW, OnNewDoubleClickAction, RefreshFolder, FirstInserted, kStartsRename},
-    {ID_CUI_DBLCLICK_DELETE, OnDeleteElement, RefreshFolderEverywhere, NextOrPrevious},
-    {ID_CUI_DBLCLICK_DUPLICATE, OnDuplicateElement, RefreshFolderEverywhere, FirstInserted},
+    {ID_CUI_DBLCLICK_DELETE, OnDeleteElement, RefreshFolder, NextOrPrevious},
+    {ID_CUI_DBLCLICK_DUPLICATE, OnDuplicateElement, RefreshFolder, FirstInserted},
     {ID_CUI_DBLCLICK_COPY, OnCopyElement},
-    {ID_CUI_DBLCLICK_PASTE, OnPasteElement, RefreshFolderEverywhere, FirstInserted, kPastes},
+    {ID_CUI_DBLCLICK_PASTE, OnPasteElement, RefreshFolder, FirstInserted, kPastes},
 };
 
 } // namespace

@@ -163,13 +163,13 @@ using enum CommandHandler::Trait;
 
 // A refresh that repairs drops the flyouts whose toolbar is missing. Only the commands that don't turn it off do so.
 constexpr CommandHandler kHandlers[] = {
-    {ID_CUI_TOOLBAR_NEW, OnNewToolbar, RefreshFolderEverywhere, CreatedChild, kStartsRename},
-    {ID_CUI_TOOLBAR_NEW_FLYOUT, OnNewFlyout, RefreshFolderEverywhere, InsertedItem},
-    {ID_CUI_TOOLBAR_INSERT_SEPARATOR, OnInsertToolbarSeparator, RefreshFolderEverywhere, LastMirror},
-    {ID_CUI_TOOLBAR_DELETE, OnDeleteToolbarElement, RefreshFolderEverywhere, NeighbourOfDeleted},
-    {ID_CUI_TOOLBAR_DUPLICATE, OnDuplicateToolbarElement, RefreshFolderEverywhere, Duplicated},
+    {ID_CUI_TOOLBAR_NEW, OnNewToolbar, RefreshFolder, CreatedChild, kStartsRename},
+    {ID_CUI_TOOLBAR_NEW_FLYOUT, OnNewFlyout, RefreshFolder, InsertedItem},
+    {ID_CUI_TOOLBAR_INSERT_SEPARATOR, OnInsertToolbarSeparator, RefreshFolder, LastMirror},
+    {ID_CUI_TOOLBAR_DELETE, OnDeleteToolbarElement, RefreshFolder, NeighbourOfDeleted},
+    {ID_CUI_TOOLBAR_DUPLICATE, OnDuplicateToolbarElement, RefreshFolder, Duplicated},
     {ID_CUI_TOOLBAR_COPY, OnCopyElement},
-    {ID_CUI_TOOLBAR_PASTE, OnPasteToolbarElement, RefreshFolderEverywhere, CreatedChild, kPastes},
+    {ID_CUI_TOOLBAR_PASTE, OnPasteToolbarElement, RefreshFolder, CreatedChild, kPastes},
     {ID_CUI_TOOLBAR_COPY_TO_RIBBON, OnCopyToRibbonPanels, RefreshRootPanels, FirstInserted},
 };
 

@@ -135,9 +135,5 @@ std::optional<DropOutcome> DropCommand(EditContext& context, CNyMenuMacro& comma
         outcome.otherwise = target.parent->item;
         outcome.selected = target.parent->object;
     }
-    if (CNyToolbar* toolbar = GetShownToolbar(slot->container, context.GetSections()))
-        outcome.changed = toolbar;
-    else
-        outcome.changed = GetShownMenu(slot->container);
     return outcome;
 }

@@ -92,32 +92,12 @@ void CElementDrops::ShowOutcome(const std::optional<DropOutcome>& outcome) const
         const CCuiTreeCtrl::ChangeScope change(m_context.GetTree());
         QTreeWidgetItem* reported = RefreshContainer(m_context.GetSynchronizer(), *outcome);
         selection = reported ? reported : outcome->otherwise.Get();
-        RefreshOtherViews(*outcome);
+        m_context.RefreshTrees();
     }
+    if (const CuiTreeNode* node = outcome->refreshed.Node(); node && node->kind == kKeyboardShortcut)
+        Q_EMIT m_context.ShortcutsChanged();
     const bool inPartner = selection && selection->treeWidget() != &m_context.GetTree();
     (inPartner ? *m_context.GetPartner() : m_context).SelectEdited(selection);
-}
-
-/// What else shows the elements that the drop has changed or made anew.
-void CElementDrops::RefreshOtherViews(const DropOutcome& outcome) const
-{
-    CTreeSynchronizer& synchronizer = m_context.GetSynchronizer();
-    const CuiTreeNode* node = outcome.refreshed.Node();
-    if (!node)
-        return;
-    if (outcome.changed) {
-        synchronizer.RefreshNodesShowing(outcome.changed);
-    } else if (node->kind == kToolbar || node->kind == kDoubleClickActions) {
-        m_context.RefreshCategoryEverywhere(node->kind, node->item);
-    } else if (node->Object<CNyPopMenuRoot>()) {
-        const CuiNodeKind otherMenus = node->kind == kMenu ? CuiNodeKind::kShortcutMenu : kMenu;
-        synchronizer.RefreshCategory(node->section, otherMenus, kWithoutRepairs);
-    } else if (node->kind == kRibbonSplitButtonCommand) {
-        // A split button without a text of its own is called after its primary command.
-        synchronizer.RefreshTreeItem(node->parent->item);
-    } else if (node->kind == kKeyboardShortcut) {
-        Q_EMIT m_context.ShortcutsChanged();
-    }
 }
 
 void CElementDrops::OnToolbarPreviewDrop(QTreeWidgetItem* moved, QTreeWidgetItem* neighbour, bool before) const

@@ -36,7 +36,6 @@ public:
 private:
     void DropElement(const TreeDrop& drop) const;
     void ShowOutcome(const std::optional<DropOutcome>& outcome) const;
-    void RefreshOtherViews(const DropOutcome& outcome) const;
 
     EditContext& m_context;
     WorkspaceHandler m_dropWorkspaceElement;

@@ -65,6 +65,4 @@ struct DropOutcome
     std::vector<CTreeItemRef> noted;
     /// When set, its node at or below `otherwise` is selected whatever the refresh did.
     CNyRef<CNyObject> selected;
-    /// When set, only the nodes that show this toolbar or menu can be out of date besides.
-    CNyRef<CNyObject> changed;
 };

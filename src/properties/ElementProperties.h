@@ -46,6 +46,9 @@ public:
     /// The same after a command got a new name, which the keyboard shortcuts are called by too.
     void OnCommandRenamed(CNyMenuMacro* command);
 
+    /// The page on show as the model is now; nothing without one, or once its element is gone.
+    std::optional<PropertyPage> DescribeShownPage() const;
+
     /// What the grid reports.
     int OnGridNotify(const Notification& notification);
 
@@ -67,7 +70,6 @@ private:
     void ClearPage();
     void ArrangeColumn(PageLayout layout);
     void ShowPreview(const PropertyPage& page, bool rebuild);
-    std::optional<PropertyPage> DescribeShownPage() const;
     void OnTreeItemsDeleted();
 
     bool OnPropertyValueChanged(PropertiesEdit& cell);

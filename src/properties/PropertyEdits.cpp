@@ -120,9 +120,7 @@ void CPropertyEdits::ShowCommandName(const CNyMenuMacro& command, QTreeWidgetIte
 {
     m_commands.RefreshCommandRow(&command);
     m_shortcuts.RefreshTexts();
-    m_synchronizer.RefreshMainShortcutsFolder(command);
-    for (const CuiNodeKind category : {kDoubleClickActions, kTabletMenus, kDigitizerButtons})
-        m_synchronizer.RefreshCategory(command.GetCustSection(), category, kWithoutRepairs);
+    m_synchronizer.RefreshCommandName(command);
     m_synchronizer.RefreshTreeItem(item, kWithoutRepairs);
 }
 
@@ -170,6 +168,8 @@ bool CPropertyEdits::SetToolbarAliases(CNyToolbar& toolbar, const QStringList& a
         if (GetSections().FindFlyoutToolbar(flyout) != &toolbar)
             RepointFlyout(GetSections(), *flyout, toolbar);
     }
+    // A flyout that found no toolbar, or another one, may find this one now.
+    m_synchronizer.RefreshAll();
     return true;
 }
 
@@ -204,11 +204,12 @@ bool CPropertyEdits::SetKeys(CNyMenuAccelerator& shortcut)
     return true;
 }
 
-bool CPropertyEdits::SetObjectName(QTreeWidgetItem* item, CNyDoubleClickAction& action, const QString& name)
+bool CPropertyEdits::SetObjectName(CNyDoubleClickAction& action, const QString& name)
 {
     action.SetObjectName(name);
-    // The icons say which action holds for an object.
-    m_synchronizer.RefreshTreeItem(item->parent());
+    // The icons say which action of all files holds for an object.
+    for (const CNyCustSection* file : GetSections().All())
+        m_synchronizer.RefreshCategory(file, kDoubleClickActions);
     return true;
 }
 

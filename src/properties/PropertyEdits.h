@@ -42,7 +42,7 @@ public:
     bool SetControl(CNyToolbarControl& control, const QString& displayName);
     /// Stores m_chosenKeys.
     bool SetKeys(CNyMenuAccelerator& shortcut);
-    bool SetObjectName(QTreeWidgetItem* item, CNyDoubleClickAction& action, const QString& name);
+    bool SetObjectName(CNyDoubleClickAction& action, const QString& name);
     bool SetTabletSize(QTreeWidgetItem* item, CNyTabletMenu& menu, int rows, int columns);
 
     /// The node that the last commit has selected, whose page is due next; null when it selected none.

@@ -262,8 +262,7 @@ void CFindPane::Replace(std::span<const _findlist> results)
                        synchronizer.GetRootItem());
 
     // One name can show in many places: below flyouts, on shortcuts and buttons, in both lists and in the grid.
-    for (QTreeWidgetItem* file : CollectFileNodes(synchronizer.GetRootItem()))
-        synchronizer.RefreshTreeItem(file, {.repair = false, .exactLabels = true});
+    synchronizer.RefreshAll({.repair = false, .exactLabels = true});
     m_context.commandList->RefreshNames();
     m_context.shortcutList->RefreshTexts();
     m_context.properties->RefreshPage();

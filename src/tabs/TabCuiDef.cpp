@@ -226,7 +226,7 @@ void CTabCuiDef::OnFileRenamed()
     m_commandList.RefreshNames();
     m_shortcutList.RefreshTexts();
     // Flyouts name the files of their toolbars.
-    m_context.RefreshCategoryEverywhere(CuiNodeKind::kToolbar);
+    m_context.RefreshTrees();
 }
 
 void CTabCuiDef::OnElementEdited(QTreeWidgetItem* selected)

@@ -35,6 +35,7 @@ public:
     void RebuildTree();
 
     void CommitPendingEdit() override;
+    const CElementProperties& GetProperties() const { return m_properties; }
 
 private:
     void ConnectButtons();

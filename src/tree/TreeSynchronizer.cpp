@@ -75,6 +75,16 @@ void CTreeSynchronizer::RefreshTreeItem(QTreeWidgetItem* item, const RefreshOpti
         DeleteRepairedNodes();
 }
 
+void CTreeSynchronizer::RefreshAll(const RefreshOptions& options)
+{
+    const CCuiTreeCtrl::ChangeScope change(m_tree);
+    RefreshTreeItem(GetRootItem(), options);
+    for (QTreeWidgetItem* file : CollectFileNodes(GetRootItem())) {
+        if (file != GetRootItem())
+            RefreshTreeItem(file, options);
+    }
+}
+
 QTreeWidgetItem* CTreeSynchronizer::RefreshCategory(const CNyCustSection* file, CuiNodeKind kind,
                                                     const RefreshOptions& options)
 {
@@ -109,6 +119,14 @@ void CTreeSynchronizer::RefreshMainShortcutsFolder(const CNyMenuMacro& command)
     QTreeWidgetItem* folder = FindCategoryNode(GetRootItem(), file, CuiNodeKind::kKeyboardShortcut);
     for (QTreeWidgetItem* item : CollectNodes(folder, runsCommand))
         CCuiTreeItem::From(item)->SetText(command.GetName());
+}
+
+void CTreeSynchronizer::RefreshCommandName(const CNyMenuMacro& command)
+{
+    using enum CuiNodeKind;
+    RefreshMainShortcutsFolder(command);
+    for (const CuiNodeKind kind : {kQuickAccessToolbars, kRibbonPanels, kDoubleClickActions, kLegacy})
+        RefreshCategory(command.GetCustSection(), kind, kWithoutRepairs);
 }
 
 QTreeWidgetItem* CTreeSynchronizer::OnPopMenuTypeChanged(QTreeWidgetItem* menuItem, MenuKind oldKind, MenuKind newKind)

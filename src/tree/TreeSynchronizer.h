@@ -57,12 +57,17 @@ public:
 
     /// Brings the node and all below it in step. Whether the node itself still belongs there is for its parent to say.
     void RefreshTreeItem(QTreeWidgetItem* item, const RefreshOptions& options = {});
+    /// The whole tree with its partial files. For after an edit that nodes anywhere may depend on:
+    /// they find commands, toolbars, menus and panels by ids and aliases, which can come, go, or occur twice.
+    void RefreshAll(const RefreshOptions& options = kWithoutRepairs);
     /// A category of the file, or one of the folders of "Ribbon" and "Legacy". Gives its item, if it is on show.
     QTreeWidgetItem* RefreshCategory(const CNyCustSection* file, CuiNodeKind kind, const RefreshOptions& options = {});
     /// The toolbar's or menu's own node, and the flyouts or sub-menu entries of all files that show it.
     void RefreshNodesShowing(const CNyObject* toolbarOrMenu, const RefreshOptions& options = kWithoutRepairs);
     /// After a command was renamed: relabels its keyboard shortcuts, also when only the letter case has changed.
     void RefreshMainShortcutsFolder(const CNyMenuMacro& command);
+    /// The same for all nodes that are called after the command.
+    void RefreshCommandName(const CNyMenuMacro& command);
     /// After the aliases of the menu at this node were edited: moves it to the category of its new kind. Gives the
     /// item that it has selected, if any, whose page the caller should show.
     QTreeWidgetItem* OnPopMenuTypeChanged(QTreeWidgetItem* menuItem, MenuKind oldKind, MenuKind newKind);

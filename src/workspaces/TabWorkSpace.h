@@ -20,6 +20,7 @@ public:
     void ReloadFiles();
 
     void CommitPendingEdit() override;
+    const CWorkspaceProperties& GetProperties() const { return m_properties; }
 
 private:
     void RebuildCustomizationsTree();

@@ -22,9 +22,10 @@ public:
     /// False refuses the value.
     bool OnPropertyValueChanged(const PropertiesEdit& cell) const;
 
-private:
+    /// The page on show as the model is now; empty once its element is gone.
     PropertyTable MakeTable() const;
 
+private:
     QWidget& m_page;
     CCuiTreeCtrl& m_tree;
     const PropertiesPane m_pane;

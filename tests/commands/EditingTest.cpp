@@ -291,6 +291,8 @@ TEST_F(Editing, ContextualTabStatesLoseTabsAndToggleTheirSetting)
     EXPECT_THAT(states->GetAt(0)->GetTabIds(), ElementsAre("TAB_Home"));
 
     for (const bool shown : {true, false}) {
+        // Each command brings the tree in step, which takes the hand-made nodes away.
+        add(CuiNodeKind::kRibbonContextualTabStates, states, "States", "MAIN/Ribbon");
         editor.Choose("Only show items in use", "MAIN/Ribbon/States");
         EXPECT_EQ(ReadShowEmptyRibbonTabSelector(), shown);
     }

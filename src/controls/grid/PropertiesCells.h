@@ -97,6 +97,7 @@ public:
 
     /// During PLN_VALUECHANGED, the value to store.
     const QString& GetValue() const { return m_strValue; }
+    const QString& GetCommittedValue() const { return m_strCommitted; }
     /// Shows the text in the normal font and reports nothing.
     void SetValue(const QString& text, bool setCommitted);
     /// Bold marks a value that the user has changed.

@@ -257,6 +257,10 @@ void CCuiTreeCtrl::EditLabel(QTreeWidgetItem* item)
 bool CCuiTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     QTreeWidgetItem* item = itemFromIndex(index);
+    // The edit that a click on the selected item asks for comes after a delay. If there is no call for it any more,
+    // a refusal would make Qt print a warning.
+    if (trigger == AllEditTriggers && (!CanRename(item) || IsEditingLabel() || !isVisible()))
+        return true;
     // Whoever clicks the selected item to come back to the tree doesn't mean to rename it.
     if (!CanRename(item) || (trigger == SelectedClicked && m_bFocusingClick))
         return false;
@@ -283,8 +287,13 @@ void CCuiTreeCtrl::EndLabelEdit(QTreeWidgetItem* item, const QString& text)
     RemoveFirst(label, u'&');
     m_strEditedLabel = label;
     m_hEditedItem = item;
-    if (m_bNotifyArmed && !EqualsNoCase(label, item->text(0)) && Notify(CTN_ENDLABELEDIT) && m_hEditedItem)
-        m_hEditedItem->setText(0, label);
+    const QString oldLabel = item->text(0);
+    if (!m_bNotifyArmed || EqualsNoCase(label, oldLabel))
+        return;
+    // The owner has the last word, for a label can be more than a name, such as that of the current workspace.
+    item->setText(0, label);
+    if (!Notify(CTN_ENDLABELEDIT) && m_hEditedItem)
+        m_hEditedItem->setText(0, oldLabel);
 }
 
 void CCuiTreeCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -38,7 +38,7 @@ PropertyTable DoubleClickActionTable(const PageContext& context, CNyDoubleClickA
         return GetDoubleClickActionAction(&action, action.GetCustSection())->Rename(name);
     };
     const auto setObjectName = [context, &action](const QString& name) {
-        return context.edits.SetObjectName(context.node.item, action, name);
+        return context.edits.SetObjectName(action, name);
     };
     return {{kStrGroupGeneral, {NameRow(context, action.GetName(), rename), DescriptionRow(action)}},
             {kStrGroupAdvanced,

@@ -1,0 +1,73 @@
+// Edits that show far from the node where they are made.
+
+#include "commands/Scene.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using InStep = SceneTest;
+
+TEST_F(InStep, NodesWithoutANameOfTheirOwnFollowTheirCommand)
+{
+    for (CNyRibbonItem* item : main.QuickAccessToolbar("Bare", {"Line"})->Items())
+        item->SetText({});
+    Open();
+    editor.SelectCommand("Line");
+    editor.SetValue("Name", "Stroke");
+    EXPECT_EQ(Below("MAIN/Quick Access Toolbars/Bare"), "Stroke");
+    EXPECT_TRUE(TreesAreFresh());
+}
+
+TEST_F(InStep, ARenamedWorkspaceKeepsItsMarks)
+{
+    Open(EditTab::kTransfer);
+    editor.Rename("MAIN/Workspaces/[0]", "Mine");
+    EXPECT_EQ(Below("MAIN/Workspaces"), "Mine Default(current)");
+
+    editor.ShowTab("Workspace Customization");
+    editor.Select(OnRight("Workspaces/[0]"));
+    editor.SetValue("Name", "Yours");
+    EXPECT_EQ(editor.Selection(1), "Workspaces/Yours Default(current)");
+}
+
+TEST_F(InStep, AnObjectNameDecidesWhichActionHoldsInEveryFile)
+{
+    extra.DoubleClick("WALL", "Wall");
+    Open();
+    editor.Select(InExtra("Double Click Actions/WALL"));
+    editor.SetValue("Object Name", "LINE");
+    EXPECT_TRUE(TreesAreFresh());
+}
+
+TEST_F(InStep, AClickThatAsksForAnEditorWhichIsOpenByThenPrintsNoWarning)
+{
+    Open();
+    editor.Select("MAIN/Toolbars/Draw");
+    editor.Select("MAIN/Toolbars/Draw");
+    user::Key(Qt::Key_F2);
+    testing::internal::CaptureStderr();
+    QTest::qWait(QApplication::doubleClickInterval() + kLongerThanRenameDelay);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(editor.Tree().IsEditingLabel());
+}
+
+TEST_F(InStep, ACommandThatComesAlongFromAnotherFileNamesTheNodesThatLackedIt)
+{
+    main.DoubleClick("WALL", "Line")->SetMacroId("ID_Wall");
+    Open();
+    CopyAndPaste(InExtra("Toolbars/Build"), "MAIN/Toolbars");
+    EXPECT_TRUE(TreesAreFresh());
+}
+
+TEST_F(InStep, ARepairInATransferPanelEnablesApply)
+{
+    main.Toolbar("Broken", {">Nowhere"});
+    Open(EditTab::kTransfer);
+    user::Pick(editor.Control<QComboBox>("IDC_TRANSFER_COMBO_LEFT"), "Main Customization File(main.cuix)");
+    EXPECT_EQ(Below("MAIN/Toolbars/Broken"), "");
+    EXPECT_TRUE(editor.IsEnabled("Apply"));
+}
+
+} // namespace
