@@ -1,0 +1,150 @@
+#include "Hands.h"
+
+#include "Dice.h"
+#include "Journal.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPointer>
+
+namespace {
+
+constexpr QKeyCombination kKeys[] = {Qt::Key_Up,
+                                     Qt::Key_Down,
+                                     Qt::Key_Down,
+                                     Qt::Key_Left,
+                                     Qt::Key_Right,
+                                     Qt::Key_Home,
+                                     Qt::Key_End,
+                                     Qt::Key_PageDown,
+                                     Qt::Key_Tab,
+                                     Qt::Key_Backtab,
+                                     Qt::Key_Space,
+                                     Qt::Key_F2,
+                                     Qt::Key_F4,
+                                     Qt::Key_Return,
+                                     Qt::Key_Escape,
+                                     Qt::Key_Delete,
+                                     Qt::Key_Backspace,
+                                     Qt::Key_Menu,
+                                     Qt::Key_L,
+                                     Qt::Key_Plus,
+                                     Qt::Key_Asterisk,
+                                     Qt::CTRL | Qt::Key_A,
+                                     Qt::CTRL | Qt::Key_O,
+                                     Qt::CTRL | Qt::Key_Z,
+                                     Qt::CTRL | Qt::Key_Tab,
+                                     Qt::SHIFT | Qt::Key_Down,
+                                     Qt::SHIFT | Qt::Key_F10};
+
+QString Describe(const QWidget* widget)
+{
+    if (!widget)
+        return "nothing";
+    return widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName();
+}
+
+} // namespace
+
+user::Spot Hands::AnySpot(QWidget& window)
+{
+    QWidget* control = m_dice.OneOf(Usable<QWidget>(window));
+    return AnySpotOf(control ? *control : window);
+}
+
+user::Spot Hands::AnySpotOf(QWidget& control)
+{
+    const QPoint point{m_dice.Below(control.width()), m_dice.Below(control.height())};
+    m_journal.Note(QString::asprintf("at %d, %d of ", point.x(), point.y()) + Describe(&control));
+    return {control.window(), control.mapTo(control.window(), point)};
+}
+
+user::Spot Hands::AnyRow(QAbstractItemView& view)
+{
+    const QAbstractItemModel& model = *view.model();
+    const int row = m_dice.Below(model.rowCount());
+    const QModelIndex index = model.index(row, m_dice.Percent(70) ? 1 % model.columnCount() : 0);
+    m_journal.Note("at the row " + index.data().toString() + " of " + Describe(&view));
+    view.scrollTo(index);
+    return {view.viewport(), view.visualRect(index).center()};
+}
+
+void Hands::Click(user::Spot spot)
+{
+    if (m_dice.Percent(15)) {
+        m_journal.Note("twice");
+        user::DoubleClick(spot);
+    } else if (m_dice.Percent(15)) {
+        m_journal.Note("with Ctrl or Shift");
+        user::Click(spot, Qt::LeftButton, m_dice.Percent(50) ? Qt::ControlModifier : Qt::ShiftModifier);
+    } else {
+        user::Click(spot);
+    }
+}
+
+void Hands::Press(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    m_journal.Count("button: " + (button->toolTip().isEmpty() ? button->text().remove(u'&') : button->toolTip()));
+    // Near the left edge, where a check box takes a click too.
+    user::Click({button, {8, button->height() / 2}});
+}
+
+void Hands::Pick(QComboBox* combo)
+{
+    if (!combo || combo->count() == 0)
+        return;
+    const QString entry = combo->itemText(m_dice.Below(combo->count()));
+    m_journal.Note("picks " + entry + " in " + Describe(combo));
+    user::Pick(*combo, entry);
+}
+
+void Hands::PressAnyKey()
+{
+    Press(m_dice.OneOf(kKeys));
+}
+
+void Hands::Press(QKeyCombination key)
+{
+    m_journal.Note(QKeySequence(key).toString() + " in " + Describe(QApplication::focusWidget()));
+    if (QGuiApplication::focusWindow())
+        user::Key(key.key(), key.keyboardModifiers());
+}
+
+bool Hands::Enter(const QString& text)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !(focus->inherits("QLineEdit") || focus->inherits("QPlainTextEdit")))
+        return false;
+    m_journal.Note("enters \"" + text + '"');
+    QApplication::clipboard()->setText(text);
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        user::Key(Qt::Key_Backspace);
+    else
+        user::Key(Qt::Key_V, Qt::ControlModifier);
+    return true;
+}
+
+void Hands::FinishTyping()
+{
+    constexpr Qt::Key kEndings[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape};
+    if (m_dice.Percent(65))
+        Press(m_dice.OneOf(kEndings));
+}
+
+void Hands::ReturnTo(QWidget* window)
+{
+    const QPointer<QWidget> target = window;
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    user::Settle();
+    if (target && target->isVisible() && QGuiApplication::focusWindow() != target->windowHandle()) {
+        target->activateWindow();
+        user::Settle();
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/core/User.h"
+
+#include <QWidget>
+
+class Dice;
+class Journal;
+class QAbstractButton;
+class QAbstractItemView;
+class QComboBox;
+
+/// The widgets of one class that the user can work in a window.
+template <class T>
+QList<T*> Usable(const QWidget& window)
+{
+    QList<T*> found;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->isVisible() || !child->isEnabled() || child->window() != &window)
+            continue;
+        if (auto* widget = dynamic_cast<T*>(child))
+            found << widget;
+    }
+    return found;
+}
+
+/// Random input that suits any window. A gesture that is given no widget does nothing.
+class Hands
+{
+public:
+    Hands(Dice& dice, Journal& journal) : m_dice(dice), m_journal(journal) {}
+
+    /// Any point of any control. It is given in the window's coordinates, for the control may be gone by the time
+    /// that it is used.
+    user::Spot AnySpot(QWidget& window);
+    user::Spot AnySpotOf(QWidget& control);
+    /// Scrolls to a row, and gives a point of it.
+    user::Spot AnyRow(QAbstractItemView& view);
+
+    void Click(user::Spot spot);
+    void Press(QAbstractButton* button);
+    void Pick(QComboBox* combo);
+    void Press(QKeyCombination key);
+    void PressAnyKey();
+    /// Replaces the text of the edit that has the focus; false when none has.
+    bool Enter(const QString& text);
+    /// Ends an edit with Enter, Tab or Escape, or leaves it open for the next step to stumble over.
+    void FinishTyping();
+
+    /// Closes a list or menu that a stray click has opened, and does the window manager's part: `window`, if it is
+    /// still there, gets the keyboard back.
+    void ReturnTo(QWidget* window);
+
+private:
+    Dice& m_dice;
+    Journal& m_journal;
+};
