@@ -38,7 +38,9 @@ bool CElementCommands::OnTreeEndLabelEdit() const
     const CTreeItemRef item = m_context.GetTree().GetEditedItem();
     if (!item.Node() || !item.Node()->section || !Rename(m_context, *item.Node(), m_context.GetTree().GetEditedLabel()))
         return false;
-    m_context.RefreshTrees();
+    // A workspace shows its bare name, without its marks, until the next refresh.
+    if (item && item.Node()->kind != CuiNodeKind::kWorkspace)
+        m_context.RefreshTrees();
     if (item)
         Q_EMIT m_context.ItemRenamed(*item.Node());
     UpdateApplyButton(m_context.GetPage());

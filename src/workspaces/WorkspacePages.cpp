@@ -5,7 +5,6 @@
 #include "properties/RenameMessages.h"
 #include "properties/pages/CommonRows.h"
 #include "rules/WorkspaceAction.h"
-#include "tree/Labels.h"
 
 #include <QTreeWidgetItem>
 
@@ -16,7 +15,7 @@ PropertyCategory GeneralCategory(CNyWorkspace& workspace, QTreeWidgetItem* item,
     const auto rename = [&workspace, item, page](const QString& name) {
         if (!CheckRenameResult(page, GetWorkspaceAction(&workspace, workspace.GetCustSection())->Rename(name), name))
             return false;
-        item->setText(0, GetWorkspaceDisplayText(workspace));
+        item->setText(0, name);
         return true;
     };
     return {kStrGroupGeneral,

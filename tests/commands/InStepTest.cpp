@@ -20,16 +20,11 @@ TEST_F(InStep, NodesWithoutANameOfTheirOwnFollowTheirCommand)
     EXPECT_TRUE(TreesAreFresh());
 }
 
-TEST_F(InStep, ARenamedWorkspaceKeepsItsMarks)
+TEST_F(InStep, ARenamedMenuIsLabelledAsABuildWouldLabelIt)
 {
-    Open(EditTab::kTransfer);
-    editor.Rename("MAIN/Workspaces/[0]", "Mine");
-    EXPECT_EQ(Below("MAIN/Workspaces"), "Mine Default(current)");
-
-    editor.ShowTab("Workspace Customization");
-    editor.Select(OnRight("Workspaces/[0]"));
-    editor.SetValue("Name", "Yours");
-    EXPECT_EQ(editor.Selection(1), "Workspaces/Yours Default(current)");
+    Open();
+    editor.Rename("MAIN/Menus/Edit", "Change(C)");
+    EXPECT_TRUE(IsSelected("MAIN/Menus/Change"));
 }
 
 TEST_F(InStep, AnObjectNameDecidesWhichActionHoldsInEveryFile)

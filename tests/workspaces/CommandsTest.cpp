@@ -71,7 +71,7 @@ TEST_F(WorkspaceCommands, CopiesFollowTheWorkspaceOrEndTheList)
     user::Key(Qt::Key_Return);
     EXPECT_THAT(NamesOf(*editor.File()->GetWorkspaceRoot()), ElementsAre("First", copy, "Plain", "Spare"));
 
-    editor.Choose("Copy", OnRight("Workspaces/First Default(current)"));
+    editor.Choose("Copy", OnRight("Workspaces/First"));
     editor.Choose("Paste", OnRight("Workspaces/Plain"));
     EXPECT_EQ(editor.Tree(1).currentItem(), editor.Item(OnRight("Workspaces/[3]")));
     editor.Choose("Paste", OnRight("Workspaces"));

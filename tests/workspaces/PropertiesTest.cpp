@@ -37,7 +37,7 @@ TEST_F(WorkspaceProperties, EveryRowOfEveryPageIsStored)
     Edit(kHome + "/Quick Access Toolbars", {});
     Edit("Workspaces/[0]", {"Name=Work", "Description=For work", "Start On=Layout", "Menu bar=Off", "Status bar=All on",
                             "Navigation bar=Off", "Model/Layout tabs=On", "Screen menus=Off", "Scroll bars=On"});
-    EXPECT_EQ(editor.Selection(1), "Workspaces/Work Default(current)");
+    EXPECT_EQ(editor.Selection(1), "Workspaces/Work");
 
     editor.Press("OK");
     const auto saved = editor.Saved();

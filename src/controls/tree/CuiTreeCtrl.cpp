@@ -290,7 +290,7 @@ void CCuiTreeCtrl::EndLabelEdit(QTreeWidgetItem* item, const QString& text)
     const QString oldLabel = item->text(0);
     if (!m_bNotifyArmed || EqualsNoCase(label, oldLabel))
         return;
-    // The owner has the last word, for a label can be more than a name, such as that of the current workspace.
+    // The owner has the last word, for a label can differ from its name: a menu's leaves out what is in brackets.
     item->setText(0, label);
     if (!Notify(CTN_ENDLABELEDIT) && m_hEditedItem)
         m_hEditedItem->setText(0, oldLabel);

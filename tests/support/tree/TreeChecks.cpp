@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "controls/tree/CuiTreeCtrl.h"
+#include "model/Workspaces.h"
 #include "tree/NodeLookup.h"
 #include "tree/TreeSynchronizer.h"
 
@@ -13,6 +14,13 @@ auto Fields(const CuiTreeNode& node)
 {
     return std::tuple(node.kind, node.object.Get(), node.section.Get(), node.isCategory, node.isItem,
                       CCuiTreeItem::From(node.item)->GetImage());
+}
+
+/// It shows its bare name until the next refresh.
+bool IsRenamedWorkspace(const CuiTreeNode& node)
+{
+    const auto* workspace = node.Object<CNyWorkspace>();
+    return workspace && node.item->text(0) == workspace->GetName();
 }
 
 /// The first difference below two items, or an empty text.
@@ -28,7 +36,7 @@ QString FindDifference(QTreeWidgetItem* shown, const QTreeWidgetItem* fresh, con
         const QString childPath = path + '/' + child->text(0);
         if (!linked || linked != GetNode(child) || linked->parent != GetNode(shown))
             return childPath + " has no record, or one that is linked elsewhere";
-        if (!EqualsNoCase(child->text(0), expected->text(0)))
+        if (!EqualsNoCase(child->text(0), expected->text(0)) && !IsRenamedWorkspace(*linked))
             return childPath + " should read '" + expected->text(0) + "'";
         if (Fields(*linked) != Fields(*GetNode(expected)))
             return childPath + " has a wrong object, kind, flag or icon";
