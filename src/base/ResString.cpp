@@ -36,9 +36,10 @@ QString FormatText(QStringView format, std::initializer_list<QString> arguments)
 {
     QString result;
     const auto* next = arguments.begin();
+    result.reserve(2 * format.size());
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QStringView rest = format.sliced(i);
-        if (next != arguments.end() && (rest.startsWith(u"%s") || rest.startsWith(u"%d"))) {
+        if (format[i] == u'%' && next != arguments.end() && (rest.startsWith(u"%s") || rest.startsWith(u"%d"))) {
             result += *next++;
             ++i;
         } else {

@@ -15,17 +15,24 @@
 class CTreeSynchronizer::ChildCursor
 {
 public:
-    ChildCursor(CCuiTreeCtrl& tree, QTreeWidgetItem* parent) : m_tree(tree), m_pParent(parent) {}
+    ChildCursor(CCuiTreeCtrl& tree, QTreeWidgetItem* parent)
+        : m_tree(tree), m_pParent(parent), m_pCurrent(parent->child(0))
+    {}
 
     int GetPosition() const { return m_nPosition; }
-    QTreeWidgetItem* GetCurrent() const { return m_pParent->child(m_nPosition); }
-    void Advance() { ++m_nPosition; }
+    void Advance() { m_pCurrent = m_pParent->child(++m_nPosition); }
+
+    void DeleteCurrent()
+    {
+        m_tree.DeleteItem(m_pCurrent);
+        m_pCurrent = m_pParent->child(m_nPosition);
+    }
 
     /// The item of the spec among those from the current one on, else null.
     QTreeWidgetItem* Find(const NodeSpec& spec)
     {
-        if (spec.Matches(GetNode(GetCurrent())))
-            return GetCurrent();
+        if (spec.Matches(GetNode(m_pCurrent)))
+            return m_pCurrent;
         if (!std::exchange(m_bIndexed, true))
             IndexRemainingItems();
         return m_remaining.value({spec.object, static_cast<int>(spec.type->kind)});
@@ -34,9 +41,9 @@ public:
     /// Deletes the items from the current one up to `end`, or up to the last. False when there were none.
     bool DeleteUpTo(const QTreeWidgetItem* end)
     {
-        const bool any = GetCurrent() != end;
-        while (GetCurrent() != end)
-            m_tree.DeleteItem(GetCurrent());
+        const bool any = m_pCurrent != end;
+        while (m_pCurrent != end)
+            DeleteCurrent();
         return any;
     }
 
@@ -51,6 +58,7 @@ private:
 
     CCuiTreeCtrl& m_tree;
     QTreeWidgetItem* m_pParent;
+    QTreeWidgetItem* m_pCurrent;
     int m_nPosition = 0;
     /// Made at the first mismatch, so that many new objects don't each search all the siblings.
     QHash<std::pair<const CNyObject*, int>, CTreeItemRef> m_remaining;
@@ -235,7 +243,7 @@ void CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetI
             m_bDeleted |= cursor.DeleteUpTo(found);
             if (options.repair && spec.type->repair && spec.type->repair(child)) {
                 m_bRepaired = true;
-                m_tree.DeleteItem(found);
+                cursor.DeleteCurrent();
                 continue;
             }
             if (found != skipItem)
