@@ -3,6 +3,7 @@
 #include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
 #include "rules/Collections.h"
+#include "tree/NodeLookup.h"
 
 #include <chrono>
 
@@ -35,6 +36,18 @@ void EditContext::RefreshTrees() const
     m_synchronizer.RefreshAll();
     if (m_pPartner)
         m_pPartner->m_synchronizer.RefreshAll();
+}
+
+void EditContext::RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except) const
+{
+    for (const EditContext* context : {this, static_cast<const EditContext*>(GetPartner())}) {
+        if (!context)
+            continue;
+        for (QTreeWidgetItem* file : CollectFileNodes(context->m_synchronizer.GetRootItem())) {
+            if (QTreeWidgetItem* category = FindCategoryNode(file, GetNode(file)->section, kind); category != except)
+                context->m_synchronizer.RefreshTreeItem(category, kWithoutRepairs);
+        }
+    }
 }
 
 void EditContext::SelectEdited(QTreeWidgetItem* item)

@@ -43,6 +43,8 @@ public:
 
     /// Brings all of this tree and of the partner's in step, once an edit has settled which item it will select.
     void RefreshTrees() const;
+    /// The same for one category of every file, which is enough after an edit that has brought no commands along.
+    void RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except) const;
 
     /// The last step of an edit: selects the item quietly and has its page shown. Null changes nothing.
     void SelectEdited(QTreeWidgetItem* item);

@@ -79,7 +79,10 @@ void RunOnNode(EditContext& context, ContextCommandId id, const CuiTreeNode* nod
         return;
     Refresh(*handler, edit);
     const CTreeItemRef selected = handler->select(edit);
-    context.RefreshTrees();
+    if (handler->trait == CommandHandler::kPastes)
+        context.RefreshTrees();
+    else if (const CuiTreeNode* folder = edit.folder.Node())
+        context.RefreshCategoryEverywhere(folder->kind, edit.refreshed);
     context.SelectEdited(selected ? selected : edit.item);
     if (handler->trait == CommandHandler::kStartsRename)
         context.StartRename(selected);
