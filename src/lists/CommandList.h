@@ -96,6 +96,8 @@ Q_SIGNALS:
     void RowChosen();
     /// An operation of the list has left no row selected.
     void SelectionLost();
+    /// Commands were made or deleted. Legacy elements keep the id of a deleted command, which a new one may get.
+    void CommandsChanged();
     void CommandRenamed(CNyMenuMacro* command);
 
 private:

@@ -39,6 +39,7 @@ std::vector<CNyMenuMacro*> CCommandList::GetSelectedCommands() const
 
 void CCommandList::ChooseCommand(const CNyMenuMacro* command)
 {
+    Q_EMIT CommandsChanged();
     if (SelectCommandInList(command))
         Q_EMIT RowChosen();
     else

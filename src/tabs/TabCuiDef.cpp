@@ -64,6 +64,7 @@ void CTabCuiDef::ConnectLists()
     connect(&m_commandList, &CCommandList::RowChosen, &m_properties, &CElementProperties::ShowCommandProperties);
     connect(&m_commandList, &CCommandList::SelectionLost, &m_properties, &CElementProperties::ShowNodeProperties);
     connect(&m_commandList, &CCommandList::CommandRenamed, &m_properties, &CElementProperties::OnCommandRenamed);
+    connect(&m_commandList, &CCommandList::CommandsChanged, &m_context, &EditContext::RefreshTrees);
     connect(&m_shortcutList, &CShortcutList::KeysChanged, &m_properties, &CElementProperties::RefreshPage);
     connect(&m_properties, &CElementProperties::FileRenamed, this, &CTabCuiDef::OnFileRenamed);
     connect(&m_context, &EditContext::ItemSelected, this, &CTabCuiDef::OnElementEdited);

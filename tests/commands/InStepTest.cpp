@@ -56,6 +56,15 @@ TEST_F(InStep, ACommandThatComesAlongFromAnotherFileNamesTheNodesThatLackedIt)
     EXPECT_TRUE(TreesAreFresh());
 }
 
+TEST_F(InStep, ALegacyButtonLosesTheNameOfADeletedCommand)
+{
+    main.Command("Mine", "User");
+    main.DigitizerGroup("BUTTONS2", {"Mine"});
+    Open();
+    editor.ChooseOnCommand("Delete", "Mine", Answer::Yes);
+    EXPECT_EQ(Below("MAIN/Legacy/Digitizer Buttons/Shift+Click"), "Button 2: <none>");
+}
+
 TEST_F(InStep, ARepairInATransferPanelEnablesApply)
 {
     main.Toolbar("Broken", {">Nowhere"});
