@@ -1,6 +1,7 @@
 // Edits that show far from the node where they are made.
 
 #include "commands/Scene.h"
+#include "controls/grid/PropertiesCells.h"
 
 #include <QApplication>
 #include <QTest>
@@ -63,6 +64,19 @@ TEST_F(InStep, ALegacyButtonLosesTheNameOfADeletedCommand)
     Open();
     editor.ChooseOnCommand("Delete", "Mine", Answer::Yes);
     EXPECT_EQ(Below("MAIN/Legacy/Digitizer Buttons/Shift+Click"), "Button 2: <none>");
+}
+
+TEST_F(InStep, AValueThatIsBeingTypedIsCommittedBeforeALabelGetsItsEditor)
+{
+    Open();
+    editor.Select("MAIN/Toolbars/Draw");
+    editor.TypeValue("Description", "Typed");
+    bool hadEditor = true;
+    QObject::connect(editor.Cell("Description"), &QLineEdit::editingFinished,
+                     [&] { hadEditor = editor.Tree().findChild<QLineEdit*>() != nullptr; });
+    editor.Tree().EditLabel(editor.Item("MAIN/Toolbars/Draw"));
+    EXPECT_FALSE(hadEditor);
+    EXPECT_TRUE(editor.Tree().IsEditingLabel());
 }
 
 TEST_F(InStep, ARepairInATransferPanelEnablesApply)

@@ -256,16 +256,20 @@ void CCuiTreeCtrl::EditLabel(QTreeWidgetItem* item)
 
 bool CCuiTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    QTreeWidgetItem* item = itemFromIndex(index);
+    const CTreeItemRef item = itemFromIndex(index);
+    const auto isDue = [&] { return CanRename(item) && !IsEditingLabel() && isVisible(); };
+    // What has the focus commits on losing it. Its message box would close the editor while Qt is still opening it.
+    if (trigger == AllEditTriggers && isDue())
+        setFocus();
     // The edit that a click on the selected item asks for comes after a delay. If there is no call for it any more,
     // a refusal would make Qt print a warning.
-    if (trigger == AllEditTriggers && (!CanRename(item) || IsEditingLabel() || !isVisible()))
+    if (trigger == AllEditTriggers && !isDue())
         return true;
     // Whoever clicks the selected item to come back to the tree doesn't mean to rename it.
     if (!CanRename(item) || (trigger == SelectedClicked && m_bFocusingClick))
         return false;
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    return QTreeWidget::edit(index, trigger, event);
+    return QTreeWidget::edit(indexFromItem(item), trigger, event);
 }
 
 void CCuiTreeCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
