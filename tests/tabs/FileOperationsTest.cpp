@@ -1,5 +1,7 @@
+#include "tabs/FileOperations.h"
 #include "controls/list/CuiListCtrl.h"
 #include "controls/tree/CuiTreeCtrl.h"
+#include "files/FileLoading.h"
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"
 #include "services/LoadedSections.h"
@@ -179,6 +181,24 @@ TEST_F(FileOperations, ResetTakesOnlyTheChosenFileBackToItsInstalledCopy)
     EXPECT_THAT(editor.Children("MAIN/Partial Customization Files"), ElementsAre("ARCH"));
     EXPECT_TRUE(editor.IsEnabled("Apply"));
     EXPECT_EQ(editor.File()->GetFilePath(), editor.host.System().GetProfileManager().GetMainFilePath());
+}
+
+TEST_F(FileOperations, AStoredCopyThatHasVanishedCostsNoEdit)
+{
+    // The menu grays both commands then, unless the copy goes while the menu or the question is open.
+    CCustSectionList sections;
+    CNyCustSection* file = sections.Append(LoadForEditing(Write("lone.cuix", "LONE")));
+    FileBuilder(*file).Toolbar("Mine");
+    CFileSaver saver(sections);
+    QWidget page;
+    CFileOperations operations(page, sections, saver);
+
+    for (const auto replace : {&CFileOperations::ResetFileToInstalled, &CFileOperations::RestoreFileFromBackup}) {
+        prompts.WillAnswer(Answer::Yes);
+        (operations.*replace)(file);
+        EXPECT_EQ(prompts.LastMessage().text, "The file is not existed!");
+        EXPECT_THAT(ToolbarsOf(sections.GetMainSection()), ElementsAre("Stored", "Mine"));
+    }
 }
 
 TEST_F(FileOperations, OnlyThePanelThatShowedTheMainFileFollowsItsRestore)

@@ -162,6 +162,26 @@ TEST_F(Transfer, APanelLeavesItsChangesOnlyWhenTheyAreSavedOrDeclined)
     EXPECT_EQ(GetClipboardKind(), kClipNone);
 }
 
+TEST_F(Transfer, ANameThatIsBeingTypedCountsAsAChange)
+{
+    OpenIn(kRight, Write("other.cuix", "OTHER"));
+    editor.Select(OnRight("OTHER/Toolbars/Stored"));
+    user::Key(Qt::Key_F2);
+    user::TypeOver("Typed");
+    prompts.WillAnswer(Answer::Yes);
+    New(kRight);
+    EXPECT_THAT(SavedToolbars("other.cuix"), ElementsAre("Typed"));
+}
+
+TEST_F(Transfer, ARenameThatIsAboutToStartEndsWithItsFile)
+{
+    prompts.WillAnswer(Answer::No);
+    editor.Choose("New Toolbar", OnRight("New File/Toolbars"));
+    // Not through the window, where the delay could run out first.
+    user::FindButton(editor.Dialog(), "Create a new customization file", kRight)->click();
+    EXPECT_FALSE(editor.WaitForLabelEdit(kRight));
+}
+
 TEST_F(Transfer, AFileThatCannotBeShownLeavesThePanelAsItWas)
 {
     OpenIn(kRight, Write("gone.cuix", "GONE"));
@@ -306,6 +326,36 @@ TEST_F(Transfer, EditsOfALoadedPartialFileOutliveItsUntouchedWorkingCopy)
         EXPECT_THAT(ToolbarsOf(GetLoadedSections().GetAt(1)), Contains(ending));
         editor.Run("CUIEXPORT");
     }
+}
+
+TEST_F(Transfer, EditsOfALoadedPartialFileOutliveARestoreOfTheMainFile)
+{
+    QFile::copy(Path("main.cuix"), Path("main.cuix.bak"));
+    OpenIn(kRight, Path("extra.cuix"));
+    AddToolbar(File(kRight), "Mine");
+    editor.ShowTab("Elements Customization");
+    editor.Choose("Restore", "MAIN", Answer::Yes);
+    ASSERT_TRUE(editor.File("EXTRA"));
+    editor.Press("OK");
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Mine"));
+}
+
+TEST_F(Transfer, APartialFileTakesThePathOfAPanelsFileOnlyOnceThePanelHasLeftIt)
+{
+    const auto saveExtraAsOther = [this] {
+        editor.ShowTab("Elements Customization");
+        prompts.WillChooseFile(Path("other.cuix"));
+        editor.Choose("Save As...", "MAIN/Partial Customization Files/EXTRA", Answer::Yes);
+        editor.ShowTab("Transfer");
+    };
+    OpenIn(kRight, Write("other.cuix", "OTHER"));
+    saveExtraAsOther();
+    EXPECT_EQ(prompts.LastMessage().caption, "Cannot Overwrite another Loaded customization File.");
+    EXPECT_THAT(SavedToolbars("other.cuix"), ElementsAre("Stored"));
+
+    New(kRight);
+    saveExtraAsOther();
+    EXPECT_THAT(SavedToolbars("other.cuix"), ElementsAre("Build"));
 }
 
 TEST_F(Transfer, TheRightPanelTakesTheRoomThatTheWindowGainsAndTheBarSharesIt)
