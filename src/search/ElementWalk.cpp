@@ -18,7 +18,10 @@ void WalkBelow(const NodeContext& parent, const ElementVisitor& visit)
 {
     const CNodeChildren children(parent);
     for (const NodeSpec& spec : children.GetSpecs()) {
-        if (const NodeContext child = children.Describe(spec); visit(child))
+        NodeContext child = children.Describe(spec);
+        if (child.shown && child.shown->GetCustSection() != child.section)
+            child.shown = nullptr;
+        if (visit(child))
             WalkBelow(child, visit);
     }
 }

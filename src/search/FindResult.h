@@ -22,7 +22,6 @@ struct _findlist
     /// For the status line.
     QString message;
     FindPropertyCode property = kFindName;
-    /// The file that was searched. Below a flyout the element may belong to another one.
     CNyRef<CNyCustSection> section;
     /// The category that holds the element's node.
     CuiNodeKind categoryKind = CuiNodeKind::kFile;

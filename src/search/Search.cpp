@@ -20,7 +20,7 @@ template <class Entry>
 CNyMenuMacro* GetCommandOf(const NodeContext& node)
 {
     const auto* entry = dynamic_cast<const Entry*>(node.object);
-    return entry ? FindMacroById(entry->GetCustSection(), entry->GetMacroId()) : nullptr;
+    return entry ? FindMacroById(node.section, entry->GetMacroId()) : nullptr;
 }
 
 } // namespace

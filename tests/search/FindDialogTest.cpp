@@ -154,6 +154,28 @@ TEST_F(FindDialog, FindUsagesSelectsEachNodeThatRunsTheCurrentCommand)
     editor.Press("Find command or text");
 }
 
+TEST_F(FindDialog, FindUsagesReachesShortcutsDoubleClickActionsAndQuickAccessItems)
+{
+    main.QuickAccessToolbar("Quick")->InsertItem<CNyQuickAccessToolbarStandardItem>(kAppend)->SetId("ID_Line");
+    main.DoubleClick("ARC", "Line");
+    main.DoubleClick("LINE", "Arc");
+    main.Shortcut("Arc", "CTRL", "A");
+    main.Shortcut("Line", "CTRL", "L");
+    // A macro that holds the name would be a second hit on each node.
+    main.Command("Line")->SetMacro("^C^C_L ");
+    Open();
+    editor.SelectCommand("Line");
+    WillWork([&] {
+        for (const char* node : {"MAIN/Keyboard Shortcuts/Line", "MAIN/Double Click Actions/ARC",
+                                 "MAIN/Quick Access Toolbars/Quick/Line"}) {
+            Press("Find Usages");
+            EXPECT_EQ(editor.Selection(), node);
+        }
+        EXPECT_EQ(Press("Find Usages"), "Search completed (Found 3).");
+    });
+    editor.Press("Find command or text");
+}
+
 TEST_F(FindDialog, ATransferPanelFindsOnlyNamesInItsOwnFile)
 {
     main.Toolbar("Draw", {"Line"})->SetDescription("Lines");

@@ -93,18 +93,24 @@ TEST_F(Search, ReportsAHitOncePerPathAndStopsAtACycle)
     EXPECT_THAT(Find("Top"), SizeIs(1));
 }
 
+TEST_F(Search, StaysInItsFileBelowAFlyout)
+{
+    main.Toolbar("Draw", {">EXTRA.Walls"})->GetItemAt(0)->SetName("Wall tools");
+    main.Command("Wall");
+    Add("EXTRA").Toolbar("Walls", {"Wall"});
+
+    EXPECT_THAT(Find("Wall", {.findOnly = true}), ElementsAre("tree node 'Wall tools' Name 0"));
+    EXPECT_THAT(Usages("Wall"), IsEmpty());
+}
+
 TEST_F(Search, UsagesGoByTheCommandsNameAndSkipSplitButtons)
 {
     CNyRibbonPanelSource* panel = main.Panel("Line", {{">Line"}});
     const CNyRibbonRowPanel* subPanel = main.SubPanel(panel->GetRowAt(0), {{"Line"}});
-    const CNyToolbar* toolbar = main.Toolbar("Line", {"Line", "Arc", ">EXTRA.Walls"});
+    const CNyToolbar* toolbar = main.Toolbar("Line", {"Line", "Arc"});
     toolbar->GetItemAt(0)->SetName("Stroke");
     toolbar->GetItemAt(1)->SetName("Line");
     const CNyPopMenu* menu = main.Menu("Line", "POP1", {"Polyline"});
-    // This button's id means a line only in the main file.
-    FileBuilder extra = Add("EXTRA");
-    extra.Toolbar("Walls", {"Line"});
-    extra.Command("Line")->SetName("Wall");
 
     EXPECT_THAT(Usages("Line"), ElementsAre(toolbar->GetItemAt(0), menu->GetItemAt(0),
                                             static_cast<CNyRibbonRow*>(subPanel->GetRowAt(0))->GetItemAt(0)));
