@@ -87,7 +87,8 @@ int CountCommands(const CCustSectionList& sections)
 
 QPixmap CommandRowData::LoadImage() const
 {
-    return command ? CreateButtonBitmap16(GetSection()->GetFilePath(), command->GetSmallImage()) : QPixmap();
+    return command ? CreateButtonBitmap16(command->GetCustSection()->GetFilePath(), command->GetSmallImage())
+                   : QPixmap();
 }
 
 CCommandList::CCommandList(const CommandListControls& controls, const CCustSectionList& sections)

@@ -23,8 +23,6 @@ struct CommandRowData final : ListRow
     /// Null on the row of a control element.
     CNyRef<CNyMenuMacro> command;
 
-    /// The working copy that holds the command.
-    CNyCustSection* GetSection() const { return command ? command->GetCustSection() : nullptr; }
     QPixmap LoadImage() const override;
 };
 
@@ -48,7 +46,6 @@ class CCommandList final : public QObject
 public:
     CCommandList(const CommandListControls& controls, const CCustSectionList& sections);
 
-    CCuiListCtrl& GetControl() const { return m_list; }
     /// Null without a current row. The record lives until the list is filled again.
     const CommandRowData* GetCurrentRow() const;
     /// Null also on a control element.
@@ -86,7 +83,7 @@ public:
 
     // The commands of that menu.
 
-    CNyMenuMacro* CreateNewCommand();
+    void CreateNewCommand();
     void DeleteSelectedCommands();
     void DuplicateSelectedCommand();
     void CopySelectedCommands();

@@ -72,12 +72,12 @@ std::optional<ContextCommandId> CCommandList::OnCommandListContextMenu()
     return menu.Track(m_list.m_ptContextMenu);
 }
 
-CNyMenuMacro* CCommandList::CreateNewCommand()
+void CCommandList::CreateNewCommand()
 {
     CNyCustSection* main = m_sections.GetMainSection();
-    CNyMenuMacro* command = GetMacroGroupRootAction(main->GetMenuGroup()->GetMacroGroups(), main)->AddNew();
+    const CNyMenuMacro* command = GetMacroGroupRootAction(main->GetMenuGroup()->GetMacroGroups(), main)->AddNew();
     if (!command)
-        return nullptr;
+        return;
 
     // Emptying the box refills the list, so it can't wait until the new row is selected.
     m_editSearch.clear();
@@ -85,7 +85,6 @@ CNyMenuMacro* CCommandList::CreateNewCommand()
         m_comboCategories.setCurrentIndex(0);
     FillCommandList({.categoryData = GetComboFilter().categoryData});
     ChooseCommand(command);
-    return command;
 }
 
 bool CCommandList::ConfirmDelete(const CNyMenuMacro& command) const

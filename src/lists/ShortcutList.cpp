@@ -85,7 +85,7 @@ bool CShortcutList::OnShortcutListEndEdit()
             return false;
     }
     SetShortcutKeys(*shortcut, keys);
-    Q_EMIT KeysChanged(shortcut);
+    Q_EMIT KeysChanged();
     UpdateApplyButton(&m_list);
     return true;
 }

@@ -30,7 +30,6 @@ class CShortcutList final : public QObject
 public:
     CShortcutList(CCuiListCtrl& list, const CCustSectionList& sections);
 
-    CCuiListCtrl& GetControl() const { return m_list; }
     /// Null without a current row.
     CNyMenuAccelerator* GetCurrentShortcut() const;
     /// Makes the shortcut's row the only selected one. The current row stays, and nothing is reported.
@@ -47,7 +46,7 @@ public:
     std::optional<ContextCommandId> OnShortcutListContextMenu();
 
 Q_SIGNALS:
-    void KeysChanged(CNyMenuAccelerator* shortcut);
+    void KeysChanged();
 
 private:
     CNyMenuAccelerator* GetShortcutAt(int row) const;

@@ -52,8 +52,6 @@ void CTabCuiDef::ConnectButtons()
 void CTabCuiDef::ConnectButton(QAbstractButton* button, std::function<void()> handler)
 {
     connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
-        // These buttons don't take the focus, so nothing else would end an edit.
-        CommitPendingEdit();
         handler();
         UpdateApplyButton(this);
     });

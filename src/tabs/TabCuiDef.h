@@ -8,7 +8,6 @@
 #include "lists/CommandList.h"
 #include "lists/ShortcutList.h"
 #include "properties/ElementProperties.h"
-#include "properties/TabSelectorSetting.h"
 #include "search/FindReplaceDlg.h"
 #include "tabs/ElementsPanes.h"
 #include "tabs/FileOperations.h"
@@ -74,6 +73,4 @@ private:
     CShortcutList m_shortcutList{*m_panes.m_rightColumn.m_listShortcuts, m_sections};
     CButtonImages m_buttonImages{m_sections};
     CElementProperties m_properties{*this, m_panes.m_rightColumn, m_synchronizer, m_commandList, m_shortcutList};
-    /// No tree lists contextual tab states, so nothing depends on it.
-    const bool m_bShowEmptyTabSelectors = ReadShowEmptyRibbonTabSelector();
 };

@@ -43,10 +43,6 @@ public:
     static void Link(CTransferPanel& left, CTransferPanel& right);
 
     StretchShrinkWnd& GetPane() const { return *m_pane; }
-    CCuiTreeCtrl& GetTree() const { return m_synchronizer.GetTree(); }
-    CTreeSynchronizer& GetSynchronizer() { return m_synchronizer; }
-    /// Never null. The main working copy is looked up on each call, because Reset and Restore replace it.
-    CNyCustSection* GetSection() const;
 
     /// Brings combo, caption and tree in step with the file.
     void Refresh();
@@ -59,6 +55,10 @@ public:
     bool SavePanelFile();
 
 private:
+    CCuiTreeCtrl& GetTree() const { return m_synchronizer.GetTree(); }
+    /// Never null. The main working copy is looked up on each call, because Reset and Restore replace it.
+    CNyCustSection* GetSection() const;
+
     void CreateControls(const ControlIds& ids);
     void FillFileCombo();
     /// Runs what was chosen from the tree's context menu, if anything was.
