@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -83,6 +85,17 @@ void Hands::Click(user::Spot spot)
     } else {
         user::Click(spot);
     }
+}
+
+void Hands::Click(user::Spot spot, Qt::MouseButton button)
+{
+    QTimer dismisser;
+    dismisser.callOnTimeout([] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            menu->close();
+    });
+    dismisser.start();
+    user::Click(spot, button);
 }
 
 void Hands::Press(QAbstractButton* button)

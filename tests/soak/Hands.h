@@ -37,7 +37,10 @@ public:
     /// Scrolls to a row, and gives a point of it.
     user::Spot AnyRow(QAbstractItemView& view);
 
+    /// Once or twice, now and then with Ctrl or Shift.
     void Click(user::Spot spot);
+    /// Once. The menu of a scroll bar is Qt's own and would wait for ever, so it is dismissed.
+    static void Click(user::Spot spot, Qt::MouseButton button);
     void Press(QAbstractButton* button);
     void Pick(QComboBox* combo);
     void Press(QKeyCombination key);

@@ -25,7 +25,7 @@ bool RandomUser::UseRowMenu()
 {
     auto* list = Any<CCuiListCtrl>();
     if (list)
-        user::Click(m_hands.AnyRow(*list), Qt::RightButton);
+        Hands::Click(m_hands.AnyRow(*list), Qt::RightButton);
     return list != nullptr;
 }
 

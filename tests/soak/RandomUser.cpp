@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -133,18 +132,10 @@ bool RandomUser::PressKeys()
 bool RandomUser::ClickAnywhere()
 {
     const user::Spot spot = m_hands.AnySpot(m_editor.Dialog());
-    if (m_dice.Percent(80)) {
+    if (m_dice.Percent(80))
         m_hands.Click(spot);
-        return true;
-    }
-    // The menu of a scroll bar is Qt's own, and waits until it is closed.
-    QTimer closer;
-    closer.callOnTimeout([] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    closer.start();
-    user::Click(spot, Qt::RightButton);
+    else
+        Hands::Click(spot, Qt::RightButton);
     return true;
 }
 

@@ -72,7 +72,7 @@ bool RandomUser::ClickNode(const NodeTest& suits, Qt::MouseButton button)
     if (tree && tree->objectName() == "IDC_WS_CUSTOMIZATIONS_TREE" && m_dice.Percent(90))
         tree = tree->m_pOtherTree;
     if (tree)
-        user::Click(SpotOf(AnyNode(*tree, suits)), button);
+        Hands::Click(SpotOf(AnyNode(*tree, suits)), button);
     return tree != nullptr;
 }
 
