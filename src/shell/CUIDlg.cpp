@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 int g_nOpenCuiDialogs = 0;
@@ -145,7 +146,8 @@ void CCUIDlg::SwitchLayout(bool full)
     if (std::exchange(m_bFullLayout, full) == full)
         return;
     const int column = m_tabCuiDef->GetRightColumnWidth();
-    const int newWidth = width() + (full ? column : -column);
+    // The column may have its width from a time when the window was maximised.
+    const int newWidth = std::min(width() + (full ? column : -column), screen()->availableSize().width());
     if (full)
         m_tabCuiDef->ShowExpandedLayout();
     else

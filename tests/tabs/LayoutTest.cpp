@@ -7,6 +7,7 @@
 #include "support/editor/EditorDriver.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <gmock/gmock.h>
 
@@ -86,6 +87,14 @@ TEST_F(Layout, APaneThatTheUserMadeSmallStaysSmall)
     editor.Select("MAIN/Toolbars/Modify");
     Resize(kLarge - QSize(50, 50));
     EXPECT_EQ(Pane("Properties").size(), chosen);
+}
+
+TEST_F(Layout, ExpandingNeverMakesTheWindowWiderThanTheScreen)
+{
+    editor.Press("Show fewer panes");
+    Resize(kLarge);
+    editor.Press("Show all panes and tabs");
+    EXPECT_LE(editor.Dialog().width(), editor.Dialog().screen()->availableSize().width());
 }
 
 TEST_F(Layout, APreviewIsCentredWhileItFitsAndScrollsOtherwise)

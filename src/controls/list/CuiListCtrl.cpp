@@ -1,5 +1,6 @@
 #include "controls/list/CuiListCtrl.h"
 
+#include "controls/Appearance.h"
 #include "controls/Geometry.h"
 #include "controls/Input.h"
 #include "controls/edits/GetKeyEdit.h"
@@ -168,6 +169,8 @@ void CCuiListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option
     if (selected)
         painter->fillRect(bounds,
                           palette().brush(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
+    else if (hasFocus() && row == 0 && !currentIndex().isValid())
+        DrawFrame(*painter, bounds, palette().highlight().color()); // Nothing else would show where the keyboard is.
     painter->setPen(selected && hasFocus() ? Qt::white : Qt::black);
 
     for (int column = 0; column < header()->count(); ++column) {
@@ -186,6 +189,9 @@ void CCuiListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option
 void CCuiListCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     m_nCurRow = current.row();
+    // The first row has been framed in place of a current one.
+    if (!previous.isValid())
+        viewport()->update();
     QTreeView::currentChanged(current, previous);
 }
 
