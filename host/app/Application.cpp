@@ -77,9 +77,8 @@ int RunMainWindow(const Options& options)
     CMainWindow window;
     const QString defaultFile = CNySystem::instance().GetProfileManager().GetMainFilePath();
     qvedLoadMenuGroup(options.mainFile.isEmpty() ? defaultFile : options.mainFile, true);
+    window.SetStartMacro(options.command);
     window.show();
-    if (!options.command.isEmpty())
-        window.PostMacro(options.command);
     return QApplication::exec();
 }
 

@@ -10,6 +10,7 @@
 #include "services/CommandLine.h"
 #include "services/CommandStack.h"
 #include "services/LoadedSections.h"
+#include "services/Look.h"
 #include "services/System.h"
 #include "services/UiService.h"
 
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -78,7 +78,7 @@ CMainWindow::CMainWindow()
     statusBar()->addPermanentWidget(m_pWorkspaceLabel);
     setWindowIcon(LoadHostIcon("VELMORA"));
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(kWindowSize.boundedTo(screen()->availableSize()));
+    ResizeWithinScreen(*this, kWindowSize);
 
     CNySystem::instance().GetUiService().SetFrame(this);
     odedRegCmds().addCommand({kHostGroup, kQuitCommand, kQuitCommand, {}, [this] { close(); }});
@@ -102,6 +102,13 @@ CMainWindow::~CMainWindow()
 void CMainWindow::PostMacro(const QString& macro)
 {
     QTimer::singleShot(0, this, [macro] { CNySystem::instance().GetCommandLine().RunMacro(macro); });
+}
+
+void CMainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_strStartMacro.isEmpty())
+        PostMacro(std::exchange(m_strStartMacro, {}));
 }
 
 void CMainWindow::closeEvent(QCloseEvent* event)

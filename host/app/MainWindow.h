@@ -26,8 +26,11 @@ public:
 
     /// Runs the macro from the event loop, because its command may rebuild the very button that was clicked.
     void PostMacro(const QString& macro);
+    /// Runs the macro once the window is on the screen. A dialog that opened sooner could not centre itself on it.
+    void SetStartMacro(const QString& macro) { m_strStartMacro = macro; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     /// Closes the modules' dialogs first, and stays open when one of them does.
     void closeEvent(QCloseEvent* event) override;
 
@@ -47,4 +50,5 @@ private:
     QList<QPointer<QWidget>> m_toolbars;
     /// Outlasts the moment between unloading and loading, when there is no ribbon.
     QString m_strRibbonTab;
+    QString m_strStartMacro;
 };

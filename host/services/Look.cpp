@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QWidget>
 
 namespace {
 
@@ -105,4 +107,11 @@ void DrawIconPlate(QPainter& painter, const QRect& icon)
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(icon, kRadius, kRadius);
     painter.restore();
+}
+
+void ResizeWithinScreen(QWidget& window, QSize wanted)
+{
+    // The real frame is known only once the window shows.
+    constexpr QSize kFrame(16, 48);
+    window.resize(wanted.boundedTo(window.screen()->availableSize() - kFrame));
 }
