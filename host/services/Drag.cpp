@@ -57,6 +57,13 @@ bool CNyDrag::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         OnKey(*static_cast<QKeyEvent*>(event));
         break;
+    case QEvent::Close:
+        if (static_cast<QWidget*>(watched)->windowType() == Qt::ToolTip)
+            return false;
+        // The drag's source is still on the call stack, and must outlive it.
+        Finish(false);
+        event->ignore();
+        return true;
     case QEvent::ShortcutOverride:
     case QEvent::ContextMenu:
     case QEvent::ToolTip:

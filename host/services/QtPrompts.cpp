@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -51,6 +53,28 @@ Answer ToAnswer(int button, MessageButtons offered)
     return button == QMessageBox::No || offered == MessageButtons::YesNo ? Answer::No : Answer::Cancel;
 }
 
+/// A press that takes the focus from an edit can raise a message before it reaches its own widget. It arrives when
+/// the box has closed, with no release to follow, and would leave a button pushed in. This drops such a press.
+class CStalePressFilter final : public QObject
+{
+public:
+    static void InstallForCurrentEvent()
+    {
+        auto* filter = new CStalePressFilter(qApp);
+        qApp->installEventFilter(filter);
+        QTimer::singleShot(0, filter, &QObject::deleteLater);
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::MouseButtonPress &&
+               !QApplication::mouseButtons().testFlag(static_cast<QMouseEvent*>(event)->button());
+    }
+};
+
 } // namespace
 
 QStringList ToNameFilters(const QString& filter)
@@ -72,7 +96,9 @@ Answer CQtPrompts::ShowMessage(QWidget* parent, const MessageBox& message)
     QMessageBox box(ToQt(message.icon), caption, QString(), ToQt(message.buttons), parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
-    return ToAnswer(box.exec(), message.buttons);
+    const int button = box.exec();
+    CStalePressFilter::InstallForCurrentEvent();
+    return ToAnswer(button, message.buttons);
 }
 
 QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)

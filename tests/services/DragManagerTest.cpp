@@ -119,6 +119,18 @@ TEST_F(DragManager, EscapeCancels)
     EXPECT_THAT(log, ElementsAre("enter", "over 10", "leave"));
 }
 
+TEST_F(DragManager, ClosingAWindowOnlyCancels)
+{
+    const DropEffect effect = Drag([&] {
+        MoveTo(110);
+        window.close();
+        ReleaseAt(110);
+    });
+
+    EXPECT_EQ(effect, kDropNone);
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(DragManager, ATargetThatRefusesIsNotCurrentAndGetsNoDrop)
 {
     const auto user = [&] {
