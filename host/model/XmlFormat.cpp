@@ -2,6 +2,7 @@
 
 #include "model/Legacy.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -21,7 +22,12 @@ QString CFileLimits::Admit(const CNyObject& object, int depth)
         return "The elements are nested too deeply.";
     if (++m_nElements > kMaxElements)
         return "The file holds too many elements.";
-    if (typeid(object) == typeid(CNyTabletMenu) && IsTooLarge(static_cast<const CNyTabletMenu&>(object)))
+    if (typeid(object) != typeid(CNyTabletMenu))
+        return {};
+    const auto& menu = static_cast<const CNyTabletMenu&>(object);
+    if (IsTooLarge(menu))
         return "A tablet menu is too large.";
-    return {};
+    // A menu's size takes a few bytes of the file, but the editor makes every row and cell that it calls for.
+    m_nTabletPlaces += std::max({menu.GetRowCount(), menu.GetCellCount(), 0});
+    return m_nTabletPlaces > kMaxElements ? "The tablet menus have too many cells." : QString();
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     int m_nElements = 0;
+    qint64 m_nTabletPlaces = 0;
 };
 
 /// Fills a new section. Throws FileError.

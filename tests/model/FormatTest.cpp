@@ -142,6 +142,8 @@ TEST_F(Format, ABadFileChangesNothingAndSaysWhereAndWhy)
         {Document("<menuGroup><ribbon><panels><panel>" + deep), ":2: The elements are nested too deeply"},
         {Document("<menuGroup><tabletMenus><tabletMenu rows='65536' columns='65536'/>"),
          ":2: A tablet menu is too large"},
+        {Document("<menuGroup><tabletMenus>" + QByteArray("<tabletMenu rows='100000'/>").repeated(1000)),
+         ":2: The tablet menus have too many cells"},
     };
     FileBuilder main("MAIN");
     const CNyRef<CNyToolbar> toolbar = main.Toolbar("Draw");
