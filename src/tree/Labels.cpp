@@ -27,13 +27,18 @@ void RemoveBracketGroups(QString& text)
     // A stray ')' counts too, and so keeps the groups after it.
     qsizetype depth = 0;
     qsizetype start = -1;
+    qsizetype depthAtStart = 0;
     for (qsizetype position = 0; position < text.size(); ++position) {
         if (text.at(position) == u'(') {
+            if (start < 0) {
+                start = position;
+                depthAtStart = depth;
+            }
             ++depth;
-            start = start < 0 ? position : start;
         } else if (text.at(position) == u')' && --depth == 0) {
             text.remove(start, position - start + 1);
             position = std::exchange(start, -1) - 1;
+            depth = depthAtStart;
         }
     }
 }

@@ -10,7 +10,7 @@ TEST(Labels, AMenuLabelLosesBalancedGroupsAndItsFirstMarks)
 {
     const std::pair<QString, QString> cases[] = {
         {"E&xit (Alt+F4)", "Exit "}, {"A (b (x)) d", "A  d"},           {"a(b)c(d)", "ac"},   {"((x)", "((x)"},
-        {"a)b(x)", "a)b(x)"},        {"Save && Close", "Save & Close"}, {"Pl&ot$$", "Plot$"}, {")((x)y(z)", ")y"},
+        {"a)b(x)", "a)b(x)"},        {"Save && Close", "Save & Close"}, {"Pl&ot$$", "Plot$"}, {")((x)y(z)", ")y(z)"},
     };
     for (const auto& [text, label] : cases)
         EXPECT_EQ(StripMenuLabel(text), label);
