@@ -16,8 +16,6 @@ public:
     ~CResourceLibrary();
     Q_DISABLE_COPY_MOVE(CResourceLibrary)
 
-    bool IsLoaded() const { return m_bLoaded; }
-
     /// Where the library is mounted among the resources. No two libraries of one run share a root.
     const QString& GetRoot() const { return m_strRoot; }
 

@@ -59,7 +59,6 @@ public:
     /// Owns mouse and keyboard until the left button is released; Escape or another button cancels. Every call to a
     /// target is made before it returns. kDropNone when nothing was dropped, or when a drag is running already.
     DropEffect DoDragDrop(std::unique_ptr<CNyDragData> data);
-    bool IsDragging() const { return m_pDrag != nullptr; }
 
     /// The data that the drag offers to a registered target, else null.
     const CNyDragData* QueryDrop(const CNyDropTarget* target, const CNyDrag& drag) const;

@@ -14,7 +14,6 @@ public:
     explicit CNyProfileManager(const QString& folder);
 
     QString GetCurrentProfileName() const { return "Default"; }
-    QString GetFolder() const { return m_strFolder; }
     QString GetSettingsFilePath() const { return m_strFolder + "/settings.ini"; }
     QString GetDefaultIconFolder() const { return m_strFolder + "/Icons"; }
     /// The folder of the user's copies of the installed customization files.
