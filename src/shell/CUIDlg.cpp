@@ -5,11 +5,12 @@
 #include "base/strings/Common.h"
 #include "base/strings/Dialogs.h"
 #include "base/strings/Messages.h"
-#include "controls/Geometry.h"
 #include "controls/IconButton.h"
 #include "files/FileLoading.h"
+#include "files/StoredCopies.h"
 #include "rules/Clipboard.h"
 #include "services/LoadedSections.h"
+#include "services/Look.h"
 #include "services/System.h"
 #include "services/UiService.h"
 #include "tabs/TabCuiDef.h"
@@ -17,7 +18,6 @@
 #include "workspaces/TabWorkSpace.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -34,13 +34,29 @@ constexpr QSize kPageSurround{10, 74};
 constexpr QSize kMinimumFullSize{840, 560};
 constexpr QSize kMinimumCompactSize{330, 560};
 
+constexpr QMargins kAroundTabs{3, 4, 3, 42};
 constexpr QSize kButtonSize{75, 22};
-constexpr int kButtonRowHeight = 42;
-constexpr int kButtonsFromBottom = 32;
+/// Between the buttons, and from them to the window's edge.
+constexpr int kButtonGap = 10;
+/// Sets the expand button apart from the three that end the work.
+constexpr int kExpandButtonInset = 5;
+
+bool IsTransferMode(CuiDialogMode mode)
+{
+    return mode == CuiDialogMode::kModeExport || mode == CuiDialogMode::kModeImport;
+}
 
 CNyUiService& UiService()
 {
     return CNySystem::instance().GetUiService();
+}
+
+/// A window that has grown beyond the screen's right edge would have its buttons out of reach.
+void PullOntoScreen(QWidget& window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    if (const int overhang = window.frameGeometry().right() - screen.right(); overhang > 0)
+        window.move(std::max(screen.left(), window.x() - overhang), window.y());
 }
 
 } // namespace
@@ -60,7 +76,7 @@ CCUIDlg::CCUIDlg(QWidget* parent, const CNyLoadedSectionList& liveSections, CuiD
     setWindowTitle(LoadResString(kStrDialogTitle));
     setWindowIcon(LoadResIcon(kIconDialog));
     setMinimumSize(kMinimumFullSize);
-    resize(CTabPage::kInitialSize + kPageSurround);
+    ResizeWithinScreen(*this, CTabPage::kInitialSize + kPageSurround);
     CreatePages();
     CreateButtons();
 
@@ -108,29 +124,32 @@ void CCUIDlg::CreateButtons()
 
     m_btnExpand = new CIconButton(this, "IDC_EXPAND", kIconCollapseDialog, kStrShowLess);
     // Importing and exporting need the Transfer tab, which the compact layout lacks.
-    m_btnExpand->setEnabled(m_nMode == CuiDialogMode::kModeCui || m_nMode == CuiDialogMode::kModeQuick);
+    m_btnExpand->setEnabled(!IsTransferMode(m_nMode));
     connect(m_btnExpand, &QToolButton::clicked, this, &CCUIDlg::OnToggleExpand);
 }
 
 void CCUIDlg::resizeEvent(QResizeEvent*)
 {
-    m_tabCtrl->setGeometry(RectFromEdges(3, 4, width() - 3, height() - kButtonRowHeight));
+    m_tabCtrl->setGeometry(rect() - kAroundTabs);
     LayoutButtons();
 }
 
 void CCUIDlg::LayoutButtons()
 {
-    const int top = height() - kButtonsFromBottom;
-    m_btnApply->move(width() - 292, top);
-    m_btnOk->move(width() - 207, top);
-    m_btnCancel->move(width() - 122, top);
-    m_btnExpand->move(width() - 32, top);
+    const int top = height() - kButtonGap - kButtonSize.height();
+    int left = width() - kButtonGap - m_btnExpand->width();
+    m_btnExpand->move(left, top);
+    left -= kExpandButtonInset;
+    for (QPushButton* button : {m_btnCancel, m_btnOk, m_btnApply}) {
+        left -= kButtonGap + kButtonSize.width();
+        button->move(left, top);
+    }
 }
 
 void CCUIDlg::ShowFullLayout()
 {
     SwitchLayout(true);
-    if (m_nMode == CuiDialogMode::kModeExport || m_nMode == CuiDialogMode::kModeImport)
+    if (IsTransferMode(m_nMode))
         OnSelectPage(kPageTransfer);
 }
 
@@ -158,6 +177,8 @@ void CCUIDlg::SwitchLayout(bool full)
         resize(newWidth, height());
     if (full)
         setMinimumSize(kMinimumFullSize);
+    if (full && !isMaximized())
+        PullOntoScreen(*this);
     m_btnExpand->SetIcon(full ? kIconCollapseDialog : kIconExpandDialog);
     m_btnExpand->SetToolTip(full ? kStrShowLess : kStrShowMore);
     m_tabCtrl->setTabVisible(kPageWorkspaces, full);
@@ -223,8 +244,9 @@ void CCUIDlg::OnOkClicked()
     if (!m_tabTranslate->SaveModifiedPanelFiles())
         return;
     if (m_sections.IsAnyModified()) {
-        const bool hasBackup = QFileInfo::exists(m_sections.GetMainSection()->GetBackupFilePath());
-        if (!((hasBackup || m_saver.WriteBackups(this)) && m_saver.SaveWorkingCopies(this)))
+        // Unlike Apply, OK leaves the backups as they are once the main file has one.
+        const bool backedUp = BackupFileExists(m_sections.GetMainSection()) || m_saver.WriteBackups(this);
+        if (!backedUp || !m_saver.SaveWorkingCopies(this))
             return UpdateApplyButton();
     }
     End();

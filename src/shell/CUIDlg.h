@@ -18,7 +18,7 @@ class CTabWorkSpace;
 class QPushButton;
 class QTabWidget;
 
-/// How many customization dialogs are open. There is at most one.
+/// How many dialogs that edit the files are open, that of CUSTACC included. There is at most one.
 extern int g_nOpenCuiDialogs;
 
 /// The modeless customization dialog. It owns the working copies and the three pages that edit them, decides what
@@ -44,6 +44,7 @@ public:
 
     const CCustSectionList& GetSections() const { return m_sections; }
 
+    /// Shows the page and has it catch up with the working copies, also when it shows already.
     void OnSelectPage(Page page);
     void UpdateApplyButton() override;
 

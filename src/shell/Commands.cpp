@@ -4,6 +4,8 @@
 #include "shell/Launcher.h"
 #include "shell/shortcuts/CustomizeAccelDlg.h"
 
+#include <QScopedValueRollback>
+
 void CmdCui()
 {
     LaunchCuiDialog(CuiDialogMode::kModeCui);
@@ -26,7 +28,10 @@ void CmdQuickCui()
 
 void CmdCustAcc()
 {
-    // The customization dialog would overwrite the saved shortcuts with its older copies of the files.
-    if (g_nOpenCuiDialogs == 0)
-        CCustomizeAccelDlg().DoModal();
+    // The customization dialog would overwrite the saved shortcuts with its older copies of the files. That holds in
+    // either order, and CUI is transparent: when typed ahead, it runs while this command waits for the user.
+    if (g_nOpenCuiDialogs > 0)
+        return;
+    const QScopedValueRollback open(g_nOpenCuiDialogs, 1);
+    CCustomizeAccelDlg().DoModal();
 }

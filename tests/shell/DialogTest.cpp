@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -102,6 +103,57 @@ TEST_F(Dialog, TheCompactLayoutTakesTheRightColumnAwayAndGivesItBack)
     EXPECT_THAT(editor.Panes(), ElementsAre("Customization List:", "Command List:", "Properties"));
     EXPECT_EQ(editor.Dialog().width(), fullWidth);
     EXPECT_EQ(editor.Tree().width(), treeWidth);
+}
+
+TEST_F(Dialog, ExpandingKeepsTheButtonsOnTheScreen)
+{
+    Open("QUICKCUI");
+    CCUIDlg& dialog = editor.Dialog();
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.move(screen.right() - dialog.frameGeometry().width(), dialog.y());
+    user::Settle();
+    editor.Press("Show all panes and tabs");
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+}
+
+TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)
+{
+    Open();
+    editor.ShowTab("Transfer");
+    AddToolbar("First");
+    editor.Press("Show fewer panes");
+    EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("First"));
+
+    AddToolbar("Second");
+    editor.Dialog().OnSelectPage(CCUIDlg::kPageElements);
+    EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("First", "Second"));
+}
+
+TEST_F(Dialog, AValueThatIsStillBeingTypedCountsAsAnEdit)
+{
+    Open();
+    editor.TypeValue("Display Name", "First");
+    editor.prompts.WillAnswer(Answer::No);
+    editor.CloseWindow();
+
+    editor.TypeValue("Display Name", "Second");
+    editor.Press("OK");
+    EXPECT_EQ(editor.Saved()->GetMenuGroup()->GetDisplayName(), "Second");
+}
+
+TEST_F(Dialog, OkWritesBackupsOnlyWhileTheMainFileHasNone)
+{
+    Open();
+    AddToolbar("First");
+    editor.Press("OK");
+    editor.Run("CUI");
+    AddToolbar("Second");
+    AddToolbar("Extra", "EXTRA");
+    editor.Press("OK");
+
+    EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), IsEmpty());
+    EXPECT_FALSE(QFile::exists(Live(1).GetBackupFilePath()));
+    EXPECT_THAT(ToolbarsOf(Live(1)), ElementsAre("Extra"));
 }
 
 TEST_F(Dialog, ApplySavesAndBacksUpTheFileAsItWasOnOpening)

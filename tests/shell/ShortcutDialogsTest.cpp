@@ -201,6 +201,14 @@ TEST_F(ShortcutDialogs, StaysClosedWhileTheCustomizationDialogIsOpen)
     editor.Run("CUSTACC");
 }
 
+TEST_F(ShortcutDialogs, KeepsTheCustomizationDialogClosedWhileItIsOpen)
+{
+    Run([&](QDialog&) { editor.Run("CUI"); });
+    EXPECT_FALSE(editor.IsOpen());
+    editor.Run("CUI");
+    EXPECT_TRUE(editor.IsOpen());
+}
+
 TEST_F(ShortcutDialogs, ThePickerNarrowsByFilterAndSearchText)
 {
     InPicker([](QDialog& picker) {

@@ -9,6 +9,7 @@
 #include "model/Accelerators.h"
 #include "model/CustSection.h"
 #include "platform/Paths.h"
+#include "rules/CommandImport.h"
 #include "services/CommandLine.h"
 #include "services/LoadedSections.h"
 #include "shell/shortcuts/AccelInputDlg.h"
@@ -51,11 +52,6 @@ CShortcutRow* GetSelectedShortcut(const CCommandRowList& list)
     return row && row->m_pShortcut && row->m_pCommand ? row : nullptr;
 }
 
-CNyMenuMacro* FindCommandIn(const CNyCustSection* file, const QString& id)
-{
-    return file ? file->GetMenuGroup()->GetMacroGroups()->FindMacroById(id) : nullptr;
-}
-
 /// "GROUP.ID" names a command of that group's file. Plain ids repeat across files, so the shortcut's own file comes
 /// before the main file.
 CNyMenuMacro* FindLiveCommandById(const CNyCustSection& ownFile, const QString& reference)
@@ -63,9 +59,9 @@ CNyMenuMacro* FindLiveCommandById(const CNyCustSection& ownFile, const QString& 
     const qsizetype dot = reference.lastIndexOf(u'.');
     const QString id = reference.mid(dot + 1);
     if (dot > 0)
-        return FindCommandIn(GetLoadedSections().FindByMenuGroupName(reference.left(dot)), id);
-    CNyMenuMacro* command = FindCommandIn(&ownFile, id);
-    return command ? command : FindCommandIn(GetLoadedSections().GetAt(0), id);
+        return FindMacroById(GetLoadedSections().FindByMenuGroupName(reference.left(dot)), id);
+    CNyMenuMacro* command = FindMacroById(&ownFile, id);
+    return command ? command : FindMacroById(GetLoadedSections().GetAt(0), id);
 }
 
 CNyMenuAccelerator& AddShortcutToMainFile(const CNyMenuMacro& command)
