@@ -10,15 +10,15 @@ namespace {
 NodeContext DescribeChild(const NodeContext& parent, CuiNodeKind kind)
 {
     const CNodeChildren children(parent);
-    const auto hasKind = [kind](const NodeSpec& spec) { return spec.type->kind == kind; };
-    return children.Describe(*std::ranges::find_if(children.GetSpecs(), hasKind));
+    const auto hasKind = [kind](const WantedNode& wanted) { return wanted.type->kind == kind; };
+    return children.Describe(*std::ranges::find_if(children.GetWanted(), hasKind));
 }
 
 void WalkBelow(const NodeContext& parent, const ElementVisitor& visit)
 {
     const CNodeChildren children(parent);
-    for (const NodeSpec& spec : children.GetSpecs()) {
-        NodeContext child = children.Describe(spec);
+    for (const WantedNode& wanted : children.GetWanted()) {
+        NodeContext child = children.Describe(wanted);
         if (child.shown && child.shown->GetCustSection() != child.section)
             child.shown = nullptr;
         if (visit(child))
@@ -34,10 +34,10 @@ void WalkMenus(const NodeContext& fileNode, const ElementVisitor& visit)
     std::vector<NodeContext> menus;
     for (const NodeContext& category : categories) {
         const CNodeChildren children(category);
-        for (const NodeSpec& spec : children.GetSpecs())
-            menus.push_back(children.Describe(spec));
+        for (const WantedNode& wanted : children.GetWanted())
+            menus.push_back(children.Describe(wanted));
     }
-    std::ranges::sort(menus, {}, &NodeSpec::number);
+    std::ranges::sort(menus, {}, &WantedNode::number);
     for (const NodeContext& menu : menus) {
         if (visit(menu))
             WalkBelow(menu, visit);

@@ -26,25 +26,25 @@ bool IsShownAbove(const NodeContext& node, const CNyObject* object)
 CNodeChildren::CNodeChildren(const NodeContext& parent) : m_parent(parent)
 {
     if (parent.shown && parent.type->children)
-        m_specs = parent.type->children(parent);
-    m_nOpeners = std::ranges::count_if(m_specs, [](const NodeSpec& spec) { return spec.type->open != nullptr; });
+        m_wanted = parent.type->children(parent);
+    m_nOpeners = std::ranges::count_if(m_wanted, [](const WantedNode& wanted) { return wanted.type->open != nullptr; });
 }
 
-NodeContext CNodeChildren::Describe(const NodeSpec& spec) const
+NodeContext CNodeChildren::Describe(const WantedNode& wanted) const
 {
-    NodeContext child{spec,        m_parent.sections, m_parent.section, &m_parent,
-                      spec.object, m_parent.nesting,  m_parent.breadth};
-    if (spec.type->open) {
+    NodeContext child{wanted,        m_parent.sections, m_parent.section, &m_parent,
+                      wanted.object, m_parent.nesting,  m_parent.breadth};
+    if (wanted.type->open) {
         ++child.nesting;
         child.breadth *= m_nOpeners;
         CNyObject* target =
-            child.nesting <= kMaxNesting && child.breadth <= kMaxBreadth ? spec.type->open(child) : nullptr;
+            child.nesting <= kMaxNesting && child.breadth <= kMaxBreadth ? wanted.type->open(child) : nullptr;
         child.shown = IsShownAbove(child, target) ? nullptr : target;
     }
     return child;
 }
 
-bool NodeSpec::Matches(const CuiNodeData* record) const
+bool WantedNode::Matches(const CuiNodeData* record) const
 {
     return record && record->object == object && record->kind == type->kind;
 }

@@ -13,7 +13,7 @@ struct NodeContext;
 struct NodeType;
 
 /// A node that the model calls for.
-struct NodeSpec
+struct WantedNode
 {
     const NodeType* type = nullptr;
     CNyObject* object = nullptr;
@@ -24,10 +24,10 @@ struct NodeSpec
     bool Matches(const CuiNodeData* record) const;
 };
 
-using NodeList = std::vector<NodeSpec>;
+using NodeList = std::vector<WantedNode>;
 
 /// A node in its place in a tree: all that the functions of its type may go by.
-struct NodeContext : NodeSpec
+struct NodeContext : WantedNode
 {
     const CCustSectionList* sections = nullptr;
     CNyCustSection* section = nullptr;
@@ -90,12 +90,12 @@ class CNodeChildren
 public:
     explicit CNodeChildren(const NodeContext& parent);
 
-    const NodeList& GetSpecs() const { return m_specs; }
-    NodeContext Describe(const NodeSpec& spec) const;
+    const NodeList& GetWanted() const { return m_wanted; }
+    NodeContext Describe(const WantedNode& wanted) const;
 
 private:
     const NodeContext& m_parent;
-    NodeList m_specs;
+    NodeList m_wanted;
     qint64 m_nOpeners = 0;
 };
 

@@ -79,7 +79,7 @@ NodeList ListRibbonItems(const CNyList<CNyRibbonItem>& items, NodeList fixedNode
         items, [](const CNyRibbonItem& item) { return &kItemNodes[item.GetType()]; }, std::move(fixedNodes));
     // Rows and sub-panels count only their like, and no container holds both.
     int count = 0;
-    for (NodeSpec& node : nodes) {
+    for (WantedNode& node : nodes) {
         if (node.type->kind == kRibbonRow || node.type->kind == kRibbonSubPanel)
             node.number = ++count;
     }

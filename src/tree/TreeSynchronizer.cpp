@@ -28,14 +28,14 @@ public:
         m_pCurrent = m_pParent->child(m_nPosition);
     }
 
-    /// The item of the spec among those from the current one on, else null.
-    QTreeWidgetItem* Find(const NodeSpec& spec)
+    /// The item of the wanted node among those from the current one on, else null.
+    QTreeWidgetItem* Find(const WantedNode& wanted)
     {
-        if (spec.Matches(GetNode(m_pCurrent)))
+        if (wanted.Matches(GetNode(m_pCurrent)))
             return m_pCurrent;
         if (!std::exchange(m_bIndexed, true))
             IndexRemainingItems();
-        return m_remaining.value({spec.object, static_cast<int>(spec.type->kind)});
+        return m_remaining.value({wanted.object, static_cast<int>(wanted.type->kind)});
     }
 
     /// Deletes the items from the current one up to `end`, or up to the last. False when there were none.
@@ -186,9 +186,9 @@ bool CTreeSynchronizer::Describe(const CuiTreeNode& node, NodePath& path) const
     if (!Describe(*node.parent, path))
         return false;
     const CNodeChildren siblings(path.back());
-    for (const NodeSpec& spec : siblings.GetSpecs()) {
-        if (spec.Matches(&node)) {
-            path.push_back(siblings.Describe(spec));
+    for (const WantedNode& wanted : siblings.GetWanted()) {
+        if (wanted.Matches(&node)) {
+            path.push_back(siblings.Describe(wanted));
             return true;
         }
     }
@@ -213,8 +213,8 @@ void CTreeSynchronizer::InsertChild(const NodeContext& context, QTreeWidgetItem*
 void CTreeSynchronizer::FillChildren(const NodeContext& context, QTreeWidgetItem* item)
 {
     const CNodeChildren children(context);
-    for (const NodeSpec& spec : children.GetSpecs())
-        InsertChild(children.Describe(spec), item, CCuiTreeCtrl::kLast);
+    for (const WantedNode& wanted : children.GetWanted())
+        InsertChild(children.Describe(wanted), item, CCuiTreeCtrl::kLast);
 }
 
 void CTreeSynchronizer::Refresh(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options,
@@ -237,17 +237,17 @@ void CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetI
     const CNodeChildren children(context);
     const QTreeWidgetItem* skipItem = options.skipItem;
     ChildCursor cursor(m_tree, item);
-    for (const NodeSpec& spec : children.GetSpecs()) {
-        const NodeContext child = children.Describe(spec);
-        if (QTreeWidgetItem* found = cursor.Find(spec)) {
+    for (const WantedNode& wanted : children.GetWanted()) {
+        const NodeContext child = children.Describe(wanted);
+        if (QTreeWidgetItem* found = cursor.Find(wanted)) {
             m_bDeleted |= cursor.DeleteUpTo(found);
-            if (options.repair && spec.type->repair && spec.type->repair(child)) {
+            if (options.repair && wanted.type->repair && wanted.type->repair(child)) {
                 m_bRepaired = true;
                 cursor.DeleteCurrent();
                 continue;
             }
             if (found != skipItem)
-                Refresh(child, found, options, options.exactLabels || spec.type->exactLabel);
+                Refresh(child, found, options, options.exactLabels || wanted.type->exactLabel);
         } else {
             InsertChild(child, item, cursor.GetPosition());
         }

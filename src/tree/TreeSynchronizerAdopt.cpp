@@ -9,14 +9,14 @@
 
 namespace {
 
-/// Whether the item has one child for each spec, and those with a record stand in their places.
-bool CanPair(const NodeList& specs, const QTreeWidgetItem& item)
+/// Whether the item has one child for each wanted node, and those with a record stand in their places.
+bool CanPair(const NodeList& nodes, const QTreeWidgetItem& item)
 {
-    if (std::ssize(specs) != item.childCount())
+    if (std::ssize(nodes) != item.childCount())
         return false;
     for (int index = 0; index < item.childCount(); ++index) {
         const CuiTreeNode* record = GetNode(item.child(index));
-        if (record && !specs[index].Matches(record))
+        if (record && !nodes[index].Matches(record))
             return false;
     }
     return true;
@@ -48,12 +48,12 @@ void CTreeSynchronizer::RebuildFileElementNodes(CuiNodeKind kind, const CNyCustS
 void CTreeSynchronizer::Adopt(const NodeContext& context, QTreeWidgetItem* item)
 {
     const CNodeChildren children(context);
-    if (!CanPair(children.GetSpecs(), *item)) {
+    if (!CanPair(children.GetWanted(), *item)) {
         RefreshChildren(context, item, kWithoutRepairs);
         return;
     }
     for (int index = 0; index < item->childCount(); ++index) {
-        const NodeContext child = children.Describe(children.GetSpecs()[index]);
+        const NodeContext child = children.Describe(children.GetWanted()[index]);
         QTreeWidgetItem* childItem = item->child(index);
         if (!GetNode(childItem)) {
             m_tree.AttachNode(childItem, child.MakeRecord());
