@@ -23,7 +23,7 @@ std::optional<QString> PathInIconFolder(const QString& fileName)
     if (!setting)
         return std::nullopt;
     const QDir folder(WithForwardSlashes(*setting));
-    QDir().mkdir(folder.absolutePath());
+    QDir().mkpath(folder.absolutePath());
     return folder.absoluteFilePath(fileName);
 }
 
