@@ -10,6 +10,7 @@
 #include "dragdrop/CommandDrag.h"
 #include "files/ApplyButton.h"
 #include "files/CustSectionList.h"
+#include "properties/TabSelectorSetting.h"
 #include "properties/editors/ButtonImageDlg.h"
 #include "rules/Clipboard.h"
 #include "rules/CommandImport.h"
@@ -32,6 +33,8 @@ CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& 
     connect(&m_fileOperations, &CFileOperations::FilesChanged, this, &CTabCuiDef::ReloadAll);
     connect(&m_fileOperations, &CFileOperations::FilePathChanged, &m_properties,
             &CElementProperties::ShowNodeProperties);
+    // Reading the setting gives a new profile its key.
+    ReadShowEmptyRibbonTabSelector();
     ReloadAll();
 }
 
