@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -14,10 +15,15 @@
 #include <cstdio>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace {
 
 constexpr int kTypicalScale = 1;
 constexpr int kLargeScale = 10;
+/// `bench --measure CASE PATH SCALE` runs one case on one file and prints the result.
+constexpr QLatin1String kMeasureOption("--measure");
+constexpr QLatin1String kUnitCase("R");
 
 std::vector<const BenchCase*>& Cases()
 {
@@ -44,6 +50,34 @@ void ReadBareXml(BenchRun& run)
     });
 }
 
+/// Pushes everything out of the processor's caches. A user does a thing once, seconds after the last. Repeated back to
+/// back it would find all of the typical file in the caches and little of the large one, and the growth would compare
+/// two kinds of memory and not two amounts of work.
+void EvictCaches()
+{
+    constexpr size_t kCacheLine = 64;
+    constexpr size_t kFillerSize = 256 << 20;
+    // Mapped by hand to get all its pages at once, which in a virtual machine saves seconds.
+    static auto* const filler = static_cast<char*>(
+        mmap(nullptr, kFillerSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0));
+    Require(filler != MAP_FAILED, "there is memory to fill the caches with");
+    for (size_t offset = 0; offset < kFillerSize; offset += kCacheLine)
+        ++filler[offset];
+}
+
+void MeasureHere(const QString& caseName, const QString& path, int scale)
+{
+    BenchRun run(path, scale);
+    if (caseName == kUnitCase)
+        ReadBareXml(run);
+    for (const BenchCase* benchCase : Cases()) {
+        if (benchCase->name == caseName)
+            benchCase->run(run);
+    }
+    Require(run.Result().has_value(), "the case measures something");
+    std::printf("%s\n", qPrintable(QString::number(*run.Result())));
+}
+
 /// A generated file, which every case gets a fresh copy of.
 class Input
 {
@@ -54,14 +88,22 @@ public:
         Require(GenerateFile(scale)->SaveAs(m_strPath), "the generated file is saved");
     }
 
-    double Run(const std::function<void(BenchRun&)>& benchCase) const
+    /// In a process of its own. In a shared one the file would be loaded into the holes that the generator and all
+    /// earlier cases have left in the heap, and a figure would depend on which rows ran before it.
+    double Run(const QString& caseName) const
     {
         const QTemporaryDir folder;
-        BenchRun run(folder.filePath("bench.cuix"), m_nScale);
-        Require(QFile::copy(m_strPath, run.Path()), "the generated file is copied");
-        benchCase(run);
-        Require(run.Result().has_value(), "the case measures something");
-        return *run.Result();
+        const QString path = folder.filePath("bench.cuix");
+        Require(QFile::copy(m_strPath, path), "the generated file is copied");
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QApplication::applicationFilePath(), {kMeasureOption, caseName, path, QString::number(m_nScale)});
+        Require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit,
+                "the case runs to its end");
+        bool isNumber = false;
+        const double result = process.readAllStandardOutput().trimmed().toDouble(&isNumber);
+        Require(isNumber, "the case prints its result");
+        return result;
     }
 
 private:
@@ -75,10 +117,9 @@ bool PrintRow(const BenchCase& benchCase, double typical, double large, double u
     const char* unit = isTime ? "R" : "MB";
     const double value = isTime ? large / unitR : large;
     const double growth = large / typical;
-    const bool ok = value <= benchCase.limit;
-    const char growthMark = growth > BenchCase::kMaxGrowth ? '!' : ' ';
-    std::printf("%-44s %10.2f %10.2f %6.1fx%c %7.2f %-2s %7.2f %-2s %s\n", qPrintable(benchCase.name), typical, large,
-                growth, growthMark, value, unit, benchCase.limit, unit, ok ? "ok" : "OVER");
+    const bool ok = value <= benchCase.limit && growth <= BenchCase::kMaxGrowth;
+    std::printf("%-46s %10.2f %10.2f %6.1fx %7.2f %-2s %7.2f %-2s %s\n", qPrintable(benchCase.name), typical, large,
+                growth, value, unit, benchCase.limit, unit, ok ? "ok" : "OVER");
     std::fflush(stdout);
     return ok;
 }
@@ -94,6 +135,28 @@ std::vector<const BenchCase*> SelectCases(const QStringList& filters)
         return !filters.isEmpty() && std::ranges::none_of(filters, matches);
     });
     return cases;
+}
+
+bool PrintTable(const QStringList& filters, const QString& folder)
+{
+    const std::vector<const BenchCase*> cases = SelectCases(filters);
+    if (cases.empty()) {
+        std::fputs("No case has such a name.\n", stderr);
+        return false;
+    }
+    const Input typical(folder, kTypicalScale);
+    const Input large(folder, kLargeScale);
+    const double unitR = large.Run(kUnitCase);
+    std::printf("R = %.1f ms. The large file is ten times the typical one; a growth above %.0f is OVER too.\n\n", unitR,
+                BenchCase::kMaxGrowth);
+    std::printf("%-46s %10s %10s %7s %10s %10s\n", "case", "typical ms", "large ms", "growth", "large", "limit");
+
+    bool allOk = true;
+    for (const BenchCase* benchCase : cases) {
+        const double typicalResult = typical.Run(benchCase->name);
+        allOk &= PrintRow(*benchCase, typicalResult, large.Run(benchCase->name), unitR);
+    }
+    return allOk;
 }
 
 } // namespace
@@ -113,6 +176,7 @@ void BenchRun::Measure(const std::function<void()>& work, const std::function<vo
     for (int repetition = 0; repetition < kRepetitions; ++repetition) {
         if (prepare)
             prepare();
+        EvictCaches();
         QElapsedTimer watch;
         watch.start();
         work();
@@ -143,22 +207,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
 
-    const std::vector<const BenchCase*> cases = SelectCases(QApplication::arguments().mid(1));
-    if (cases.empty()) {
-        std::fputs("No case has such a name.\n", stderr);
-        return EXIT_FAILURE;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.value(0) == kMeasureOption) {
+        MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt());
+        return EXIT_SUCCESS;
     }
-    const Input typical(home.path(), kTypicalScale);
-    const Input large(home.path(), kLargeScale);
-    const double unitR = large.Run(ReadBareXml);
-    std::printf("R = %.1f ms. The large file is ten times the typical one; '!' marks a growth above %.0f.\n\n", unitR,
-                BenchCase::kMaxGrowth);
-    std::printf("%-44s %10s %10s %7s  %10s %10s\n", "case", "typical ms", "large ms", "growth", "large", "limit");
-
-    bool allOk = true;
-    for (const BenchCase* benchCase : cases) {
-        const double typicalResult = typical.Run(benchCase->run);
-        allOk &= PrintRow(*benchCase, typicalResult, large.Run(benchCase->run), unitR);
-    }
-    return allOk ? EXIT_SUCCESS : EXIT_FAILURE;
+    return PrintTable(arguments, home.path()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

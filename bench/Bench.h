@@ -42,7 +42,7 @@ struct BenchCase
         R,
         Megabytes,
     };
-    /// A row that grows more than this from the typical to the large file is marked.
+    /// A row that grows more than this from the typical to the large file fails, like one above its limit.
     static constexpr double kMaxGrowth = 15;
 
     BenchCase(QString name, double limit, std::function<void(BenchRun&)> run, Unit unit = Unit::R);

@@ -2,14 +2,17 @@
 
 #include "Bench.h"
 #include "base/ResString.h"
+#include "controls/tree/CuiTreeCtrl.h"
 #include "platform/Paths.h"
 #include "services/LoadedSections.h"
 #include "services/Look.h"
 #include "services/System.h"
 #include "shell/CUIDlg.h"
 #include "shell/Launcher.h"
+#include "tree/NodeLookup.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -51,6 +54,12 @@ QWidget& BenchEditor::FindControl(const QString& name)
     return **shown;
 }
 
+void BenchEditor::ShowPage(int page)
+{
+    GetOpenCuiDialog()->findChild<QTabWidget*>()->setCurrentIndex(page);
+    Paint();
+}
+
 void BenchEditor::Paint()
 {
     // A view lays itself out in the first round, and only then asks to be painted.
@@ -62,4 +71,11 @@ Answer BenchEditor::ShowMessage(QWidget*, const MessageBox& message)
 {
     const bool offersOk = message.buttons == MessageButtons::Ok || message.buttons == MessageButtons::OkCancel;
     return offersOk ? Answer::Ok : Answer::Yes;
+}
+
+QTreeWidgetItem* FindCategory(const CCuiTreeCtrl& tree, CuiNodeKind kind)
+{
+    QTreeWidgetItem* category = FindCategoryNode(tree.GetRootItem(), GetNode(tree.GetRootItem())->section, kind);
+    Require(category, "the tree has the category");
+    return category;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/tree/CuiNodeKind.h"
 #include "platform/Prompts.h"
 
 #include <QTemporaryDir>
@@ -9,7 +10,9 @@
 
 class BenchRun;
 class CCUIDlg;
+class CCuiTreeCtrl;
 class CNySystem;
+class QTreeWidgetItem;
 
 /// The host with the case's file loaded as its main file, and the customization dialog on it. Every question is
 /// answered with Yes or OK; a case that needs a menu entry or a modal dialog derives from this and answers it.
@@ -31,6 +34,8 @@ public:
         return dynamic_cast<T&>(FindControl(name));
     }
 
+    /// Brings a page of the open dialog to the front, and returns when it has been painted.
+    static void ShowPage(int page);
     /// Lets the windows lay out and paint what has changed.
     static void Paint();
 
@@ -46,3 +51,6 @@ private:
     CPrompts* m_pPreviousPrompts;
     std::unique_ptr<CNySystem> m_pSystem;
 };
+
+/// A category of the file at the root of the tree, or one of the folders of "Ribbon" and "Legacy".
+QTreeWidgetItem* FindCategory(const CCuiTreeCtrl& tree, CuiNodeKind kind);

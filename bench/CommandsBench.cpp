@@ -1,7 +1,6 @@
 #include "Bench.h"
 #include "BenchEditor.h"
 #include "controls/tree/CuiTreeCtrl.h"
-#include "tree/NodeLookup.h"
 
 #include <QMenu>
 
@@ -24,29 +23,37 @@ private:
     QString m_strEntry;
 };
 
-/// From the right click on a toolbar up to the repaint.
-void MeasureOnToolbar(BenchRun& run, const QString& entry)
+/// A row for one entry of the menu of an element in a category, from the right click up to the repaint.
+BenchCase CommandCase(const QString& name, CuiNodeKind category, const QString& entry)
 {
-    MenuUser editor(run, entry);
-    editor.Open();
-    auto& tree = editor.Control<CCuiTreeCtrl>("IDC_CUI_TREE");
-    QTreeWidgetItem* toolbars = FindChildItemByKind(tree.GetRootItem(), CuiNodeKind::kToolbar);
-    const int count = toolbars->childCount();
-    run.Measure(
-        [&] {
-            tree.m_pNotifyWnd->OnNotify({&tree, tree.m_nControlId, CTN_RCLICK});
-            BenchEditor::Paint();
-        },
-        [&] {
-            tree.m_bQuiet = false;
-            tree.SelectItem(toolbars->child(1));
-            BenchEditor::Paint();
-        });
-    Require(toolbars->childCount() != count, "the command changes the toolbars");
+    return BenchCase("commands: " + name, 0.25, [=](BenchRun& run) {
+        MenuUser editor(run, entry);
+        editor.Open();
+        auto& tree = editor.Control<CCuiTreeCtrl>("IDC_CUI_TREE");
+        QTreeWidgetItem* elements = FindCategory(tree, category);
+        const int count = elements->childCount();
+        run.Measure(
+            [&] {
+                tree.m_pNotifyWnd->OnNotify({&tree, tree.m_nControlId, CTN_RCLICK});
+                editor.Paint();
+            },
+            [&] {
+                tree.m_bQuiet = false;
+                tree.SelectItem(elements->child(1));
+                editor.Paint();
+            });
+        Require(elements->childCount() != count, "the command changes the category");
+    });
 }
 
-const BenchCase kNew("commands: New Toolbar", 0.25, [](BenchRun& run) { MeasureOnToolbar(run, "New Toolbar"); });
-const BenchCase kDuplicate("commands: Duplicate", 0.25, [](BenchRun& run) { MeasureOnToolbar(run, "Duplicate"); });
-const BenchCase kDelete("commands: Delete", 0.25, [](BenchRun& run) { MeasureOnToolbar(run, "Delete"); });
+const BenchCase kCases[] = {
+    CommandCase("New Toolbar", CuiNodeKind::kToolbar, "New Toolbar"),
+    CommandCase("Duplicate a toolbar", CuiNodeKind::kToolbar, "Duplicate"),
+    CommandCase("Duplicate a menu", CuiNodeKind::kMenu, "Duplicate"),
+    CommandCase("Duplicate a ribbon panel", CuiNodeKind::kRibbonPanels, "Duplicate"),
+    CommandCase("Delete a toolbar", CuiNodeKind::kToolbar, "Delete"),
+    CommandCase("Delete a menu", CuiNodeKind::kMenu, "Delete"),
+    CommandCase("Delete a ribbon panel", CuiNodeKind::kRibbonPanels, "Delete"),
+};
 
 } // namespace

@@ -7,17 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <malloc.h>
-
 namespace {
-
-/// Gives back what earlier cases have freed, and has the kernel count the peak from here.
-void ResetPeakMemory()
-{
-    malloc_trim(0);
-    QFile file("/proc/self/clear_refs");
-    Require(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write("5") == 1, "the peak is reset");
-}
 
 double ReadPeakMegabytes()
 {
@@ -34,8 +24,9 @@ const BenchCase kOpen("dialog: CUI to first paint", 1.5, [](BenchRun& run) {
     run.Measure([&] { editor.Open(); }, [&] { editor.Close(); });
 });
 
-// The worst keystroke: every name matches before and after it.
-const BenchCase kSearch("dialog: a keystroke in the search box", 0.1, [](BenchRun& run) {
+/// Times one key after `typed` in the search box. Every command's name holds an "m", and none an "x".
+void MeasureKeystroke(BenchRun& run, const QString& typed, Qt::Key key)
+{
     BenchEditor editor(run);
     editor.Open();
     auto& search = editor.Control<QLineEdit>("IDC_COMMAND_SEARCH");
@@ -43,20 +34,27 @@ const BenchCase kSearch("dialog: a keystroke in the search box", 0.1, [](BenchRu
     const int commands = list.GetItemCount();
     run.Measure(
         [&] {
-            QTest::keyClick(&search, 'm');
+            QTest::keyClick(&search, key);
             editor.Paint();
         },
         [&] {
-            search.clear();
+            search.setText(typed);
             editor.Paint();
         });
-    Require(search.text() == "m" && list.GetItemCount() == commands, "every command matches");
-});
+    Require(search.text() != typed && list.GetItemCount() == (search.text().contains(u'x') ? 0 : commands),
+            "the list follows the search box");
+}
+
+const BenchCase kKeepAll("dialog: a keystroke that keeps all commands", 0.1,
+                         [](BenchRun& run) { MeasureKeystroke(run, "", Qt::Key_M); });
+const BenchCase kKeepNone("dialog: a keystroke that leaves no command", 0.1,
+                          [](BenchRun& run) { MeasureKeystroke(run, "m", Qt::Key_X); });
+const BenchCase kBackspace("dialog: a Backspace from no command to all", 0.1,
+                           [](BenchRun& run) { MeasureKeystroke(run, "mx", Qt::Key_Backspace); });
 
 const BenchCase kMemory(
     "dialog: peak memory", 400,
     [](BenchRun& run) {
-        ResetPeakMemory();
         BenchEditor editor(run);
         editor.Open();
         run.Report(ReadPeakMegabytes());

@@ -3,6 +3,7 @@
 #include "rules/MacroAction.h"
 #include "rules/PopMenuRootAction.h"
 #include "rules/QuickAccessToolbarAction.h"
+#include "rules/RibbonPanelAction.h"
 #include "rules/WorkspaceAction.h"
 #include "support/model/FileBuilder.h"
 
@@ -10,23 +11,26 @@ namespace {
 
 constexpr int kCopiedCommands = 1000;
 
-const BenchCase kNewCommand("rules: new command", 0.1, [](BenchRun& run) {
-    const auto file = run.LoadFile();
-    run.Measure([&] { Require(GetMenuMacroAction(nullptr, file.get())->NewCommand(), "a command is added"); });
-});
-
-const BenchCase kNewMenu("rules: new menu", 0.1, [](BenchRun& run) {
-    const auto file = run.LoadFile();
-    run.Measure([&] {
-        Require(GetPopMenuRootAction(MenusOf(file.get()), file.get(), nullptr)->AddNew(false), "a menu is added");
+/// A row for the `AddNew` of one kind.
+template <class AddNew>
+BenchCase AddNewCase(const QString& kind, AddNew addNew)
+{
+    return BenchCase("rules: new " + kind, 0.1, [addNew](BenchRun& run) {
+        const auto file = run.LoadFile();
+        run.Measure([&] { Require(addNew(file.get()), "an element is added"); });
     });
-});
+}
 
-const BenchCase kNewQuickAccessToolbar("rules: new quick access toolbar", 0.1, [](BenchRun& run) {
-    const auto file = run.LoadFile();
-    CNyQuickAccessToolbarRoot* toolbars = QuickAccessToolbarsOf(file.get());
-    run.Measure(
-        [&] { Require(GetQuickAccessToolbarRootAction(toolbars, file.get())->AddNew(), "a toolbar is added"); });
+const BenchCase kNewCommand = AddNewCase(
+    "command", [](CNyCustSection* file) { return GetMacroGroupRootAction(CommandGroupsOf(file), file)->AddNew(); });
+const BenchCase kNewMenu = AddNewCase(
+    "menu", [](CNyCustSection* file) { return GetPopMenuRootAction(MenusOf(file), file, nullptr)->AddNew(false); });
+const BenchCase kNewQuickAccessToolbar = AddNewCase("quick access toolbar", [](CNyCustSection* file) {
+    return GetQuickAccessToolbarRootAction(QuickAccessToolbarsOf(file), file)->AddNew();
+});
+// Beside the text ids it reads those of the whole ribbon, which makes it the dearest kind.
+const BenchCase kNewPanel = AddNewCase("ribbon panel", [](CNyCustSection* file) {
+    return GetRibbonPanelSourceCollectionAction(PanelsOf(file), file)->AddNew();
 });
 
 const BenchCase kImportMenu("rules: import a menu of 1,000 commands", 1, [](BenchRun& run) {

@@ -16,8 +16,9 @@ struct Entries
     {
         editor.Open();
         tree = &editor.Control<CCuiTreeCtrl>("IDC_CUI_TREE");
+        // Each has a container of its own, so that every selection needs another preview.
         items = CollectNodes(tree->GetRootItem(), [kind](const CuiTreeNode& node) {
-            return node.kind == kind && node.isItem && !node.prevSibling;
+            return node.kind == kind && (kind == kRibbonPanel || (node.isItem && !node.prevSibling));
         });
         SelectNext();
     }
@@ -69,6 +70,9 @@ const BenchCase kSelectRibbonButton("properties: select a ribbon button", 0.1,
                                     [](BenchRun& run) { MeasureSelection(run, kRibbonCommandButton); });
 const BenchCase kName("properties: commit a menu entry's name", 0.1,
                       [](BenchRun& run) { MeasureCommit(run, kMenu, kPropName); });
+const BenchCase kPanelName("properties: commit a ribbon panel's name", 0.1,
+                           [](BenchRun& run) { MeasureCommit(run, kRibbonPanel, kPropName); });
+// The name shows in both lists and in several categories of the tree.
 const BenchCase kCommandName("properties: commit a command's name", 0.1,
                              [](BenchRun& run) { MeasureCommit(run, kToolbar, kPropCommandName); });
 // A text that was empty needs a new id, for which the whole file is read.

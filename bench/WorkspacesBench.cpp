@@ -5,7 +5,6 @@
 #include "tree/NodeLookup.h"
 
 #include <QMenu>
-#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -16,27 +15,16 @@ class WorkspacesEditor final : public BenchEditor
 public:
     using BenchEditor::BenchEditor;
 
-    void OpenDialog() { m_pTabs = Open().findChild<QTabWidget*>(); }
-
-    void ShowTab()
-    {
-        m_pTabs->setCurrentIndex(CCUIDlg::kPageWorkspaces);
-        Paint();
-    }
-
     QAction* TrackPopupMenu(QMenu& menu, QPoint) override { return menu.actions().first(); }
-
-private:
-    QTabWidget* m_pTabs = nullptr;
 };
 
 // The first time, when both trees are built.
 const BenchCase kShow("workspaces: show the tab", 1, [](BenchRun& run) {
     WorkspacesEditor editor(run);
-    run.Measure([&] { editor.ShowTab(); },
+    run.Measure([&] { editor.ShowPage(CCUIDlg::kPageWorkspaces); },
                 [&] {
                     editor.Close();
-                    editor.OpenDialog();
+                    editor.Open();
                 });
     Require(editor.Control<CCuiTreeCtrl>("IDC_WS_WORKSPACES_TREE").GetRootItem()->childCount() > 0, "workspaces show");
 });
@@ -44,8 +32,8 @@ const BenchCase kShow("workspaces: show the tab", 1, [](BenchRun& run) {
 // The last toolbar, whose place among the references takes longest to find.
 const BenchCase kTick("workspaces: one tick", 0.25, [](BenchRun& run) {
     WorkspacesEditor editor(run);
-    editor.OpenDialog();
-    editor.ShowTab();
+    editor.Open();
+    editor.ShowPage(CCUIDlg::kPageWorkspaces);
     auto& workspaces = editor.Control<CCuiTreeCtrl>("IDC_WS_WORKSPACES_TREE");
     QTest::mouseClick(workspaces.viewport(), Qt::RightButton, {},
                       workspaces.GetLabelRect(workspaces.GetRootItem()->child(0)).center());
