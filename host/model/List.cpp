@@ -1,8 +1,7 @@
 #include "model/List.h"
 
+#include "model/CaselessHash.h"
 #include "model/Schema.h"
-
-#include <QHashFunctions>
 
 #include <algorithm>
 #include <array>
@@ -11,19 +10,6 @@
 #include <utility>
 
 namespace {
-
-/// Hashes a text regardless of case, without making a folded copy of it.
-size_t CaselessHash(const QString& text)
-{
-    constexpr size_t kMultiplier = 1099511628211U;
-    size_t hash = 0;
-    // Half a surrogate pair can't be folded by itself, so it is left to the comparison.
-    for (const QChar character : text) {
-        if (!character.isSurrogate())
-            hash = (hash ^ character.toCaseFolded().unicode()) * kMultiplier;
-    }
-    return qHash(hash);
-}
 
 bool Contains(const auto& keys, const QString& key)
 {

@@ -1,6 +1,7 @@
 #include "rules/ElementIds.h"
 
 #include "base/Text.h"
+#include "model/CaselessHash.h"
 #include "model/Codes.h"
 #include "model/Commands.h"
 #include "model/Ref.h"
@@ -63,6 +64,14 @@ bool IsToolbarItemType(int type)
     return type >= kToolbarItemButton && type <= kToolbarItemFlyout;
 }
 
+/// The key of a set that ignores letter case.
+struct CaselessId
+{
+    QString text;
+    bool operator==(const CaselessId& other) const { return EqualsNoCase(text, other.text); }
+    friend size_t qHash(const CaselessId& id, size_t seed) { return CaselessHash(id.text) ^ seed; }
+};
+
 /// What is known of the ids of one file during one operation. A family is read when it is first asked for.
 class CIdAllocator
 {
@@ -88,11 +97,11 @@ public:
     bool IsUsed(IdFamily family, const QString& id)
     {
         ReadCopies();
-        const auto [place, isNew] = m_foldedIds.try_emplace(family);
-        QSet<QString>& ids = place->second;
+        const auto [place, isNew] = m_ids.try_emplace(family);
+        QSet<CaselessId>& ids = place->second;
         if (isNew)
-            ForEachId(m_file, family, [&](IdFamily, const QString& found) { ids.insert(found.toCaseFolded()); });
-        return ids.contains(id.toCaseFolded());
+            ForEachId(m_file, family, [&](IdFamily, const QString& found) { ids.insert({found}); });
+        return ids.contains({id});
     }
 
     int& LastNameNumber(const CNyObject& collection, const QString& base)
@@ -111,8 +120,8 @@ private:
     {
         if (const auto series = m_series.find(family); series != m_series.end())
             series->second.used.Add(PrefixOf(family), id);
-        if (const auto ids = m_foldedIds.find(family); ids != m_foldedIds.end())
-            ids->second.insert(id.toCaseFolded());
+        if (const auto ids = m_ids.find(family); ids != m_ids.end())
+            ids->second.insert({id});
     }
 
     void ReadCopies()
@@ -126,7 +135,7 @@ private:
 
     const CNyCustSection& m_file;
     std::map<IdFamily, Series> m_series;
-    std::map<IdFamily, QSet<QString>> m_foldedIds;
+    std::map<IdFamily, QSet<CaselessId>> m_ids;
     std::vector<CNyRef<CNyObject>> m_copies;
     QHash<std::pair<const CNyObject*, QString>, int> m_nameNumbers;
 };

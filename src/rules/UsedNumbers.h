@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QStringView>
 
-#include <set>
 #include <vector>
 
 /// The numbers that a series of ids, names or aliases has taken.
@@ -21,5 +21,5 @@ private:
 
     std::vector<bool> m_small;
     /// Rare, and kept apart so that one huge number doesn't blow up the bitmap.
-    std::set<int> m_large;
+    QSet<int> m_large;
 };
