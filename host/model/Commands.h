@@ -12,7 +12,7 @@ public:
     void SetMacro(const QString& text) { Assign(m_strMacro, text); }
     QString GetDisplayName() const { return m_strDisplayName; }
     void SetDisplayName(const QString& name) { Assign(m_strDisplayName, name); }
-    QString GetDisplayNameXlsId() const { return m_strDisplayNameXlsId; }
+    const QString& GetDisplayNameXlsId() const { return m_strDisplayNameXlsId; }
     void SetDisplayNameXlsId(const QString& id) { Assign(m_strDisplayNameXlsId, id); }
     /// A CommandCategory.
     int GetCategory() const { return m_nCategory; }

@@ -27,12 +27,13 @@ private:
 };
 
 /// An element with a name. An "XLS" id identifies a text for translators; the text itself stays with the element.
+/// These ids are handed out by reference, because drawing a new one reads all the others in the file.
 class CNyNamedElement : public CNyElement
 {
 public:
     QString GetName() const { return m_strName; }
     void SetName(const QString& name);
-    QString GetNameXlsId() const { return m_strNameXlsId; }
+    const QString& GetNameXlsId() const { return m_strNameXlsId; }
     void SetNameXlsId(const QString& id) { Assign(m_strNameXlsId, id); }
 
     /// The group name of the file that holds this element.
@@ -50,7 +51,7 @@ class CNyDescribedElement : public CNyNamedElement
 public:
     QString GetDescription() const { return m_strDescription; }
     void SetDescription(const QString& text) { Assign(m_strDescription, text); }
-    QString GetDescriptionXlsId() const { return m_strDescriptionXlsId; }
+    const QString& GetDescriptionXlsId() const { return m_strDescriptionXlsId; }
     void SetDescriptionXlsId(const QString& id) { Assign(m_strDescriptionXlsId, id); }
 
 private:

@@ -62,7 +62,7 @@ public:
     void SetButtonStyle(int value) { Assign(m_nButtonStyle, value); }
     QString GetTooltipTitle() const { return m_strTooltipTitle; }
     void SetTooltipTitle(const QString& text) { Assign(m_strTooltipTitle, text); }
-    QString GetTooltipTitleXlsId() const { return m_strTooltipTitleXlsId; }
+    const QString& GetTooltipTitleXlsId() const { return m_strTooltipTitleXlsId; }
     void SetTooltipTitleXlsId(const QString& id) { Assign(m_strTooltipTitleXlsId, id); }
 
 private:
@@ -97,7 +97,7 @@ public:
 
     QString GetGroupName() const { return m_strGroupName; }
     void SetGroupName(const QString& name) { Assign(m_strGroupName, name); }
-    QString GetGroupNameXlsId() const { return m_strGroupNameXlsId; }
+    const QString& GetGroupNameXlsId() const { return m_strGroupNameXlsId; }
     void SetGroupNameXlsId(const QString& id) { Assign(m_strGroupNameXlsId, id); }
 
 private:
@@ -137,7 +137,7 @@ public:
     CNyRibbonSplitButtonCommand* GetPrimaryCommand() const { return m_pPrimaryCommand.get(); }
     QString GetDescription() const { return m_strDescription; }
     void SetDescription(const QString& text) { Assign(m_strDescription, text); }
-    QString GetDescriptionXlsId() const { return m_strDescriptionXlsId; }
+    const QString& GetDescriptionXlsId() const { return m_strDescriptionXlsId; }
     void SetDescriptionXlsId(const QString& id) { Assign(m_strDescriptionXlsId, id); }
     /// A SplitButtonBehavior.
     int GetBehavior() const { return m_nBehavior; }

@@ -54,7 +54,7 @@ public:
     void SetUseOwnIcon(bool value) { Assign(m_bUseOwnIcon, value); }
     QString GetAuxText() const { return m_strAuxText; }
     void SetAuxText(const QString& text) { Assign(m_strAuxText, text); }
-    QString GetAuxTextXlsId() const { return m_strAuxTextXlsId; }
+    const QString& GetAuxTextXlsId() const { return m_strAuxTextXlsId; }
     void SetAuxTextXlsId(const QString& id) { Assign(m_strAuxTextXlsId, id); }
 
 private:

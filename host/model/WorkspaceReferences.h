@@ -148,7 +148,7 @@ public:
     void SetCommand(const QString& text) { Assign(m_strCommand, text); }
     QString GetDisplayName() const { return m_strDisplayName; }
     void SetDisplayName(const QString& name) { Assign(m_strDisplayName, name); }
-    QString GetDisplayNameXlsId() const { return m_strDisplayNameXlsId; }
+    const QString& GetDisplayNameXlsId() const { return m_strDisplayNameXlsId; }
     void SetDisplayNameXlsId(const QString& id) { Assign(m_strDisplayNameXlsId, id); }
     /// A DockOrientation.
     int GetOrientation() const { return m_nOrientation; }

@@ -42,7 +42,7 @@ public:
     bool GetToolbarResetFlag() const { return m_bToolbarResetFlag; }
     bool GetAuxFlag() const { return m_bAuxFlag; }
     void SetAuxFlag(bool value) { Assign(m_bAuxFlag, value); }
-    QString GetAuxXlsId() const { return m_strAuxXlsId; }
+    const QString& GetAuxXlsId() const { return m_strAuxXlsId; }
     void SetAuxXlsId(const QString& id) { Assign(m_strAuxXlsId, id); }
 
 private:

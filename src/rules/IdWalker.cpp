@@ -3,6 +3,8 @@
 #include "model/Model.h"
 #include "rules/RibbonItems.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <optional>
 
@@ -12,6 +14,7 @@ using enum IdFamily;
 
 /// The walk over a large file mostly waits for memory, so it asks for the elements this far ahead.
 constexpr int kPrefetchDistance = 8;
+constexpr int kTextIdBatch = 64;
 
 template <typename Element>
 void Prefetch(const Element* element)
@@ -29,7 +32,7 @@ public:
     CIdWalker(const IdVisitor& visit, std::optional<IdFamily> family) : m_visit(visit), m_family(family) {}
 
     /// Walks those collections of the file that can hold ids of the family.
-    void WalkFile(const CNyCustSection& file) const
+    void WalkFile(const CNyCustSection& file)
     {
         const auto walkFor = [&](std::initializer_list<IdFamily> families, const auto* collection) {
             if (std::ranges::any_of(families, [this](IdFamily family) { return Wants(family); }))
@@ -52,9 +55,10 @@ public:
         walkFor({ImageMenu, ImageMenuItem, Text}, content->GetImageMenus());
         walkFor({Workspace, WorkspaceMenuRef, WorkspaceToolbarRef, WorkspaceTabRef, WorkspacePanelRef, Text},
                 file.GetWorkspaceRoot());
+        ReportTextIds();
     }
 
-    void WalkAny(const CNyObject& object) const
+    void WalkAny(const CNyObject& object)
     {
         WalkAsOneOf<CNyMenuMacro, CNyPopMenuItemBase, CNyToolbarItemBase, CNyRibbonItem, CNyPopMenu, CNyToolbar,
                     CNyRibbonPanelSource, CNyRibbonPanelSourceReference, CNyRibbonTabSource, CNyRibbonTabSelector,
@@ -62,11 +66,12 @@ public:
                     CNyTabletMenu, CNyTabletMenuItem, CNyDigitizerButtonGroup, CNyDigitizerButtonItem, CNyImageMenu,
                     CNyImageMenuItem, CNyWorkspace, CNyWSPop, CNyWSToolbar, CNyWSRibbonTabSource,
                     CNyWSRibbonPanelSource>(object);
+        ReportTextIds();
     }
 
 private:
     template <typename First, typename... Others>
-    void WalkAsOneOf(const CNyObject& object) const
+    void WalkAsOneOf(const CNyObject& object)
     {
         if (const auto* element = dynamic_cast<const First*>(&object))
             Walk(*element);
@@ -75,7 +80,7 @@ private:
     }
 
     template <typename Container>
-    void WalkItems(const Container& container) const
+    void WalkItems(const Container& container)
     {
         const auto& items = container.Items();
         auto ahead = items.begin();
@@ -90,57 +95,71 @@ private:
 
     bool Wants(IdFamily family) const { return !m_family || m_family == family; }
 
-    /// Takes the getter, because fetching the ids that nobody wants would cost more than the rest of the walk.
-    template <typename Element>
-    void Report(IdFamily family, const CNyElement& element, QString (Element::*getId)() const) const
+    void Id(IdFamily family, const CNyElement& element)
     {
         if (!Wants(family))
             return;
-        if (const QString id = (static_cast<const Element&>(element).*getId)(); !id.isEmpty())
+        if (const QString id = element.GetElementId(); !id.isEmpty())
             m_visit(family, id);
     }
 
-    void Id(IdFamily family, const CNyElement& element) const { Report(family, element, &CNyElement::GetElementId); }
+    /// Most ids of a file are those of texts. They are reported a batch later, when their characters have arrived.
+    void TextId(const QString& id)
+    {
+        if (!Wants(Text) || id.isEmpty())
+            return;
+        Prefetch(id.constData());
+        m_textIds.append(&id);
+        if (m_textIds.size() == kTextIdBatch)
+            ReportTextIds();
+    }
 
-    void IdAndName(IdFamily family, const CNyNamedElement& element) const
+    void ReportTextIds()
+    {
+        for (const QString* id : m_textIds)
+            m_visit(Text, *id);
+        m_textIds.clear();
+    }
+
+    void IdAndName(IdFamily family, const CNyNamedElement& element)
     {
         Id(family, element);
-        Report(Text, element, &CNyNamedElement::GetNameXlsId);
+        TextId(element.GetNameXlsId());
     }
 
-    void IdAndTexts(IdFamily family, const CNyDescribedElement& element) const
+    void IdAndTexts(IdFamily family, const CNyDescribedElement& element)
     {
         IdAndName(family, element);
-        Report(Text, element, &CNyDescribedElement::GetDescriptionXlsId);
+        TextId(element.GetDescriptionXlsId());
     }
 
-    void Walk(const CNyMacroGroup& group) const { WalkItems(group); }
-    void Walk(const CNyMenuAccelerator& shortcut) const { Id(Accelerator, shortcut); }
-    void Walk(const CNyDoubleClickAction& action) const { IdAndTexts(DoubleClick, action); }
-    void Walk(const CNyRibbonPanelSourceReference& reference) const { Id(Ribbon, reference); }
-    void Walk(const CNyRibbonTabSelector& selector) const { Id(Ribbon, selector); }
-    void Walk(const CNyRibbonDialogBoxLauncher& launcher) const { Id(Ribbon, launcher); }
-    void Walk(const CNyTabletMenuItem& cell) const { Id(TabletMenuItem, cell); }
-    void Walk(const CNyDigitizerButtonItem& button) const { Id(DigitizerButton, button); }
-    void Walk(const CNyImageMenuItem& tile) const { IdAndName(ImageMenuItem, tile); }
-    void Walk(const CNyWSPop& reference) const { Id(WorkspaceMenuRef, reference); }
-    void Walk(const CNyWSToolbar& reference) const { Id(WorkspaceToolbarRef, reference); }
-    void Walk(const CNyWSRibbonPanelSource& entry) const { Id(WorkspacePanelRef, entry); }
-    void Walk(const CNyWSPalette& palette) const { Report(Text, palette, &CNyWSPalette::GetDisplayNameXlsId); }
+    void Walk(const CNyMacroGroup& group) { WalkItems(group); }
+    void Walk(const CNyMenuAccelerator& shortcut) { Id(Accelerator, shortcut); }
+    void Walk(const CNyDoubleClickAction& action) { IdAndTexts(DoubleClick, action); }
+    void Walk(const CNyRibbonPanelSourceReference& reference) { Id(Ribbon, reference); }
+    void Walk(const CNyRibbonTabSelector& selector) { Id(Ribbon, selector); }
+    void Walk(const CNyRibbonDialogBoxLauncher& launcher) { Id(Ribbon, launcher); }
+    void Walk(const CNyTabletMenuItem& cell) { Id(TabletMenuItem, cell); }
+    void Walk(const CNyDigitizerButtonItem& button) { Id(DigitizerButton, button); }
+    void Walk(const CNyImageMenuItem& tile) { IdAndName(ImageMenuItem, tile); }
+    void Walk(const CNyWSPop& reference) { Id(WorkspaceMenuRef, reference); }
+    void Walk(const CNyWSToolbar& reference) { Id(WorkspaceToolbarRef, reference); }
+    void Walk(const CNyWSRibbonPanelSource& entry) { Id(WorkspacePanelRef, entry); }
+    void Walk(const CNyWSPalette& palette) { TextId(palette.GetDisplayNameXlsId()); }
 
-    void Walk(const CNyMenuMacro& command) const
+    void Walk(const CNyMenuMacro& command)
     {
         IdAndTexts(Macro, command);
-        Report(Text, command, &CNyMenuMacro::GetDisplayNameXlsId);
+        TextId(command.GetDisplayNameXlsId());
     }
 
-    void Walk(const CNyPopMenu& menu) const
+    void Walk(const CNyPopMenu& menu)
     {
         IdAndTexts(PopMenu, menu);
         WalkItems(menu);
     }
 
-    void Walk(const CNyPopMenuItemBase& entry) const
+    void Walk(const CNyPopMenuItemBase& entry)
     {
         if (entry.GetType() == kMenuItemCommand)
             IdAndName(PopMenuItem, entry);
@@ -148,85 +167,85 @@ private:
             Id(PopMenuItemFamily(entry.IsPopMenuRef()), entry);
     }
 
-    void Walk(const CNyToolbar& toolbar) const
+    void Walk(const CNyToolbar& toolbar)
     {
         IdAndTexts(Toolbar, toolbar);
         WalkItems(toolbar);
     }
 
-    void Walk(const CNyToolbarItemBase& item) const
+    void Walk(const CNyToolbarItemBase& item)
     {
         const ToolbarItemType type = item.GetType();
         Id(ToolbarItemFamily(type), item);
         if (type == kToolbarItemButton || type == kToolbarItemFlyout)
-            Report(Text, item, &CNyNamedElement::GetNameXlsId);
+            TextId(item.GetNameXlsId());
         if (type == kToolbarItemFlyout)
-            Report(Text, item, &CNyToolbarFlyout::GetAuxTextXlsId);
+            TextId(static_cast<const CNyToolbarFlyout&>(item).GetAuxTextXlsId());
     }
 
-    void Walk(const CNyQuickAccessToolbar& toolbar) const
+    void Walk(const CNyQuickAccessToolbar& toolbar)
     {
         IdAndTexts(QuickAccessToolbar, toolbar);
         WalkItems(toolbar);
     }
 
-    void Walk(const CNyRibbonPanelSource& panel) const
+    void Walk(const CNyRibbonPanelSource& panel)
     {
         IdAndName(Ribbon, panel);
         Walk(*panel.GetDialogBoxLauncher());
         WalkItems(panel);
     }
 
-    void Walk(const CNyRibbonTabSource& tab) const
+    void Walk(const CNyRibbonTabSource& tab)
     {
         IdAndName(Ribbon, tab);
         WalkItems(tab);
     }
 
-    void Walk(const CNyRibbonItem& top) const
+    void Walk(const CNyRibbonItem& top)
     {
         ForEachRibbonItem(top, [this](const CNyRibbonItem& item) {
             Id(Ribbon, item);
             const RibbonItemType type = item.GetType();
             if (type == kRibbonItemCommandButton)
-                Report(Text, item, &CNyRibbonCommandButton::GetGroupNameXlsId);
+                TextId(static_cast<const CNyRibbonCommandButton&>(item).GetGroupNameXlsId());
             else if (type == kRibbonItemSplitButton)
-                Report(Text, item, &CNyRibbonSplitButton::GetDescriptionXlsId);
+                TextId(static_cast<const CNyRibbonSplitButton&>(item).GetDescriptionXlsId());
             else if (type != kRibbonItemButton)
                 return;
-            Report(Text, item, &CNyRibbonButtonBase::GetTooltipTitleXlsId);
+            TextId(static_cast<const CNyRibbonButtonBase&>(item).GetTooltipTitleXlsId());
         });
     }
 
-    void Walk(const CNyTabletMenu& menu) const
+    void Walk(const CNyTabletMenu& menu)
     {
         Id(TabletMenu, menu);
         WalkItems(menu);
     }
 
-    void Walk(const CNyDigitizerButtonGroup& group) const
+    void Walk(const CNyDigitizerButtonGroup& group)
     {
         Id(DigitizerGroup, group);
         WalkItems(group);
     }
 
-    void Walk(const CNyImageMenu& menu) const
+    void Walk(const CNyImageMenu& menu)
     {
         IdAndTexts(ImageMenu, menu);
         WalkItems(menu);
     }
 
-    void Walk(const CNyWorkspace& workspace) const
+    void Walk(const CNyWorkspace& workspace)
     {
         IdAndTexts(Workspace, workspace);
-        Report(Text, workspace, &CNyWorkspace::GetAuxXlsId);
+        TextId(workspace.GetAuxXlsId());
         WalkItems(*workspace.GetWSPopRoot());
         WalkItems(*workspace.GetWSToolbarRoot());
         WalkItems(*workspace.GetWSRibbonRoot());
         WalkItems(*workspace.GetWSPaletteRoot());
     }
 
-    void Walk(const CNyWSRibbonTabSource& reference) const
+    void Walk(const CNyWSRibbonTabSource& reference)
     {
         Id(WorkspaceTabRef, reference);
         WalkItems(reference);
@@ -234,6 +253,7 @@ private:
 
     const IdVisitor& m_visit;
     std::optional<IdFamily> m_family;
+    QVarLengthArray<const QString*, kTextIdBatch> m_textIds;
 };
 
 } // namespace
