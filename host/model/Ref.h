@@ -27,6 +27,16 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
 
+    /// `Get() == object` for null or a living object. It compares the tokens without reading them, which spares a walk
+    /// over a whole file one wait for memory at each element.
+    bool RefersTo(const CNyObject* object) const
+    {
+        if (!object)
+            return !Get();
+        const auto& token = object->m_pLifeToken;
+        return token && !token.owner_before(m_lifeToken) && !m_lifeToken.owner_before(token);
+    }
+
     /// The object if it is alive and a U, else null.
     template <class U>
     U* As() const

@@ -46,7 +46,7 @@ NodeContext CNodeChildren::Describe(const WantedNode& wanted) const
 
 bool WantedNode::Matches(const CuiNodeData* record) const
 {
-    return record && record->object == object && record->kind == type->kind;
+    return record && record->object.RefersTo(object) && record->kind == type->kind;
 }
 
 CuiNodeData NodeContext::MakeRecord() const

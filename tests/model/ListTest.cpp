@@ -129,6 +129,8 @@ TEST(Ref, ReadsNullOnceTheElementItsContainerOrItsFileIsGone)
 
     toolbar->RemoveItem(line);
     EXPECT_FALSE(line);
+    EXPECT_TRUE(line.RefersTo(nullptr) && !line.RefersTo(arc));
+    EXPECT_TRUE(arc.RefersTo(toolbar->GetItemAt(0)) && !arc.RefersTo(nullptr));
     EXPECT_FALSE(line == toolbar->InsertItem<CNyToolbarButton>(0));
     EXPECT_EQ(arc.As<CNyToolbarButton>(), toolbar->GetItemAt(1));
 
