@@ -50,6 +50,14 @@ void ReadBareXml(BenchRun& run)
     });
 }
 
+/// The C library merges freed small blocks only at the next request for a large one. Without this request, clearing
+/// away the last repetition's hundred thousand items would be timed as part of making the next ones.
+void FinishFreeing()
+{
+    constexpr qsizetype kLargeBlock = 4096;
+    const QByteArray block(kLargeBlock, Qt::Uninitialized);
+}
+
 /// Pushes everything out of the processor's caches. A user does a thing once, seconds after the last. Repeated back to
 /// back it would find all of the typical file in the caches and little of the large one, and the growth would compare
 /// two kinds of memory and not two amounts of work.
@@ -174,8 +182,10 @@ void BenchRun::Measure(const std::function<void()>& work, const std::function<vo
     constexpr double kNanosecondsPerMillisecond = 1e6;
     std::vector<double> times;
     for (int repetition = 0; repetition < kRepetitions; ++repetition) {
-        if (prepare)
+        if (prepare) {
             prepare();
+            FinishFreeing();
+        }
         EvictCaches();
         QElapsedTimer watch;
         watch.start();
