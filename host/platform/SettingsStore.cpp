@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Makes a group the current one for its lifetime.
@@ -31,8 +33,10 @@ CNySettingsStore::CNySettingsStore(const QString& filePath) : m_settings(filePat
 
 bool CNySettingsStore::HasKey(const QString& key) const
 {
-    const GroupScope scope(m_settings, ResolveKey(key));
-    return !m_settings.allKeys().isEmpty();
+    const QString group = ResolveKey(key);
+    if (group.isEmpty())
+        return !Groups().isEmpty() || !GetValueNames({}).isEmpty();
+    return Groups().contains(group.toCaseFolded());
 }
 
 QStringList CNySettingsStore::GetValueNames(const QString& key) const
@@ -49,9 +53,20 @@ std::optional<QString> CNySettingsStore::GetValue(const QString& key, const QStr
     return value.toString();
 }
 
+std::vector<std::pair<QString, QString>> CNySettingsStore::GetValues(const QString& key) const
+{
+    const GroupScope scope(m_settings, ResolveKey(key));
+    std::vector<std::pair<QString, QString>> values;
+    for (const QString& name : m_settings.childKeys())
+        values.emplace_back(name, m_settings.value(name).toString());
+    return values;
+}
+
 bool CNySettingsStore::SetValue(const QString& key, const QString& name, const QString& value)
 {
-    m_settings.setValue(ResolveValue(key, name), value);
+    const QString stored = ResolveValue(key, name);
+    m_settings.setValue(stored, value);
+    AddGroups(stored);
     return Flush();
 }
 
@@ -65,18 +80,60 @@ bool CNySettingsStore::DeleteKey(const QString& key)
         const GroupScope scope(m_settings, group);
         m_settings.remove(QString());
     }
+    // A key that is created again may be spelled otherwise.
+    m_groups.reset();
     return Flush();
 }
 
 /// The key as a group of QSettings, each part spelled as it is already stored.
 QString CNySettingsStore::ResolveKey(const QString& key) const
 {
-    QStringList resolved;
-    for (const QString& part : WithForwardSlashes(key).split(u'/', Qt::SkipEmptyParts)) {
-        const GroupScope scope(m_settings, resolved.join(u'/'));
-        resolved.append(StoredSpelling(m_settings.childGroups(), part));
+    const QStringList parts = WithForwardSlashes(key).split(u'/', Qt::SkipEmptyParts);
+    QString resolved;
+    QString folded;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        folded += (i == 0 ? QString() : QStringLiteral("/")) + parts[i].toCaseFolded();
+        const auto stored = Groups().constFind(folded);
+        if (stored == Groups().cend()) {
+            // Nothing is stored below a key that isn't there: the rest is new, as it is spelled here.
+            const QString rest = parts.mid(i).join(u'/');
+            return resolved.isEmpty() ? rest : resolved + u'/' + rest;
+        }
+        resolved = *stored;
     }
-    return resolved.join(u'/');
+    return resolved;
+}
+
+const QHash<QString, QString>& CNySettingsStore::Groups() const
+{
+    if (!m_groups) {
+        m_groups.emplace();
+        QStringView previous;
+        const QStringList keys = m_settings.allKeys();
+        for (const QString& key : keys) {
+            // The listing is sorted, so most keys are in the same group as the one before them.
+            const QStringView group = QStringView(key).left(std::max<qsizetype>(key.lastIndexOf(u'/'), 0));
+            if (group != previous)
+                AddGroups(key);
+            previous = group;
+        }
+    }
+    return *m_groups;
+}
+
+void CNySettingsStore::AddGroups(const QString& key) const
+{
+    if (!m_groups)
+        return;
+    // From the innermost key outwards, for the keys above a known one are known too.
+    for (qsizetype slash = key.lastIndexOf(u'/'); slash > 0; slash = key.lastIndexOf(u'/', slash - 1)) {
+        const QString group = key.left(slash);
+        const QString folded = group.toCaseFolded();
+        if (m_groups->contains(folded))
+            return;
+        // As in a listing of QSettings, the first spelling wins.
+        m_groups->insert(folded, group);
+    }
 }
 
 QString CNySettingsStore::ResolveValue(const QString& key, const QString& name) const

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 /// The user's settings: a tree of keys that hold named text values, kept in one file.
 /// Either slash separates the parts of a key. Letter case and a trailing separator don't matter, and a key exists
@@ -18,6 +21,8 @@ public:
     /// The names of the values that the key itself holds.
     QStringList GetValueNames(const QString& key) const;
     std::optional<QString> GetValue(const QString& key, const QString& name) const;
+    /// The values that the key itself holds, with their names, in one pass; a look-up of each would list the key again.
+    std::vector<std::pair<QString, QString>> GetValues(const QString& key) const;
 
     /// Creates the key when needed. False when the file could not be written.
     bool SetValue(const QString& key, const QString& name, const QString& value);
@@ -31,4 +36,11 @@ private:
 
     // Listing a group moves the cursor of QSettings, which every reader puts back.
     mutable QSettings m_settings;
+    /// Records the keys of a value that is stored now.
+    void AddGroups(const QString& key) const;
+
+    /// The stored spelling of every key that holds values, or a key below it, by the key in one letter case. Made on
+    /// first use: QSettings would list every value below a key to find one spelling.
+    const QHash<QString, QString>& Groups() const;
+    mutable std::optional<QHash<QString, QString>> m_groups;
 };
