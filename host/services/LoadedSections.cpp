@@ -9,6 +9,11 @@
 #include "services/System.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,16 +22,43 @@ void ReportNotLoaded(const QString& reason)
     qvedPrintError("Customization file not loaded: " + reason);
 }
 
-std::unique_ptr<CNyCustSection> ReadFile(const QString& path)
+} // namespace
+
+std::optional<FileStamp> FileStamp::Of(const QString& path)
 {
+    struct stat status = {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    constexpr qint64 kNanosecondsPerSecond = 1'000'000'000;
+    return FileStamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = status.st_size,
+                     .modified = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
+void CNyMenuGroupManager::OfferSaved(const CNyCustSection& saved, const FileStamp& stamp)
+{
+    m_offers.push_back({&saved, stamp});
+}
+
+std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& path) const
+{
+    const QString fullPath = QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)));
     auto section = CNyCustSection::CreateCustSection();
-    if (section->Load(QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)))))
+    const auto offer = std::ranges::find_if(m_offers, [&](const Offer& offer) {
+        return offer.section->GetFilePath() == fullPath && FileStamp::Of(fullPath) == offer.stamp;
+    });
+    if (offer != m_offers.end()) {
+        // What was saved reads back as it was, so a copy stands for reading it.
+        section->CopyFrom(offer->section);
+        section->SetModified(false);
+        return section;
+    }
+    if (section->Load(fullPath))
         return section;
     ReportNotLoaded(section->GetLastError());
     return nullptr;
 }
-
-} // namespace
 
 CNyLoadedSectionList::CNyLoadedSectionList() = default;
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CNyCustSection;
@@ -44,11 +45,31 @@ private:
     std::vector<std::unique_ptr<CNyCustSection>> m_sections;
 };
 
+/// What a file on disk is at one moment. While it is the same, nobody has written the file, for a save puts a new file
+/// in its place.
+struct FileStamp
+{
+    /// Nothing when there is no such file.
+    static std::optional<FileStamp> Of(const QString& path);
+    bool operator==(const FileStamp&) const = default;
+
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+};
+
 /// Loads and unloads the live files. Why a file was left out is printed on the command line.
 class CNyMenuGroupManager
 {
 public:
     CNyLoadedSectionList& GetLoadedSections() { return m_loaded; }
+
+    /// Lets the loads until ForgetSaved() copy a file that has just been saved from memory, which is many times faster
+    /// than reading it. Only while the file on disk still has the stamp that it had after the save; `saved` must live
+    /// until then.
+    void OfferSaved(const CNyCustSection& saved, const FileStamp& stamp);
+    void ForgetSaved() { m_offers.clear(); }
 
     /// Replaces all files by this one and its partial files. When it can't be read, nothing changes.
     bool LoadMainFile(const QString& path);
@@ -58,9 +79,17 @@ public:
     bool Unload(const QString& groupName);
 
 private:
+    struct Offer
+    {
+        const CNyCustSection* section;
+        FileStamp stamp;
+    };
+
     bool Append(const QString& path);
+    std::unique_ptr<CNyCustSection> ReadFile(const QString& path) const;
 
     CNyLoadedSectionList m_loaded;
+    std::vector<Offer> m_offers;
 };
 
 /// Short for the list of CNySystem::GetMenuGroupManager().

@@ -233,7 +233,7 @@ void CCUIDlg::PrepareToSave()
 void CCUIDlg::OnApply()
 {
     PrepareToSave();
-    if (m_saver.WriteBackups(this) && m_saver.SaveWorkingCopies(this))
+    if (m_saver.WriteBackups(this) && SaveWorkingCopies())
         m_bApplied = true;
     UpdateApplyButton();
 }
@@ -246,10 +246,23 @@ void CCUIDlg::OnOkClicked()
     if (m_sections.IsAnyModified()) {
         // Unlike Apply, OK leaves the backups as they are once the main file has one.
         const bool backedUp = BackupFileExists(m_sections.GetMainSection()) || m_saver.WriteBackups(this);
-        if (!backedUp || !m_saver.SaveWorkingCopies(this))
+        if (!backedUp || !SaveWorkingCopies())
             return UpdateApplyButton();
     }
     End();
+}
+
+bool CCUIDlg::SaveWorkingCopies()
+{
+    std::vector<CNyCustSection*> modified = m_sections.All();
+    std::erase_if(modified, [](const CNyCustSection* section) { return !section->IsModified(); });
+    const bool saved = m_saver.SaveWorkingCopies(this);
+    for (CNyCustSection* section : modified) {
+        std::erase_if(m_savedFiles, [&](const SavedFile& file) { return file.section == section; });
+        if (const auto stamp = FileStamp::Of(section->GetFilePath()); stamp && !section->IsModified())
+            m_savedFiles.push_back({section, *stamp});
+    }
+    return saved;
 }
 
 void CCUIDlg::OnCancelClicked()
@@ -279,8 +292,16 @@ void CCUIDlg::End()
 {
     // However the dialog ends, the host must not keep files that are older than the disk: the next dialog would copy
     // them, and its first save would undo this one's work.
-    if (m_bApplied || m_saver.IsReloadNeeded())
+    if (m_bApplied || m_saver.IsReloadNeeded()) {
+        CNyMenuGroupManager& host = CNySystem::instance().GetMenuGroupManager();
+        for (const SavedFile& file : m_savedFiles) {
+            // Edited again after its save, or replaced by Reset or Restore, a copy no longer says what is on disk.
+            if (file.section && !file.section->IsModified() && m_sections.IndexOf(file.section) >= 0)
+                host.OfferSaved(*file.section, file.stamp);
+        }
         m_pfnReload(m_bDeleteToolbarsKey);
+        host.ForgetSaved();
+    }
     hide();
     OnDestroy();
     deleteLater();

@@ -4,10 +4,13 @@
 #include "files/ApplyButton.h"
 #include "files/CustSectionList.h"
 #include "files/FileSaver.h"
+#include "model/Ref.h"
+#include "services/LoadedSections.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class CIconButton;
 class CNyLoadedSectionList;
@@ -62,6 +65,8 @@ private:
     void OnOkClicked();
     void OnCancelClicked();
     void PrepareToSave();
+    /// Also remembers the files that it writes, so that the host can take them from memory when it reloads.
+    bool SaveWorkingCopies();
     void CommitPendingEdit();
     void End();
     void OnDestroy();
@@ -81,6 +86,14 @@ private:
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;
     CIconButton* m_btnExpand = nullptr;
+
+    struct SavedFile
+    {
+        CNyRef<CNyCustSection> section;
+        FileStamp stamp;
+    };
+    /// The working copies that are as they were saved, and their files as they were after that.
+    std::vector<SavedFile> m_savedFiles;
 
     ReloadCallback m_pfnReload;
     CuiDialogMode m_nMode;

@@ -1,4 +1,5 @@
 #include "controls/tree/CuiTreeCtrl.h"
+#include "model/Schema.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "services/LoadedSections.h"
@@ -195,6 +196,27 @@ TEST_F(Dialog, ApplySavesAndBacksUpTheFileAsItWasOnOpening)
     EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), IsEmpty());
     EXPECT_FALSE(QFile::exists(Live(1).GetBackupFilePath())) << "the partial file did not change";
     EXPECT_THAT(ToolbarsOf(Live()), IsEmpty()) << "the host reloads when the dialog ends";
+}
+
+TEST_F(Dialog, TheHostTakesASavedFileFromMemoryOnlyWhileTheDiskStillHasIt)
+{
+    Open();
+    AddToolbar("First");
+    AddToolbar("Extra", "EXTRA");
+    editor.Press("OK");
+    EXPECT_THAT(ToolbarsOf(Live()), ElementsAre("First"));
+    EXPECT_TRUE(CNySchema::AreEqual(Live(), *editor.Saved()));
+    EXPECT_TRUE(CNySchema::AreEqual(Live(1), *editor.Saved("extra.cuix")));
+    EXPECT_FALSE(Live().IsModified());
+
+    editor.Run("CUI");
+    AddToolbar("Second");
+    editor.Press("Apply");
+    FileBuilder outside("MAIN");
+    outside.Toolbar("Outside");
+    editor.host.Save(*outside.File(), "main.cuix");
+    editor.Press("OK");
+    EXPECT_THAT(ToolbarsOf(Live()), ElementsAre("Outside"));
 }
 
 TEST_F(Dialog, HoweverItEndsTheHostGetsWhatWasSaved)
