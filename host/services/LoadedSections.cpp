@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -105,15 +106,17 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     m_loaded.m_sections.push_back(std::move(section));
 
     const QDir folder(FolderOf(main.GetFilePath()));
+    QSet<QString> groups = LoadedGroups();
     for (int i = 0; i < main.GetPartialFileCount(); ++i)
-        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))));
+        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))), groups);
     Q_EMIT m_loaded.Changed();
     return true;
 }
 
 bool CNyMenuGroupManager::LoadPartialFile(const QString& path)
 {
-    if (!Append(path))
+    QSet<QString> groups = LoadedGroups();
+    if (!Append(path, groups))
         return false;
     Q_EMIT m_loaded.Changed();
     return true;
@@ -130,15 +133,26 @@ bool CNyMenuGroupManager::Unload(const QString& groupName)
     return true;
 }
 
-bool CNyMenuGroupManager::Append(const QString& path)
+QSet<QString> CNyMenuGroupManager::LoadedGroups() const
+{
+    QSet<QString> groups;
+    for (const auto& section : m_loaded.m_sections)
+        groups.insert(section->GetMenuGroupName().toCaseFolded());
+    return groups;
+}
+
+bool CNyMenuGroupManager::Append(const QString& path, QSet<QString>& loadedGroups)
 {
     auto section = ReadFile(path);
     if (!section)
         return false;
-    if (const QString group = section->GetMenuGroupName(); m_loaded.FindByMenuGroupName(group)) {
+    const QString group = section->GetMenuGroupName();
+    const QString folded = group.toCaseFolded();
+    if (loadedGroups.contains(folded)) {
         ReportNotLoaded(section->GetFilePath() + ": the group " + group + " is loaded already");
         return false;
     }
+    loadedGroups.insert(folded);
     m_loaded.m_sections.push_back(std::move(section));
     return true;
 }

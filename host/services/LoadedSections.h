@@ -3,6 +3,7 @@
 #include "services/HostResult.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -85,7 +86,11 @@ private:
         FileStamp stamp;
     };
 
-    bool Append(const QString& path);
+    /// The group names of the loaded files, in one letter case.
+    QSet<QString> LoadedGroups() const;
+    /// Unless its group is among those loaded, which it then joins. One look-up for each file, where a search of the
+    /// list would make loading many partial files take the square of their number.
+    bool Append(const QString& path, QSet<QString>& loadedGroups);
     std::unique_ptr<CNyCustSection> ReadFile(const QString& path) const;
 
     CNyLoadedSectionList m_loaded;
