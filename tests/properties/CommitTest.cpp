@@ -319,15 +319,23 @@ TEST_F(Commit, AliasesMoveAMenuBetweenTheCategories)
 TEST_F(Commit, FlyoutsFollowTheAliasesOfTheirToolbar)
 {
     Open();
+    const auto refusal = [](const QString& flyout) {
+        return "The flyout '" + flyout +
+               "' on the toolbar 'Draw' (MAIN) would lose this toolbar: it can use none of "
+               "the new aliases. The aliases stay as they were.";
+    };
     editor.Select("MAIN/Toolbars/Arcs");
     EditInDialog("Aliases", "");
+    EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre(refusal("Arcs")));
     EXPECT_EQ(editor.Value("Aliases"), "Arcs");
     EditInDialog("Aliases", "bows\ncurves");
     editor.Select(kExtra + "/Toolbars/Tools");
     // A flyout of another file can't name an alias that holds a dot.
     EditInDialog("Aliases", "kit.2");
+    EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre(refusal("EXTRA.Tools")));
     EXPECT_EQ(editor.Value("Aliases"), "Tools");
     EditInDialog("Aliases", "kit.2\nkit");
+    EXPECT_THAT(editor.prompts.TakeMessages(), IsEmpty());
 
     editor.Select("MAIN/Toolbars/Draw/[3]");
     EXPECT_EQ(editor.Value("Source Toolbar"), "BOWS");
