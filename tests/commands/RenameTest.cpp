@@ -100,6 +100,23 @@ TEST_F(Rename, TheMainFilesWorkspacesAndTheCommandListFollowARenamedPartialFile)
     EXPECT_EQ(user::EntriesOf(editor.Control<QComboBox>("IDC_COMMAND_CATEGORY")).filter("ANNEX").size(), 1);
 }
 
+TEST_F(Rename, FlyoutsOfEveryLoadedFileFollowARenamedPartialFile)
+{
+    FileBuilder third("THIRD");
+    third.Toolbar("Borrowed", {">EXTRA.Build"});
+    editor.Open(main.File(), {extra.File(), third.File()});
+    const QString borrowed = "MAIN/Partial Customization Files/THIRD/Toolbars/Borrowed/[0]";
+    ASSERT_EQ(Below(borrowed), "Wall");
+
+    editor.Rename("MAIN/Partial Customization Files/EXTRA", "ANNEX");
+    EXPECT_EQ(Below(borrowed), "Wall");
+    editor.Press("OK");
+
+    const auto saved = editor.Saved("third.cuix");
+    const auto& flyout = dynamic_cast<const CNyToolbarFlyout&>(*ToolbarsOf(saved.get())->GetAt(0)->Items().GetAt(0));
+    EXPECT_EQ(flyout.GetToolbarRef(), "ANNEX.Build");
+}
+
 TEST_F(Rename, AFileOpenedInAPanelRewritesOnlyItsOwnReferences)
 {
     FileBuilder twin("MAIN");

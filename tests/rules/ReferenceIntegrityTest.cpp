@@ -90,8 +90,8 @@ TEST_F(GroupRename, RewritesEveryReferenceInBothFiles)
     CNyMenuAccelerator* shortcut = main.Shortcut("Line", "CTRL", "L");
     shortcut->SetMacroId("Other.ID_Arc");
 
-    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename(QString(257, 'x'), file), kActionNameTooLong);
-    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename("NEW", file), kActionOk);
+    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename(QString(257, 'x'), {file}), kActionNameTooLong);
+    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename("NEW", {file}), kActionOk);
 
     EXPECT_EQ(otherFile->GetMenuGroupName(), "NEW");
     for (const CNyWSReference* reference : references)
