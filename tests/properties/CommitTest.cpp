@@ -3,10 +3,12 @@
 #include "lists/CommandList.h"
 #include "rules/Collections.h"
 #include "services/Profile.h"
+#include "shell/CUIDlg.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -154,6 +156,25 @@ TEST_F(Commit, AValueBeingTypedGoesToItsOwnElementBeforeTheSelectionChangesOrThe
     const auto saved = editor.Saved();
     EXPECT_THAT(Each(*ToolbarsOf(saved.get()), &CNyToolbar::GetDescription), ElementsAre("By a node", "By a command"));
     EXPECT_EQ(CommandGroupsOf(saved.get())->FindMacroById("ID_Arc")->GetDescription(), "By OK");
+}
+
+TEST_F(Commit, AValueBeingTypedIsCommittedWhenTheWindowIsLeft)
+{
+    Open();
+    editor.Select("MAIN/Toolbars/Draw");
+    editor.TypeValue("Description", "Typed");
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_EQ(ToolbarsOf(editor.File())->GetAt(0)->GetDescription(), "Typed");
+    EXPECT_TRUE(editor.IsEnabled("Apply"));
+
+    // Coming back finds the line as it was left, with nothing more to commit.
+    editor.Dialog().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor.Dialog()));
+    EXPECT_TRUE(editor.Cell("Description")->hasFocus());
+    EXPECT_EQ(editor.Value("Description"), "Typed");
 }
 
 TEST_F(Commit, TheRowShowsTheValueAsItWasStored)
