@@ -161,6 +161,10 @@ TEST_F(Editors, TheKeyEditorNamesTheOwnerOfTheKeysAndWarnsBeforeSharingThem)
         user::Press(dialog, "Assign");
         EXPECT_TRUE(editor.prompts.LastMessage().text.startsWith("SHIFT+CTRL+W is already assigned to Wall."));
         ASSERT_TRUE(dialog.isVisible());
+        // After the warning the next key is captured again, not lost on the button.
+        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QLineEdit*>());
+        EXPECT_EQ(ownerOf(Qt::Key_F5), "[unassigned]");
+        EXPECT_EQ(ownerOf(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier), "Wall");
         editor.prompts.WillAnswer(Answer::Ok);
         user::Press(dialog, "Assign");
     });

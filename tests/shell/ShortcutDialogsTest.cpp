@@ -114,10 +114,13 @@ TEST_F(ShortcutDialogs, ListsTheShortcutsWhoseCommandsCanBeFound)
     extra.Shortcut("Wall", "", "F4")->SetMacroId("ID_arc");
     extra.Shortcut("Line", "", "F5");
     extra.Command("Line")->SetName("Own line");
+    // Keys without a name are stored by their code; they read as the sign on the key, as in the customization dialog.
+    extra.Shortcut("Line", "CTRL", "\u00BC");
+    extra.Shortcut("Line", "NONE", "\b");
 
     Run([](QDialog& dialog) {
-        EXPECT_THAT(Rows(dialog), ElementsAre("Own line|+F5|EXTRA", "arc|+F4|EXTRA", "Wall|NONE+F3|EXTRA",
-                                              "Wall|ALT+W|MAIN", "Line|CTRL+L|MAIN"));
+        EXPECT_THAT(Rows(dialog), ElementsAre("Own line|BACKSPACE|EXTRA", "Own line|CTRL+,|EXTRA", "Own line|F5|EXTRA",
+                                              "arc|F4|EXTRA", "Wall|F3|EXTRA", "Wall|ALT+W|MAIN", "Line|CTRL+L|MAIN"));
         EXPECT_TRUE(ListOf(dialog).topLevelItem(0)->isSelected());
     });
 }
