@@ -122,6 +122,8 @@ TEST_F(ShortcutDialogs, ListsTheShortcutsWhoseCommandsCanBeFound)
         EXPECT_THAT(Rows(dialog), ElementsAre("Own line|BACKSPACE|EXTRA", "Own line|CTRL+,|EXTRA", "Own line|F5|EXTRA",
                                               "arc|F4|EXTRA", "Wall|F3|EXTRA", "Wall|ALT+W|MAIN", "Line|CTRL+L|MAIN"));
         EXPECT_TRUE(ListOf(dialog).topLevelItem(0)->isSelected());
+        const QHeaderView& header = *ListOf(dialog).header();
+        EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2), ListOf(dialog).viewport()->width());
     });
 }
 

@@ -7,9 +7,12 @@
 #include "support/editor/EditorDriver.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <gmock/gmock.h>
+
+#include <map>
 
 using testing::ElementsAre;
 
@@ -87,6 +90,58 @@ TEST_F(Layout, APaneThatTheUserMadeSmallStaysSmall)
     editor.Select("MAIN/Toolbars/Modify");
     Resize(kLarge - QSize(50, 50));
     EXPECT_EQ(Pane("Properties").size(), chosen);
+}
+
+TEST_F(Layout, AfterAShrinkAndAGrowThePanesHaveTheSizesTheUserChose)
+{
+    const auto panes = [this] {
+        std::map<QString, QRect> shown;
+        for (QWidget* child : editor.Dialog().findChildren<QWidget*>()) {
+            if (auto* pane = dynamic_cast<StretchShrinkWnd*>(child); pane && pane->isVisible())
+                shown[pane->GetCaption()] = pane->geometry();
+        }
+        return shown;
+    };
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    const std::map<QString, QRect> opened = panes();
+    for (const QSize smaller : {kSmallest, QSize(kSmallest.width(), kLarge.height()), kLarge - QSize(300, 0)}) {
+        Resize(smaller);
+        Resize(kLarge);
+        EXPECT_EQ(panes(), opened) << smaller.width() << "x" << smaller.height();
+    }
+
+    DragBarBefore("Properties", {-150, 0});
+    DragBarBefore("Properties", {0, 100});
+    DragBarBefore("Command List:", {0, -60});
+    const std::map<QString, QRect> chosen = panes();
+    ASSERT_NE(chosen, opened);
+    Resize(kSmallest);
+    EXPECT_LT(Pane("Customization List:").height(), chosen.at("Customization List:").height());
+    Resize(kLarge);
+    EXPECT_EQ(panes(), chosen);
+
+    for (const char* tab : {"Transfer", "Workspace Customization"}) {
+        SCOPED_TRACE(tab);
+        editor.ShowTab(tab);
+        const std::map<QString, QRect> before = panes();
+        Resize(kSmallest);
+        Resize(kLarge);
+        EXPECT_EQ(panes(), before);
+    }
+}
+
+TEST_F(Layout, TheLastColumnOfAListFillsItsWidth)
+{
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    for (const QSize size : {kLarge, kSmallest + QSize(200, 0)}) {
+        Resize(size);
+        for (const CCuiListCtrl* list : {&editor.Commands(), &editor.Shortcuts()}) {
+            const QHeaderView& header = *list->header();
+            const int last = header.count() - 1;
+            EXPECT_EQ(header.sectionPosition(last) + header.sectionSize(last), list->viewport()->width())
+                << list->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Layout, ExpandingNeverMakesTheWindowWiderThanTheScreen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/panes/SplitterBar.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +9,6 @@
 #include <vector>
 
 class CPixelScrollArea;
-class CSplitterBar;
 
 /// In place of a margin: the child is not tied to that edge and keeps its width or height.
 inline constexpr int kUnanchored = -1;
@@ -81,6 +82,9 @@ public:
     StretchShrinkWnd* m_pOuterPane = nullptr;
     CSplitterBar* m_pUpperBar = nullptr;
     CSplitterBar* m_pLowerBar = nullptr;
+    /// Where this pane ends, as the user chose it, while it lies above its neighbour. Each pane keeps its own, since
+    /// the panes above a bar take turns.
+    CChosenSplit m_lowerSplit;
     /// Called when the pane has taken its space back from its neighbour.
     std::function<void()> m_pfnExpanded;
 
