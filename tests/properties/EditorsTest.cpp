@@ -1,6 +1,7 @@
 #include "controls/images/PictureList.h"
 #include "controls/list/CuiListCtrl.h"
 #include "services/Profile.h"
+#include "services/System.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
@@ -244,8 +245,16 @@ TEST_F(Editors, AnImageRowsButtonAsksForAFile)
     OpenOnLine();
     editor.prompts.WillChooseFile(SaveImage("big.png"));
     editor.PressEditButton("Large image");
-    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, "LINE_32");
+    // The host's own image is no file, so the dialog starts in the profile.
+    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, CNySystem::instance().GetProfileManager().GetSupportFolder());
     EXPECT_THAT(Images(), ElementsAre("LINE", "big.png"));
+
+    editor.prompts.WillChooseFile({});
+    editor.PressEditButton("Large image");
+    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, *GetIconFolder() + "/big.png");
+    editor.prompts.WillChooseFile({});
+    editor.PressEditButton("Small image");
+    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, QFileInfo(editor.host.Path("big.png")).absolutePath());
 }
 
 } // namespace
