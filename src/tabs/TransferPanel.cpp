@@ -47,7 +47,7 @@ CTransferPanel::~CTransferPanel() = default;
 
 void CTransferPanel::CreateControls(const ControlIds& ids)
 {
-    m_pane->m_bCollapsible = false;
+    m_pane->SetCollapsible(false);
     m_combo->SetOwner(&m_page, ids.combo, ids.comboName);
     m_combo->setFixedHeight(CIconButton::kSize);
     m_pane->AddAnchoredChild({.wnd = m_combo, .left = 2, .top = 4, .right = 89});

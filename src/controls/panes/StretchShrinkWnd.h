@@ -9,6 +9,7 @@
 #include <vector>
 
 class CPixelScrollArea;
+class QAbstractButton;
 
 /// In place of a margin: the child is not tied to that edge and keeps its width or height.
 inline constexpr int kUnanchored = -1;
@@ -68,10 +69,13 @@ public:
     /// Both do nothing unless the pane is collapsible.
     void Collapse();
     void Expand();
+    /// Also takes the caption's button out of the Tab order, or puts it back.
+    void SetCollapsible(bool collapsible);
 
     SSWndClient* const m_client;
 
     bool m_bExpanded = true;
+    /// Set with SetCollapsible.
     bool m_bCollapsible = true;
     /// The collapsed caption stays at the pane's bottom edge instead of its top edge.
     bool m_bCollapseDown = false;
@@ -112,7 +116,11 @@ private:
     void SetCaptionHot(bool hot);
     void PaintChevrons(QPainter& painter) const;
 
+    void Toggle();
+
     QString m_strCaption;
+    /// Over the chevrons, so that the keyboard reaches what a click on the caption does.
+    QAbstractButton* const m_pToggle;
     bool m_bCaptionHot = false;
     std::vector<AnchorRecord> m_anchors;
     QSize m_laidOutSize;
