@@ -12,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -154,6 +157,7 @@ TEST_F(Editors, TheKeyEditorNamesTheOwnerOfTheKeysAndWarnsBeforeSharingThem)
             return LabelText(dialog, "IDC_ASSIGNED_TO");
         };
         EXPECT_EQ(LabelText(dialog, "IDC_ASSIGNED_TO"), "Line");
+        EXPECT_THAT(user::TabCycle(), ElementsAre("Assign", "Cancel", "CGetKeyEdit"));
         EXPECT_EQ(ownerOf(Qt::Key_F3), "");
         EXPECT_EQ(ownerOf(Qt::Key_Escape), "[unassigned]");
         EXPECT_EQ(ownerOf(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier), "Wall");
@@ -213,6 +217,29 @@ TEST_F(Editors, TheImageEditorSetsTheImagesThatAreAskedFor)
     }
     EXPECT_TRUE(editor.IsEnabled("Apply"));
     EXPECT_TRUE(editor.IsEnabled("Reset Defaults"));
+}
+
+TEST_F(Editors, TheImageGridTakesTheFocusByTabAndPicksWithSpaceOrEnter)
+{
+    OpenOnLine();
+    EditImage([&](QDialog& dialog) {
+        user::Press(dialog, "Small image");
+        const QStringList reached = user::TabCycle();
+        std::cout << "Button image: " << reached.join(", ").toStdString() << "\n";
+        EXPECT_THAT(reached, IsSupersetOf({"IDC_PICTURE_LIST", "Add Image File...", "OK", "Cancel"}));
+        const auto& grid = dynamic_cast<PictureList&>(*dialog.findChild<QWidget*>("IDC_PICTURE_LIST"));
+        while (!grid.hasFocus())
+            user::Key(Qt::Key_Tab);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+            user::Key(key);
+        // Enter picks in the grid and leaves the dialog open.
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(grid.GetChosenPicture()->m_strName, "CIRCLE");
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space})
+            user::Key(key);
+        user::Press(dialog, "OK");
+    });
+    EXPECT_THAT(Images(), ElementsAre("CIRCLE", "LINE_32"));
 }
 
 TEST_F(Editors, AnAddedImageFileIsCopiedAndChosenOnlyByAClick)

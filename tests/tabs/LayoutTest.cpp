@@ -6,15 +6,18 @@
 #include "shell/CUIDlg.h"
 #include "support/editor/EditorDriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <map>
 
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -142,6 +145,78 @@ TEST_F(Layout, TheLastColumnOfAListFillsItsWidth)
                 << list->objectName().toStdString();
         }
     }
+}
+
+TEST_F(Layout, TabAloneReachesThePreviewsAndThePanesButtonsOnEveryTab)
+{
+    const auto walk = [](const char* where) {
+        const QStringList reached = user::TabCycle();
+        // The walk is worth reading when a control goes missing from it.
+        std::cout << where << ": " << reached.join(", ").toStdString() << "\n";
+        return reached;
+    };
+    editor.Select("MAIN/Toolbars/Draw");
+    const QStringList toolbar = walk("Elements, a toolbar");
+    EXPECT_THAT(toolbar, IsSupersetOf({"Customization List:", "Command List:", "Toolbar Preview", "Properties",
+                                       "IDC_LOAD_PARTIAL", "IDC_SAVE_ALL", "IDC_COMMAND_FILTER", "IDC_FIND_COMMAND",
+                                       "IDC_NEW_COMMAND", "IDC_CUI_TREE", "IDC_COMMAND_LIST"}));
+    // Each pane's controls follow its button.
+    EXPECT_EQ(toolbar.indexOf("IDC_TOOLBAR_PREVIEW"), toolbar.indexOf("Toolbar Preview") + 1);
+
+    editor.Select("MAIN/Ribbon/Panels/[0]");
+    const QStringList panel = walk("Elements, a ribbon panel");
+    EXPECT_EQ(panel.indexOf("IDC_PANEL_PREVIEW"), panel.indexOf("Panel Preview") + 1);
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    EXPECT_THAT(walk("Elements, a shortcut"), IsSupersetOf({"Keyboard Shortcuts", "IDC_SHORTCUT_LIST"}));
+
+    editor.ShowTab("Workspace Customization");
+    EXPECT_THAT(walk("Workspaces"), IsSupersetOf({"Workspaces", "Properties", "IDC_WS_WORKSPACES_TREE"}));
+    editor.ShowTab("Transfer");
+    EXPECT_THAT(walk("Transfer"),
+                IsSupersetOf({"IDC_TRANSFER_TREE_LEFT", "IDC_TRANSFER_TREE_RIGHT", "IDC_PANEL_OPEN"}));
+}
+
+TEST_F(Layout, APanesButtonTakesTheFocusByTabAndTogglesWithSpace)
+{
+    const auto tabTo = [](const QString& name) -> QAbstractButton* {
+        for (int step = 0; step < 100; ++step) {
+            user::Key(Qt::Key_Tab);
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (button && (button->text() == name || button->objectName() == name))
+                return button;
+        }
+        return nullptr;
+    };
+    editor.Select("MAIN/Toolbars/Draw");
+    ASSERT_TRUE(tabTo("Command List:"));
+    user::Key(Qt::Key_Space);
+    EXPECT_FALSE(Pane("Command List:").m_bExpanded);
+    EXPECT_GT(Pane("Customization List:").height(), 600);
+    user::Key(Qt::Key_Space);
+    EXPECT_TRUE(Pane("Command List:").m_bExpanded);
+
+    // While its neighbour lends it the room, a pane can't give it away, and Tab passes its button by.
+    ClickCaption("Command List:");
+    EXPECT_THAT(user::TabCycle(), testing::Not(testing::Contains("Customization List:")));
+    ClickCaption("Command List:");
+
+    // A small icon button shows its focus as plainly as a push button does.
+    QAbstractButton* icon = tabTo("IDC_NEW_COMMAND");
+    ASSERT_TRUE(icon);
+    const auto highlighted = [icon] {
+        const QImage image = icon->grab().toImage();
+        const QRgb highlight = icon->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == highlight;
+        }
+        return count;
+    };
+    // A frame all round, in the colour of the push buttons' focus.
+    EXPECT_GE(highlighted(), 2 * (icon->width() + icon->height()));
+    user::Key(Qt::Key_Tab);
+    EXPECT_EQ(highlighted(), 0);
 }
 
 TEST_F(Layout, ExpandingNeverMakesTheWindowWiderThanTheScreen)

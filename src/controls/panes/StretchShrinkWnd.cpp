@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace {
 
 constexpr QColor kBandColor{0xC0, 0xC0, 0xC0};
@@ -151,6 +153,13 @@ void StretchShrinkWnd::SetCollapsible(bool collapsible)
 {
     m_bCollapsible = collapsible;
     m_pToggle->setEnabled(collapsible && !m_strCaption.isEmpty());
+}
+
+void StretchShrinkWnd::FollowCaptionInTabOrder(const QList<QWidget*>& controls)
+{
+    QWidget* previous = m_pToggle;
+    for (QWidget* control : controls)
+        setTabOrder(std::exchange(previous, control), control);
 }
 
 void StretchShrinkWnd::Toggle()

@@ -71,6 +71,8 @@ public:
     void Expand();
     /// Also takes the caption's button out of the Tab order, or puts it back.
     void SetCollapsible(bool collapsible);
+    /// Puts controls that were made after the pane's others right after its caption's button in the Tab order.
+    void FollowCaptionInTabOrder(const QList<QWidget*>& controls);
 
     SSWndClient* const m_client;
 

@@ -141,7 +141,7 @@ void CCuiPanelPreviewWnd::keyPressEvent(QKeyEvent* event)
     const CCuiRibbonPanel* panel = GetShownPanel();
     const int step = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
                      : event->key() == Qt::Key_Left || event->key() == Qt::Key_Up  ? -1
-                                                                                    : 0;
+                                                                                   : 0;
     if (!panel || step == 0 || event->modifiers() != Qt::NoModifier || m_pPressed) {
         QWidget::keyPressEvent(event);
         return;

@@ -158,7 +158,7 @@ void CCuiToolBar::keyPressEvent(QKeyEvent* event)
 {
     const int step = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
                      : event->key() == Qt::Key_Left || event->key() == Qt::Key_Up  ? -1
-                                                                                    : 0;
+                                                                                   : 0;
     if (step == 0 || m_buttons.isEmpty() || event->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
