@@ -122,6 +122,15 @@ TEST_F(Layout, AfterAShrinkAndAGrowThePanesHaveTheSizesTheUserChose)
     EXPECT_LT(Pane("Customization List:").height(), chosen.at("Customization List:").height());
     Resize(kLarge);
     EXPECT_EQ(panes(), chosen);
+    // Also when a pane is collapsed meanwhile.
+    for (const char* caption : {"Command List:", "Customization List:", "Properties"}) {
+        SCOPED_TRACE(caption);
+        ClickCaption(caption);
+        Resize(kSmallest);
+        Resize(kLarge);
+        ClickCaption(caption);
+        EXPECT_EQ(panes(), chosen);
+    }
 
     for (const char* tab : {"Transfer", "Workspace Customization"}) {
         SCOPED_TRACE(tab);
