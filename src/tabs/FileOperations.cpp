@@ -46,8 +46,7 @@ void CFileOperations::UnloadPartialFile(const CNyCustSection* file)
 
 void CFileOperations::SaveAllCustomizationFiles()
 {
-    if (m_saver.WriteBackups(&m_page))
-        m_saver.SaveWorkingCopies(&m_page);
+    m_saver.SaveWorkingCopies(&m_page, true);
 }
 
 void CFileOperations::SavePartialFileAs(CNyCustSection* file)

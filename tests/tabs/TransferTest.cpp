@@ -137,7 +137,8 @@ TEST_F(Transfer, APanelLeavesItsChangesOnlyWhenTheyAreSavedOrDeclined)
     prompts.WillChooseFile(Path("nowhere/first"));
     prompts.WillAnswer(Answer::Ok);
     New(kRight);
-    EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'first.cuix' is write protected."));
+    EXPECT_THAT(prompts.TakeMessages(),
+                Contains("Customization file 'first.cuix' can't be saved: its folder doesn't exist."));
     ASSERT_EQ(File(kRight), fresh.Get());
 
     // The file is saved, and then no other one is chosen.
@@ -284,7 +285,7 @@ TEST_F(Transfer, OkSavesThePanelsFilesAndStaysOpenWhileOneCannotBeWritten)
     editor.Press("OK");
     EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'left.cuix' is write protected."));
     ASSERT_TRUE(editor.IsOpen());
-    EXPECT_THAT(SavedToolbars("right.cuix"), SizeIs(2));
+    EXPECT_THAT(SavedToolbars("right.cuix"), SizeIs(1)) << "one save writes all of its files or none";
 
     Unprotect("left.cuix");
     editor.Press("OK");
@@ -300,8 +301,10 @@ TEST_F(Transfer, AFileThatIsEditedInAPanelAndAsAWorkingCopyIsNotOverwrittenUnask
     prompts.WillAnswer(Answer::No);
     editor.Press("OK");
     ASSERT_TRUE(editor.IsOpen());
-    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Panel"));
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build"));
 
+    Save(kRight);
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Panel"));
     prompts.WillAnswer(Answer::Yes);
     editor.Press("Apply");
     EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Copy"));
