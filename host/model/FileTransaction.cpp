@@ -261,22 +261,29 @@ void CFileTransaction::WriteJournal()
     SyncFolder(QFileInfo(m_journalPath).path());
 }
 
-void CFileTransaction::Commit()
+void CFileTransaction::Prepare()
 {
     m_failedPath.clear();
-    if (m_files.size() > 1) {
-        try {
-            WriteJournal();
-        } catch (const FileError& error) {
-            Fail(m_files.front().target, error);
-        }
+    // One rename is whole or nothing by itself.
+    if (m_bPrepared || m_files.size() < 2)
+        return;
+    try {
+        WriteJournal();
+    } catch (const FileError& error) {
+        Fail(m_files.front().target, error);
     }
+    m_bPrepared = true;
+}
+
+void CFileTransaction::Commit()
+{
+    Prepare();
     std::set<QString> folders;
     for (auto file = m_files.begin(); file != m_files.end(); ++file) {
         try {
             Rename(file->staged, file->target);
         } catch (const FileError& error) {
-            if (file == m_files.begin())
+            if (file == m_files.begin() && m_bPrepared)
                 ::unlink(Native(m_journalPath).constData());
             else // What is in place can't be taken back; the journal lets the next start finish the rest.
                 m_bCommitted = true;
@@ -286,7 +293,7 @@ void CFileTransaction::Commit()
     }
     for (const QString& folder : folders)
         SyncFolder(folder);
-    if (m_files.size() > 1) {
+    if (m_bPrepared) {
         ::unlink(Native(m_journalPath).constData());
         SyncFolder(QFileInfo(m_journalPath).path());
     }

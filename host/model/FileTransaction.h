@@ -52,6 +52,9 @@ public:
     /// Writes the content beside `path`, or beside the file that a link there names. Throws FileError; then no file
     /// on disk has changed.
     void Stage(const QString& path, const QByteArray& content);
+    /// Records in the journal, flushed to the disk, which staged file replaces which; from then on the save is
+    /// finished at the next start, should this process die. Commit() does it when it wasn't done. Throws FileError.
+    void Prepare();
     /// Puts every staged file in place. Throws FileError, and FailedPath() names the file. A failure before the first
     /// file is in place changes nothing; one after it leaves the journal, so that the next start completes the save.
     void Commit();
@@ -74,6 +77,7 @@ private:
     QString m_journalPath;
     std::vector<Staged> m_files;
     QString m_failedPath;
+    bool m_bPrepared = false;
     bool m_bCommitted = false;
 };
 
