@@ -43,35 +43,11 @@ Cause CauseOf(int code)
     }
 }
 
-/// `reason` is the system's, in its words; the messages say it in ours where they can.
 void ReportWriteFailure(QWidget* parent, const QString& path, bool isBackup, int code, const QString& reason)
 {
-    const QString name = FileNameOf(path);
-    const Cause cause = CauseOf(code);
-    if (isBackup) {
-        ShowMessage(parent, cause == Cause::kNoSpace          ? FormatResString(kStrBackupNoSpace, name)
-                            : cause == Cause::kFolderInTheWay ? FormatResString(kStrBackupFolderInTheWay, name)
-                                                              : FormatResString(kStrErrorWritingFile, name));
-        return;
-    }
-    switch (cause) {
-    case Cause::kNoPermission:
-        ShowMessage(parent, FormatResString(kStrFileWriteProtected, name));
-        break;
-    case Cause::kNoSpace:
-        ShowMessage(parent, FormatResString(kStrSaveNoSpace, name));
-        break;
-    case Cause::kFolderInTheWay:
-        ShowMessage(parent, FormatResString(kStrSaveFolderInTheWay, name));
-        break;
-    case Cause::kNoFolder:
-        ShowMessage(parent, FormatResString(kStrSaveNoFolder, name));
-        break;
-    case Cause::kOther:
-        ShowMessage(parent, FormatResString(kStrSaveFailed, name, reason));
-        break;
-    }
-    ShowMessage(parent, FormatResString(kStrUnableToSave, path), MessageButtons::OkCancel);
+    ShowMessage(parent, WriteFailureText(path, isBackup, code, reason));
+    if (!isBackup)
+        ShowMessage(parent, FormatResString(kStrUnableToSave, path), MessageButtons::OkCancel);
 }
 
 } // namespace
@@ -240,6 +216,24 @@ bool WriteFilesTogether(QWidget* parent, const QString& mainPath, const std::vec
     for (CNyCustSection* file : files)
         file->AdoptSaved(transaction);
     return true;
+}
+
+QString WriteFailureText(const QString& path, bool isBackup, int code, const QString& reason)
+{
+    const QString name = FileNameOf(path);
+    switch (CauseOf(code)) {
+    case Cause::kNoPermission:
+        return FormatResString(isBackup ? kStrErrorWritingFile : kStrFileWriteProtected, name);
+    case Cause::kNoSpace:
+        return FormatResString(isBackup ? kStrBackupNoSpace : kStrSaveNoSpace, name);
+    case Cause::kFolderInTheWay:
+        return FormatResString(isBackup ? kStrBackupFolderInTheWay : kStrSaveFolderInTheWay, name);
+    case Cause::kNoFolder:
+        return isBackup ? FormatResString(kStrErrorWritingFile, name) : FormatResString(kStrSaveNoFolder, name);
+    case Cause::kOther:
+        break;
+    }
+    return isBackup ? FormatResString(kStrErrorWritingFile, name) : FormatResString(kStrSaveFailed, name, reason);
 }
 
 void ReportSaveFailure(QWidget* parent, const CNyCustSection& section, const QString& path)

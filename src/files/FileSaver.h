@@ -74,5 +74,9 @@ bool ConfirmReplacingChangedFiles(QWidget* parent, const std::vector<CNyCustSect
 bool WriteFilesTogether(QWidget* parent, const QString& mainPath, const std::vector<CNyCustSection*>& files,
                         const std::vector<const CNyCustSection*>& backedUp);
 
+/// What the user is told when `path` could not be written: the cause in plain words where it is a common one, else the
+/// system's `reason`.
+QString WriteFailureText(const QString& path, bool isBackup, int code, const QString& reason);
+
 /// Tells the user that `section` could not be written to `path`, and prints the reason on the host's command line.
 void ReportSaveFailure(QWidget* parent, const CNyCustSection& section, const QString& path);

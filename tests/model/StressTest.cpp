@@ -248,6 +248,7 @@ TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
         waitpid(saver, &status, 0);
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) << "A save failed.";
 
+        const bool leftOver = folder.entryList(QDir::Files | QDir::Hidden | QDir::System).size() > 3;
         // What a start of the program does before it reads the files.
         const bool completed = !CompleteInterruptedSaves(folder.path()).isEmpty();
         const QByteArrayList files = onDisk();
@@ -261,7 +262,8 @@ TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
         ++outcomes[!WIFSIGNALED(status) ? "saved before the kill"
                    : completed          ? "killed, completed at the start"
                    : isNew              ? "killed after the save was in place"
-                                        : "killed, all files old"];
+                   : leftOver           ? "killed, new files removed at the start"
+                                        : "killed before the save began"];
         current = isNew ? next : current;
     }
     for (const auto& [outcome, count] : outcomes)

@@ -144,6 +144,7 @@ TEST_F(Saving, AFailureOnTheSecondOfThreeFilesLeavesAllThreeAsTheyWere)
         editor.prompts.WillAnswer(Answer::Ok);
         editor.Press(button);
         EXPECT_EQ(editor.prompts.TakeMessages().value(0), "Customization file 'extra.cuix' is write protected.");
+        EXPECT_EQ(editor.host.History().last(), editor.host.Path("extra.cuix") + ": The file is read-only.");
         ASSERT_TRUE(editor.IsOpen());
         QStringList after;
         for (const char* name : kFiles)
