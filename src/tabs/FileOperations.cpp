@@ -60,7 +60,8 @@ void CFileOperations::SavePartialFileAs(CNyCustSection* file)
         return;
     if (!m_sections.SavePartialAs(index, path)) {
         qvedPrintLine(file->GetLastError());
-        ShowMessage(&m_page, FormatResString(kStrFileWriteProtected, FileNameOf(path)));
+        ShowMessage(&m_page,
+                    WriteFailureText(path, false, file->GetLastErrorCode(), file->GetLastError().section(": ", -1)));
         return;
     }
     m_saver.OnFileWritten(path);

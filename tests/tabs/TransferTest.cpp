@@ -377,4 +377,26 @@ TEST_F(Transfer, TheRightPanelTakesTheRoomThatTheWindowGainsAndTheBarSharesIt)
     EXPECT_EQ(editor.Tree(kRight).width(), right.width() + 80);
 }
 
+TEST_F(Transfer, APanelsFileThatSomethingElseChangedIsReplacedOnlyWhenTheUserSaysSo)
+{
+    OpenIn(kRight, Write("right.cuix", "RIGHT"));
+    prompts.TakeMessages();
+    AddToolbar(File(kRight), "Mine");
+    Write("right.cuix", "RIGHT", "Theirs");
+
+    prompts.WillAnswer(Answer::No);
+    Save(kRight);
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("'right.cuix' has been changed on disk since it was opened here. "
+                                                    "Do you want to replace those changes with these?"));
+    EXPECT_THAT(SavedToolbars("right.cuix"), ElementsAre("Theirs"));
+
+    prompts.WillAnswer(Answer::No);
+    editor.Press("OK");
+    ASSERT_TRUE(editor.IsOpen());
+    prompts.WillAnswer(Answer::Yes);
+    editor.Press("OK");
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_THAT(SavedToolbars("right.cuix"), ElementsAre("Stored", "Mine"));
+}
+
 } // namespace
