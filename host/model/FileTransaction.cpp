@@ -110,12 +110,16 @@ void Rename(const QString& from, const QString& to)
         throw SystemError(errno);
 }
 
+/// Whether a save of process `pid` may still be under way. A number that the system has given to another program
+/// since does not count, or a journal that was left behind would wait for it and later undo newer saves.
 bool IsRunning(qint64 pid)
 {
-    if (pid == ::getpid())
+    if (pid == ::getpid() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
-    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
-           (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
+        return false;
+    const QString program = QFileInfo("/proc/" + QString::number(pid) + "/exe").symLinkTarget();
+    return program.isEmpty() || program == QFileInfo("/proc/self/exe").symLinkTarget();
 }
 
 size_t HashOf(QByteArrayView content)

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,9 +40,12 @@ protected:
         return {{main.File(), "main.cuix"}, {a.File(), "a.cuix"}, {b.File(), "other/b.cuix"}};
     }
 
-    /// A process that stages new files and dies: after recording the save when `recorded`, else before.
-    void DieWhileSaving(bool recorded)
+    /// A process that stages new files and dies: after recording the save when `recorded`, else before. With
+    /// `killWhen`, it waits to be killed when that is called.
+    void DieWhileSaving(bool recorded, const std::function<void()>& killWhen = {})
     {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
@@ -50,11 +56,24 @@ protected:
             }
             if (recorded)
                 transaction.Prepare();
+            if (killWhen) {
+                ssize_t ignored = write(ready[1], "!", 1);
+                (void)ignored;
+                pause();
+            }
             _exit(EXIT_SUCCESS);
         }
+        if (killWhen) {
+            char byte = 0;
+            ASSERT_EQ(read(ready[0], &byte, 1), 1);
+            killWhen();
+            kill(saver, SIGKILL);
+        }
+        close(ready[0]);
+        close(ready[1]);
         int status = 0;
         waitpid(saver, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_TRUE(WIFEXITED(status) || WIFSIGNALED(status));
     }
 
     QStringList Leftovers() const
@@ -88,6 +107,16 @@ TEST_F(InterruptedSave, ARecordedSaveIsCompletedAtTheStartAndTheUserIsTold)
     EXPECT_THAT(ToolbarsLoaded(), ElementsAre("New", "New", "New"));
     EXPECT_THAT(host.History(), Contains("A save of your customization files was interrupted, and has now been "
                                          "completed: main.cuix, a.cuix, b.cuix."));
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+TEST_F(InterruptedSave, ASaveThatAnotherVelmoraIsStillMakingIsLeftToIt)
+{
+    DieWhileSaving(true, [&] {
+        EXPECT_THAT(CompleteInterruptedSaves(host.Path(".")), ElementsAre());
+        EXPECT_EQ(Leftovers().size(), 4);
+    });
+    EXPECT_EQ(CompleteInterruptedSaves(host.Path(".")).size(), 3);
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
