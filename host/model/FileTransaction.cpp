@@ -237,6 +237,8 @@ void CFileTransaction::Stage(const QString& path, const QByteArray& content)
     std::erase_if(m_files, [&](const Staged& file) { return file.target == target; });
     Staged file{target, StagedPathFor(target, getpid())};
     WriteDurably(file.staged, content, mode);
+    // Kept under the name it was given, which may be a link, as the file's copy in memory knows it.
+    file.stamp.path = QFileInfo(WithForwardSlashes(path)).absoluteFilePath();
     file.stamp.hash = HashOf(content);
     m_files.push_back(std::move(file));
 }
@@ -303,7 +305,7 @@ void CFileTransaction::Commit()
     }
     for (Staged& file : m_files) {
         const size_t hash = file.stamp.hash;
-        file.stamp = StatFile(file.target);
+        file.stamp = StatFile(file.stamp.path);
         file.stamp.hash = hash;
     }
     m_bCommitted = true;
