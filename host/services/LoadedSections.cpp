@@ -2,6 +2,7 @@
 
 #include "model/Commands.h"
 #include "model/CustSection.h"
+#include "model/FileTransaction.h"
 #include "model/MenuGroup.h"
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
@@ -9,12 +10,9 @@
 #include "services/System.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 
 #include <algorithm>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -23,35 +21,38 @@ void ReportNotLoaded(const QString& reason)
     qvedPrintError("Customization file not loaded: " + reason);
 }
 
+/// A save that was cut short by a kill or a power cut is finished before its files are read (or its left-overs
+/// removed, when it had not reached the point from which it is finished).
+void CompleteInterruptedSavesBeside(const QString& path, QSet<QString>& checkedFolders)
+{
+    // Once for each folder: looking costs a listing of the folder, which may hold thousands of partial files.
+    const QString folder = FolderOf(path);
+    if (checkedFolders.contains(folder))
+        return;
+    checkedFolders.insert(folder);
+    QStringList completed = CompleteInterruptedSaves(folder);
+    if (completed.isEmpty())
+        return;
+    std::ranges::transform(completed, completed.begin(), FileNameOf);
+    qvedPrintLine("A save of your customization files was interrupted, and has now been completed: " +
+                  completed.join(", ") + '.');
+}
+
 } // namespace
 
-std::optional<FileStamp> FileStamp::Of(const QString& path)
-{
-    struct stat status = {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    constexpr qint64 kNanosecondsPerSecond = 1'000'000'000;
-    return FileStamp{.device = status.st_dev,
-                     .inode = status.st_ino,
-                     .size = status.st_size,
-                     .modified = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
-}
-
-void CNyMenuGroupManager::OfferSaved(const CNyCustSection& saved, const FileStamp& stamp)
-{
-    m_offers.push_back({&saved, stamp});
-}
-
-std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& path) const
+std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& path, QSet<QString>& checkedFolders) const
 {
     const QString fullPath = QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)));
     auto section = CNyCustSection::CreateCustSection();
-    const auto offer = std::ranges::find_if(m_offers, [&](const Offer& offer) {
-        return offer.section->GetFilePath() == fullPath && FileStamp::Of(fullPath) == offer.stamp;
+    CompleteInterruptedSavesBeside(fullPath, checkedFolders);
+    const auto offer = std::ranges::find_if(m_offers, [&](const CNyCustSection* saved) {
+        const FileStamp& stamp = saved->GetDiskStamp();
+        return saved->GetFilePath() == fullPath && stamp.IsKnown() && qvutPathIsSame(stamp.path, fullPath) &&
+               CheckFile(stamp) == DiskChange::kUnchanged;
     });
     if (offer != m_offers.end()) {
         // What was saved reads back as it was, so a copy stands for reading it.
-        section->CopyFrom(offer->section);
+        section->CopyFrom(*offer);
         section->SetModified(false);
         return section;
     }
@@ -98,7 +99,8 @@ CNyMenuMacro* CNyLoadedSectionList::FindMacroById(const QString& id) const
 
 bool CNyMenuGroupManager::LoadMainFile(const QString& path)
 {
-    auto section = ReadFile(path);
+    LoadScope scope;
+    auto section = ReadFile(path, scope.checkedFolders);
     if (!section)
         return false;
     const CNyCustSection& main = *section;
@@ -106,17 +108,17 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     m_loaded.m_sections.push_back(std::move(section));
 
     const QDir folder(FolderOf(main.GetFilePath()));
-    QSet<QString> groups = LoadedGroups();
+    scope.groups = LoadedGroups();
     for (int i = 0; i < main.GetPartialFileCount(); ++i)
-        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))), groups);
+        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))), scope);
     Q_EMIT m_loaded.Changed();
     return true;
 }
 
 bool CNyMenuGroupManager::LoadPartialFile(const QString& path)
 {
-    QSet<QString> groups = LoadedGroups();
-    if (!Append(path, groups))
+    LoadScope scope{.groups = LoadedGroups()};
+    if (!Append(path, scope))
         return false;
     Q_EMIT m_loaded.Changed();
     return true;
@@ -141,18 +143,18 @@ QSet<QString> CNyMenuGroupManager::LoadedGroups() const
     return groups;
 }
 
-bool CNyMenuGroupManager::Append(const QString& path, QSet<QString>& loadedGroups)
+bool CNyMenuGroupManager::Append(const QString& path, LoadScope& scope)
 {
-    auto section = ReadFile(path);
+    auto section = ReadFile(path, scope.checkedFolders);
     if (!section)
         return false;
     const QString group = section->GetMenuGroupName();
     const QString folded = group.toCaseFolded();
-    if (loadedGroups.contains(folded)) {
+    if (scope.groups.contains(folded)) {
         ReportNotLoaded(section->GetFilePath() + ": the group " + group + " is loaded already");
         return false;
     }
-    loadedGroups.insert(folded);
+    scope.groups.insert(folded);
     m_loaded.m_sections.push_back(std::move(section));
     return true;
 }

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class CNyCustSection;
@@ -46,20 +45,6 @@ private:
     std::vector<std::unique_ptr<CNyCustSection>> m_sections;
 };
 
-/// What a file on disk is at one moment. While it is the same, nobody has written the file, for a save puts a new file
-/// in its place.
-struct FileStamp
-{
-    /// Nothing when there is no such file.
-    static std::optional<FileStamp> Of(const QString& path);
-    bool operator==(const FileStamp&) const = default;
-
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modified = 0;
-};
-
 /// Loads and unloads the live files. Why a file was left out is printed on the command line.
 class CNyMenuGroupManager
 {
@@ -67,9 +52,8 @@ public:
     CNyLoadedSectionList& GetLoadedSections() { return m_loaded; }
 
     /// Lets the loads until ForgetSaved() copy a file that has just been saved from memory, which is many times faster
-    /// than reading it. Only while the file on disk still has the stamp that it had after the save; `saved` must live
-    /// until then.
-    void OfferSaved(const CNyCustSection& saved, const FileStamp& stamp);
+    /// than reading it. Only while the file on disk is as `saved` wrote it; `saved` must live until then.
+    void OfferSaved(const CNyCustSection& saved) { m_offers.push_back(&saved); }
     void ForgetSaved() { m_offers.clear(); }
 
     /// Replaces all files by this one and its partial files. When it can't be read, nothing changes.
@@ -80,21 +64,23 @@ public:
     bool Unload(const QString& groupName);
 
 private:
-    struct Offer
+    /// What one load has found so far, so that each file costs one look-up and not a search through the others:
+    /// with thousands of partial files that would take the square of their number.
+    struct LoadScope
     {
-        const CNyCustSection* section;
-        FileStamp stamp;
+        /// The group names of the loaded files, in one letter case.
+        QSet<QString> groups;
+        /// Where interrupted saves have been looked for.
+        QSet<QString> checkedFolders;
     };
 
-    /// The group names of the loaded files, in one letter case.
     QSet<QString> LoadedGroups() const;
-    /// Unless its group is among those loaded, which it then joins. One look-up for each file, where a search of the
-    /// list would make loading many partial files take the square of their number.
-    bool Append(const QString& path, QSet<QString>& loadedGroups);
-    std::unique_ptr<CNyCustSection> ReadFile(const QString& path) const;
+    /// Unless its group is among those loaded, which it then joins.
+    bool Append(const QString& path, LoadScope& scope);
+    std::unique_ptr<CNyCustSection> ReadFile(const QString& path, QSet<QString>& checkedFolders) const;
 
     CNyLoadedSectionList m_loaded;
-    std::vector<Offer> m_offers;
+    std::vector<const CNyCustSection*> m_offers;
 };
 
 /// Short for the list of CNySystem::GetMenuGroupManager().

@@ -233,7 +233,7 @@ void CCUIDlg::PrepareToSave()
 void CCUIDlg::OnApply()
 {
     PrepareToSave();
-    if (m_saver.WriteBackups(this) && SaveWorkingCopies())
+    if (SaveWorkingCopies(true))
         m_bApplied = true;
     UpdateApplyButton();
 }
@@ -241,26 +241,22 @@ void CCUIDlg::OnApply()
 void CCUIDlg::OnOkClicked()
 {
     PrepareToSave();
-    if (!m_tabTranslate->SaveModifiedPanelFiles())
-        return;
-    if (m_sections.IsAnyModified()) {
-        // Unlike Apply, OK leaves the backups as they are once the main file has one.
-        const bool backedUp = BackupFileExists(m_sections.GetMainSection()) || m_saver.WriteBackups(this);
-        if (!backedUp || !SaveWorkingCopies())
-            return UpdateApplyButton();
-    }
+    // The panels' files go with the working copies, so that OK writes all of them or none. Unlike Apply, OK leaves
+    // the backups as they are once the main file has one.
+    if (!SaveWorkingCopies(!BackupFileExists(m_sections.GetMainSection()), true))
+        return UpdateApplyButton();
     End();
 }
 
-bool CCUIDlg::SaveWorkingCopies()
+bool CCUIDlg::SaveWorkingCopies(bool backups, bool panelFiles)
 {
     std::vector<CNyCustSection*> modified = m_sections.All();
     std::erase_if(modified, [](const CNyCustSection* section) { return !section->IsModified(); });
-    const bool saved = m_saver.SaveWorkingCopies(this);
+    const bool saved = m_saver.SaveWorkingCopies(this, backups, panelFiles);
     for (CNyCustSection* section : modified) {
-        std::erase_if(m_savedFiles, [&](const SavedFile& file) { return file.section == section; });
-        if (const auto stamp = FileStamp::Of(section->GetFilePath()); stamp && !section->IsModified())
-            m_savedFiles.push_back({section, *stamp});
+        if (!section->IsModified() &&
+            std::ranges::find(m_savedFiles, section, &CNyRef<CNyCustSection>::Get) == m_savedFiles.end())
+            m_savedFiles.emplace_back(section);
     }
     return saved;
 }
@@ -294,10 +290,10 @@ void CCUIDlg::End()
     // them, and its first save would undo this one's work.
     if (m_bApplied || m_saver.IsReloadNeeded()) {
         CNyMenuGroupManager& host = CNySystem::instance().GetMenuGroupManager();
-        for (const SavedFile& file : m_savedFiles) {
+        for (CNyCustSection* saved : m_savedFiles) {
             // Edited again after its save, or replaced by Reset or Restore, a copy no longer says what is on disk.
-            if (file.section && !file.section->IsModified() && m_sections.IndexOf(file.section) >= 0)
-                host.OfferSaved(*file.section, file.stamp);
+            if (saved && !saved->IsModified() && m_sections.IndexOf(saved) >= 0)
+                host.OfferSaved(*saved);
         }
         m_pfnReload(m_bDeleteToolbarsKey);
         host.ForgetSaved();

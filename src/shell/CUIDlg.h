@@ -5,7 +5,6 @@
 #include "files/CustSectionList.h"
 #include "files/FileSaver.h"
 #include "model/Ref.h"
-#include "services/LoadedSections.h"
 
 #include <QDialog>
 
@@ -66,7 +65,7 @@ private:
     void OnCancelClicked();
     void PrepareToSave();
     /// Also remembers the files that it writes, so that the host can take them from memory when it reloads.
-    bool SaveWorkingCopies();
+    bool SaveWorkingCopies(bool backups, bool panelFiles = false);
     void CommitPendingEdit();
     void End();
     void OnDestroy();
@@ -87,13 +86,8 @@ private:
     QPushButton* m_btnCancel = nullptr;
     CIconButton* m_btnExpand = nullptr;
 
-    struct SavedFile
-    {
-        CNyRef<CNyCustSection> section;
-        FileStamp stamp;
-    };
-    /// The working copies that are as they were saved, and their files as they were after that.
-    std::vector<SavedFile> m_savedFiles;
+    /// The working copies that this dialog has saved.
+    std::vector<CNyRef<CNyCustSection>> m_savedFiles;
 
     ReloadCallback m_pfnReload;
     CuiDialogMode m_nMode;

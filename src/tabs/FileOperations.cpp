@@ -19,7 +19,7 @@ CFileOperations::CFileOperations(QWidget& page, CCustSectionList& sections, CFil
 
 void CFileOperations::LoadPartialCustomizationFile()
 {
-    const QString path = ChooseFileToOpen(&m_page);
+    const QString path = ChooseFileToOpen(&m_page, FileDialog::kLoad);
     if (path.isEmpty())
         return;
     auto file = LoadForEditing(path);
@@ -46,8 +46,7 @@ void CFileOperations::UnloadPartialFile(const CNyCustSection* file)
 
 void CFileOperations::SaveAllCustomizationFiles()
 {
-    if (m_saver.WriteBackups(&m_page))
-        m_saver.SaveWorkingCopies(&m_page);
+    m_saver.SaveWorkingCopies(&m_page, true);
 }
 
 void CFileOperations::SavePartialFileAs(CNyCustSection* file)
@@ -55,13 +54,15 @@ void CFileOperations::SavePartialFileAs(CNyCustSection* file)
     const int index = m_sections.IndexOf(file);
     if (index < 1)
         return;
-    const QString path =
-        ChooseFileToSave(&m_page, [&](const QString& chosen) { return m_saver.IsPathInUse(chosen, file); });
+    const QString path = ChooseFileToSave(
+        &m_page, FileDialog::kSaveAs, [&](const QString& chosen) { return m_saver.IsPathInUse(chosen, file); },
+        file->GetFilePath());
     if (path.isEmpty())
         return;
     if (!m_sections.SavePartialAs(index, path)) {
         qvedPrintLine(file->GetLastError());
-        ShowMessage(&m_page, FormatResString(kStrFileWriteProtected, FileNameOf(path)));
+        ShowMessage(&m_page,
+                    WriteFailureText(path, false, file->GetLastErrorCode(), file->GetLastError().section(": ", -1)));
         return;
     }
     m_saver.OnFileWritten(path);

@@ -6,7 +6,10 @@
 #include "lists/ShortcutList.h"
 #include "services/LoadedSections.h"
 #include "services/Profile.h"
+#include "services/System.h"
 #include "tabs/FilesFixture.h"
+
+#include <QDir>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -121,7 +124,7 @@ TEST_F(FileOperations, APartialFileMovesToANewNameOnlyWhenItIsWrittenThere)
     SaveExtraAs("main", Answer::Yes);
     EXPECT_EQ(prompts.LastMessage().caption, "Cannot Overwrite another Loaded customization File.");
     SaveExtraAs("nowhere/lost");
-    EXPECT_EQ(prompts.LastMessage().text, "Customization file 'lost.cuix' is write protected.");
+    EXPECT_EQ(prompts.LastMessage().text, "Customization file 'lost.cuix' can't be saved: its folder doesn't exist.");
     EXPECT_THAT(SavedToolbars("taken.cuix"), ElementsAre("Stored"));
     EXPECT_THAT(SavedToolbars("main.cuix"), ElementsAre("Draw"));
     EXPECT_FALSE(editor.File()->IsModified());
@@ -132,6 +135,27 @@ TEST_F(FileOperations, APartialFileMovesToANewNameOnlyWhenItIsWrittenThere)
     EXPECT_THAT(LiveFiles(), ElementsAre("main.cuix", "Moved.cuix"));
     EXPECT_THAT(SavedToolbars("Moved.cuix"), ElementsAre("Build", "Mine"));
     EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build"));
+}
+
+TEST_F(FileOperations, ItsFileDialogsStartBesideTheFileElseWhereTheyLastChoseElseInTheSupportFolder)
+{
+    Open();
+    const QString support = CNySystem::instance().GetProfileManager().GetSupportFolder();
+    QDir().mkdir(Path("tools"));
+    SaveExtraAs("tools/Extra");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("extra.cuix"));
+    SaveExtraAs("Again");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("tools/Extra.cuix"));
+
+    LoadPartial(Write("tools/Mine.cuix", "MINE"));
+    EXPECT_EQ(prompts.LastFileRequest().startPath, support);
+    LoadPartial({});
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("tools"));
+
+    // What the last choice left behind is no place to start.
+    QDir(Path("tools")).removeRecursively();
+    LoadPartial({});
+    EXPECT_EQ(prompts.LastFileRequest().startPath, support);
 }
 
 TEST_F(FileOperations, APartialFileSavedOverItselfReachesTheHostDespiteCancel)

@@ -5,6 +5,7 @@
 #include "services/LoadedSections.h"
 #include "services/Module.h"
 #include "services/Profile.h"
+#include "services/System.h"
 #include "tabs/FilesFixture.h"
 
 #include <QDir>
@@ -103,6 +104,21 @@ TEST_F(Transfer, ANewFileHasTheLegacyDefaultsAndTakesTheNameItIsSavedUnder)
     EXPECT_FALSE(editor.IsEnabled("Apply"));
 }
 
+TEST_F(Transfer, ItsFileDialogsStartBesideThePanelsFileElseWhereTheyLastChose)
+{
+    QDir().mkdir(Path("out"));
+    SaveAs(kRight, "out/First");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, CNySystem::instance().GetProfileManager().GetSupportFolder());
+    New(kRight);
+    SaveAs(kRight, "Second");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("out"));
+
+    OpenIn(kLeft, Path("out/First.cuix"));
+    EXPECT_EQ(prompts.LastFileRequest().startPath, QFileInfo(main.File()->GetFilePath()).absolutePath());
+    OpenIn(kLeft, Path("Second.cuix"));
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("out"));
+}
+
 TEST_F(Transfer, SavingUnderANameAsksBeforeReplacingAndSparesFilesInUse)
 {
     OpenIn(kLeft, Write("recent.cuix", "RECENT"));
@@ -140,7 +156,8 @@ TEST_F(Transfer, APanelLeavesItsChangesOnlyWhenTheyAreSavedOrDeclined)
     prompts.WillChooseFile(Path("nowhere/first"));
     prompts.WillAnswer(Answer::Ok);
     New(kRight);
-    EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'first.cuix' is write protected."));
+    EXPECT_THAT(prompts.TakeMessages(),
+                Contains("Customization file 'first.cuix' can't be saved: its folder doesn't exist."));
     ASSERT_EQ(File(kRight), fresh.Get());
 
     // The file is saved, and then no other one is chosen.
@@ -331,7 +348,7 @@ TEST_F(Transfer, OkSavesThePanelsFilesAndStaysOpenWhileOneCannotBeWritten)
     editor.Press("OK");
     EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'left.cuix' is write protected."));
     ASSERT_TRUE(editor.IsOpen());
-    EXPECT_THAT(SavedToolbars("right.cuix"), SizeIs(2));
+    EXPECT_THAT(SavedToolbars("right.cuix"), SizeIs(1)) << "one save writes all of its files or none";
 
     Unprotect("left.cuix");
     editor.Press("OK");
@@ -347,8 +364,10 @@ TEST_F(Transfer, AFileThatIsEditedInAPanelAndAsAWorkingCopyIsNotOverwrittenUnask
     prompts.WillAnswer(Answer::No);
     editor.Press("OK");
     ASSERT_TRUE(editor.IsOpen());
-    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Panel"));
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build"));
 
+    Save(kRight);
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Panel"));
     prompts.WillAnswer(Answer::Yes);
     editor.Press("Apply");
     EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Copy"));
@@ -419,6 +438,28 @@ TEST_F(Transfer, TheRightPanelTakesTheRoomThatTheWindowGainsAndTheBarSharesIt)
     user::Drag({page, bar}, {page, bar + QPoint(120, 0)});
     EXPECT_EQ(editor.Tree(kLeft).width(), left.width() + 120);
     EXPECT_EQ(editor.Tree(kRight).width(), right.width() + 80);
+}
+
+TEST_F(Transfer, APanelsFileThatSomethingElseChangedIsReplacedOnlyWhenTheUserSaysSo)
+{
+    OpenIn(kRight, Write("right.cuix", "RIGHT"));
+    prompts.TakeMessages();
+    AddToolbar(File(kRight), "Mine");
+    Write("right.cuix", "RIGHT", "Theirs");
+
+    prompts.WillAnswer(Answer::No);
+    Save(kRight);
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("'right.cuix' has been changed on disk since it was opened here. "
+                                                    "Do you want to replace those changes with these?"));
+    EXPECT_THAT(SavedToolbars("right.cuix"), ElementsAre("Theirs"));
+
+    prompts.WillAnswer(Answer::No);
+    editor.Press("OK");
+    ASSERT_TRUE(editor.IsOpen());
+    prompts.WillAnswer(Answer::Yes);
+    editor.Press("OK");
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_THAT(SavedToolbars("right.cuix"), ElementsAre("Stored", "Mine"));
 }
 
 } // namespace
