@@ -1,8 +1,10 @@
 #include "CompleteFile.h"
 #include "FileTest.h"
+#include "model/DiskFile.h"
 #include "support/model/FileBuilder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using testing::HasSubstr;
 using Format = FileTest;
@@ -157,6 +159,24 @@ TEST_F(Format, ABadFileChangesNothingAndSaysWhereAndWhy)
     EXPECT_TRUE(toolbar);
     EXPECT_TRUE(file.IsModified());
     EXPECT_EQ(file.GetFilePath(), "");
+}
+
+TEST_F(Format, OnlyARegularFileIsReadAndNoFurtherThanTheLimit)
+{
+    const QString pipe = Path("pipe.cuix");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A kernel's file claims to be empty, and this one would give more than all memory.
+    for (const QString& path : {pipe, QString("/proc/self/pagemap"), QString("/dev/zero"), QString("/dev/null")}) {
+        CNyCustSection file;
+        EXPECT_FALSE(file.Load(path));
+        EXPECT_EQ(file.GetLastError(), path + ": This is not a regular file.");
+    }
+
+    const QString written = Write("0123456789");
+    EXPECT_EQ(ReadWholeFile(written, 10), "0123456789");
+    EXPECT_THROW(ReadWholeFile(written, 9), FileError);
+    ASSERT_TRUE(QFile::link(written, Path("link.cuix")));
+    EXPECT_EQ(ReadWholeFile(Path("link.cuix"), 10), "0123456789");
 }
 
 TEST_F(Format, ATruncatedFileNeverLoads)
