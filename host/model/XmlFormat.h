@@ -28,6 +28,8 @@ public:
 
     /// Why the file can't take that object at that depth; empty when it can.
     QString Admit(const CNyObject& object, int depth);
+    /// The same for an element of a text list, which is no object but counts as much.
+    QString AdmitText(int depth);
 
 private:
     int m_nElements = 0;
