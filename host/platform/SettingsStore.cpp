@@ -2,6 +2,11 @@
 
 #include "platform/Paths.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <algorithm>
 
 namespace {
@@ -29,7 +34,33 @@ QString StoredSpelling(const QStringList& stored, const QString& name)
 
 } // namespace
 
-CNySettingsStore::CNySettingsStore(const QString& filePath) : m_settings(filePath, QSettings::IniFormat) {}
+CNySettingsStore::CNySettingsStore(const QString& filePath) : m_strFilePath(filePath)
+{
+    // QSettings would wait for a pipe's writer, and take a file that isn't one for an empty one.
+    const QFileInfo file(filePath);
+    QString problem;
+    if (file.exists() && !file.isFile())
+        problem = "it is not a regular file";
+    else if (file.exists() && !file.isReadable())
+        problem = "it may not be read";
+    if (problem.isEmpty()) {
+        m_settings.emplace(filePath, QSettings::IniFormat);
+        if (m_settings->status() == QSettings::NoError)
+            return;
+        problem = m_settings->status() == QSettings::FormatError ? "it is not a settings file" : "it can't be read";
+        m_settings.reset();
+    }
+    // A name of its own for each time, so that no earlier one is lost.
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString aside = filePath + ".unreadable-" + stamp;
+    for (int number = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++number)
+        aside = filePath + ".unreadable-" + stamp + '-' + QString::number(number);
+    m_bKeepFile = !QFile::rename(filePath, aside);
+    m_strReadProblem = m_bKeepFile ? filePath + ": " + problem + ", and it can't be moved aside; no setting is saved"
+                                   : filePath + ": " + problem + "; it was kept as " + aside;
+    // A file that stays is neither read nor written, and the store answers as an empty one.
+    m_settings.emplace(m_bKeepFile ? QString() : filePath, QSettings::IniFormat);
+}
 
 bool CNySettingsStore::HasKey(const QString& key) const
 {
@@ -41,13 +72,13 @@ bool CNySettingsStore::HasKey(const QString& key) const
 
 QStringList CNySettingsStore::GetValueNames(const QString& key) const
 {
-    const GroupScope scope(m_settings, ResolveKey(key));
-    return m_settings.childKeys();
+    const GroupScope scope(*m_settings, ResolveKey(key));
+    return m_settings->childKeys();
 }
 
 std::optional<QString> CNySettingsStore::GetValue(const QString& key, const QString& name) const
 {
-    const QVariant value = m_settings.value(ResolveValue(key, name));
+    const QVariant value = m_settings->value(ResolveValue(key, name));
     if (!value.isValid())
         return std::nullopt;
     return value.toString();
@@ -55,18 +86,20 @@ std::optional<QString> CNySettingsStore::GetValue(const QString& key, const QStr
 
 std::vector<std::pair<QString, QString>> CNySettingsStore::GetValues(const QString& key) const
 {
-    const GroupScope scope(m_settings, ResolveKey(key));
+    const GroupScope scope(*m_settings, ResolveKey(key));
     std::vector<std::pair<QString, QString>> values;
-    for (const QString& name : m_settings.childKeys())
-        values.emplace_back(name, m_settings.value(name).toString());
+    for (const QString& name : m_settings->childKeys())
+        values.emplace_back(name, m_settings->value(name).toString());
     return values;
 }
 
 bool CNySettingsStore::SetValue(const QString& key, const QString& name, const QString& value)
 {
-    const QString stored = ResolveValue(key, name);
-    m_settings.setValue(stored, value);
-    AddGroups(stored);
+    if (!m_bKeepFile) {
+        const QString stored = ResolveValue(key, name);
+        m_settings->setValue(stored, value);
+        AddGroups(stored);
+    }
     return Flush();
 }
 
@@ -76,9 +109,11 @@ bool CNySettingsStore::DeleteKey(const QString& key)
     // To QSettings the empty group means everything.
     if (group.isEmpty())
         return true;
+    if (m_bKeepFile)
+        return Flush();
     {
-        const GroupScope scope(m_settings, group);
-        m_settings.remove(QString());
+        const GroupScope scope(*m_settings, group);
+        m_settings->remove(QString());
     }
     // A key that is created again may be spelled otherwise.
     m_groups.reset();
@@ -109,7 +144,7 @@ const QHash<QString, QString>& CNySettingsStore::Groups() const
     if (!m_groups) {
         m_groups.emplace();
         QStringView previous;
-        const QStringList keys = m_settings.allKeys();
+        const QStringList keys = m_settings->allKeys();
         for (const QString& key : keys) {
             // The listing is sorted, so most keys are in the same group as the one before them.
             const QStringView group = QStringView(key).left(std::max<qsizetype>(key.lastIndexOf(u'/'), 0));
@@ -139,12 +174,25 @@ void CNySettingsStore::AddGroups(const QString& key) const
 QString CNySettingsStore::ResolveValue(const QString& key, const QString& name) const
 {
     const QString group = ResolveKey(key);
-    const GroupScope scope(m_settings, group);
-    return group + u'/' + StoredSpelling(m_settings.childKeys(), name);
+    const GroupScope scope(*m_settings, group);
+    return group + u'/' + StoredSpelling(m_settings->childKeys(), name);
 }
 
 bool CNySettingsStore::Flush()
 {
-    m_settings.sync();
-    return m_settings.status() == QSettings::NoError;
+    QString reason;
+    if (m_bKeepFile) {
+        reason = "The file could not be read, so it is not replaced.";
+    } else {
+        m_settings->sync();
+        if (m_settings->status() == QSettings::NoError)
+            return true;
+        // QSettings tells no cause, but a write of its own does.
+        QSaveFile probe(m_strFilePath);
+        reason = probe.open(QIODevice::WriteOnly) ? QString("The file could not be written.") : probe.errorString();
+        probe.cancelWriting();
+    }
+    if (m_report)
+        m_report("Settings not saved: " + m_strFilePath + ": " + reason);
+    return false;
 }

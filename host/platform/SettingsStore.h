@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,7 +16,13 @@
 class CNySettingsStore
 {
 public:
+    /// A file that can't be read is set aside under another name, for what is written would replace it.
     explicit CNySettingsStore(const QString& filePath);
+
+    /// What was wrong with the file when it was opened, and where it went; empty when nothing was.
+    QString GetReadProblem() const { return m_strReadProblem; }
+    /// Is told of each write that fails, with its reason, in addition to the caller.
+    void SetFailureReporter(std::function<void(const QString&)> report) { m_report = std::move(report); }
 
     bool HasKey(const QString& key) const;
     /// The names of the values that the key itself holds.
@@ -34,8 +41,13 @@ private:
     QString ResolveValue(const QString& key, const QString& name) const;
     bool Flush();
 
+    QString m_strFilePath;
+    QString m_strReadProblem;
+    /// The file could be neither read nor set aside, so nothing may replace it.
+    bool m_bKeepFile = false;
+    std::function<void(const QString&)> m_report;
     // Listing a group moves the cursor of QSettings, which every reader puts back.
-    mutable QSettings m_settings;
+    mutable std::optional<QSettings> m_settings;
     /// Records the keys of a value that is stored now.
     void AddGroups(const QString& key) const;
 

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 QMessageBox::Icon ToQt(MessageIcon icon)
@@ -75,6 +77,15 @@ private:
     }
 };
 
+QMessageBox* CreateMessageBox(QWidget* parent, const MessageBox& message, QMessageBox::StandardButtons buttons)
+{
+    const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
+    auto* box = new QMessageBox(ToQt(message.icon), caption, QString(), buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message.text);
+    return box;
+}
+
 } // namespace
 
 QStringList ToNameFilters(const QString& filter)
@@ -92,13 +103,19 @@ QStringList ToNameFilters(const QString& filter)
 
 Answer CQtPrompts::ShowMessage(QWidget* parent, const MessageBox& message)
 {
-    const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
-    QMessageBox box(ToQt(message.icon), caption, QString(), ToQt(message.buttons), parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message.text);
-    const int button = box.exec();
+    const std::unique_ptr<QMessageBox> box(CreateMessageBox(parent, message, ToQt(message.buttons)));
+    const int button = box->exec();
     CStalePressFilter::InstallForCurrentEvent();
     return ToAnswer(button, message.buttons);
+}
+
+void CQtPrompts::ShowNotice(QWidget* parent, const MessageBox& message)
+{
+    // A modal box would keep the close box of every other window from working until it is answered.
+    QMessageBox* box = CreateMessageBox(parent, message, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)
