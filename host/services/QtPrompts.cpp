@@ -3,15 +3,22 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include <memory>
 
 namespace {
+
+constexpr int kFileDialogWidth = 760;
+constexpr int kFileDialogHeight = 440;
 
 QMessageBox::Icon ToQt(MessageIcon icon)
 {
@@ -86,6 +93,20 @@ QMessageBox* CreateMessageBox(QWidget* parent, const MessageBox& message, QMessa
     return box;
 }
 
+/// Qt's own file dialog gives the columns beside the name narrow fixed widths, which cut sizes, types and dates
+/// short. They are sized to what they show, and the dialog is made wide enough for them and a name.
+void ShowWholeDetails(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>();
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(std::max(hint.width(), kFileDialogWidth), std::max(hint.height(), kFileDialogHeight));
+}
+
 } // namespace
 
 QStringList ToNameFilters(const QString& filter)
@@ -134,6 +155,7 @@ QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
     }
+    ShowWholeDetails(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
