@@ -57,13 +57,18 @@ void FileBuilder::Name(CNyNamedElement* element, const QString& name)
 
 CNyMenuMacro* FileBuilder::Command(const QString& name, const QString& group)
 {
+    const QString id = "ID_" + name;
+    if (CNyMenuMacro* known = m_commands.value(id); known && known->GetElementId() == id)
+        return known;
     CNyMacroGroupRoot* groups = Group()->GetMacroGroups();
-    if (CNyMenuMacro* existing = groups->FindMacroById("ID_" + name))
-        return existing;
-    CNyMacroGroup* holder = groups->FindByName(group);
-    CNyMenuMacro* command = AddNamed((holder ? holder : groups->Add(group))->Items(), "ID_", name);
-    command->SetMacro("^C^C_" + name.toLower() + ' ');
-    command->MakeDefault();
+    CNyMenuMacro* command = groups->FindMacroById(id);
+    if (!command) {
+        CNyMacroGroup* holder = groups->FindByName(group);
+        command = AddNamed((holder ? holder : groups->Add(group))->Items(), "ID_", name);
+        command->SetMacro("^C^C_" + name.toLower() + ' ');
+        command->MakeDefault();
+    }
+    m_commands.insert(id, command);
     return command;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -80,6 +81,9 @@ private:
 
     std::unique_ptr<CNyCustSection> m_pOwnedFile;
     CNyCustSection& m_file;
+    /// The commands that Command() gave, by id, so that a file of a hundred thousand is built in linear time. Each is
+    /// checked, since the file may have changed in between.
+    QHash<QString, CNyRef<CNyMenuMacro>> m_commands;
     int m_nEntries = 0;
     int m_nTexts = 0;
 };
