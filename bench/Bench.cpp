@@ -25,6 +25,8 @@ constexpr int kTypicalScale = 1;
 constexpr int kLargeScale = 10;
 /// `bench --measure CASE PATH SCALE` runs one case on one file and prints the result.
 constexpr QLatin1String kMeasureOption("--measure");
+/// `bench --generate SCALE PATH` only writes the file, for a profiler to run one case on with --measure.
+constexpr QLatin1String kGenerateOption("--generate");
 constexpr QLatin1String kUnitCase("R");
 /// `bench --scale N` compares the large file with one N times the typical one.
 constexpr QLatin1String kScaleOption("--scale");
@@ -106,10 +108,10 @@ public:
 
     /// In a process of its own. In a shared one the file would be loaded into the holes that the generator and all
     /// earlier cases have left in the heap, and a figure would depend on which rows ran before it. Null when the case
-    /// ran longer than anyone would wait.
+    /// ran longer than anyone would wait or failed, which Missing() then tells; the other rows still run.
     std::optional<BenchFigures> Run(const QString& caseName, double budgetMs = 0) const
     {
-        constexpr int kCutOffMs = 300'000;
+        constexpr int kCutOffMs = 180'000;
         const QTemporaryDir folder;
         const QString path = folder.filePath("bench.cuix");
         Require(QFile::copy(m_strPath, path), "the generated file is copied");
@@ -120,10 +122,13 @@ public:
         if (!process.waitForFinished(kCutOffMs)) {
             process.kill();
             process.waitForFinished(-1);
+            s_strMissing = QString(">%1 s").arg(kCutOffMs / 1000);
             return std::nullopt;
         }
-        Require(process.exitStatus() == QProcess::NormalExit && process.exitCode() == EXIT_SUCCESS,
-                "the case runs to its end");
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != EXIT_SUCCESS) {
+            s_strMissing = "failed";
+            return std::nullopt;
+        }
         const QStringList printed = QString::fromLatin1(process.readAllStandardOutput()).split(u' ');
         bool isFirst = false;
         bool isMedian = false;
@@ -135,9 +140,11 @@ public:
         return figures;
     }
 
-    static constexpr int kCutOffSeconds = 300;
+    /// Why the last Run() gave no figures.
+    static QString Missing() { return s_strMissing; }
 
 private:
+    static inline QString s_strMissing;
     QString m_strPath;
     int m_nScale;
 };
@@ -223,11 +230,6 @@ QString Milliseconds(const std::optional<double>& value)
     return value ? QString::number(*value, 'f', 1) : QString("-");
 }
 
-QString CutOff()
-{
-    return QString(">%1 s").arg(Input::kCutOffSeconds);
-}
-
 /// The cases whose names contain one of the filters; all of them without a filter.
 std::vector<const BenchCase*> SelectCases(const QStringList& filters)
 {
@@ -266,9 +268,9 @@ bool PrintLimits(const std::vector<const BenchCase*>& cases, Inputs& inputs)
         const QString limit = QString("%1 %2").arg(benchCase->limit, 0, 'f', 2).arg(unit);
         if (!large) {
             std::printf("%-52s %8s %8s %8s %8s %8s %10s %10s %10s OVER\n", qPrintable(name),
-                        qPrintable(typical ? Milliseconds(typical->first) : CutOff()),
-                        qPrintable(typical ? Milliseconds(typical->median) : "-"), qPrintable(typical ? CutOff() : "-"),
-                        "-", "-", "-", "-", qPrintable(limit));
+                        qPrintable(typical ? Milliseconds(typical->first) : Input::Missing()),
+                        qPrintable(typical ? Milliseconds(typical->median) : "-"),
+                        qPrintable(typical ? Input::Missing() : "-"), "-", "-", "-", "-", qPrintable(limit));
             allOk = false;
             std::fflush(stdout);
             continue;
@@ -290,7 +292,10 @@ bool PrintLimits(const std::vector<const BenchCase*>& cases, Inputs& inputs)
 /// linear in the file's size keeps within kMaxGrowthPerTenfold for every tenfold.
 bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int scale)
 {
-    const double allowed = BenchCase::kMaxGrowthPerTenfold * scale / kLargeScale;
+    // A linear row grows as the file does; kMaxGrowthPerTenfold allows 20 per cent on top.
+    constexpr double kTenfold = 10;
+    const double sizeGrowth = static_cast<double>(scale) / kLargeScale;
+    const double allowed = BenchCase::kMaxGrowthPerTenfold / kTenfold * sizeGrowth;
     const BenchFigures& largeR = inputs.UnitR(kLargeScale);
     const BenchFigures& scaledR = inputs.UnitR(scale);
     std::printf("From the large file to one %d times the typical one, a row may grow %.0f-fold; R grew %.1f-fold "
@@ -306,9 +311,9 @@ bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int
         const std::optional<BenchFigures> scaled = large ? inputs.Run(*benchCase, scale) : std::nullopt;
         if (!scaled) {
             std::printf("%-52s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
-                        qPrintable(large ? Milliseconds(large->first) : CutOff()),
-                        qPrintable(large ? Milliseconds(large->median) : "-"), qPrintable(large ? CutOff() : "-"), "-",
-                        "-", "-");
+                        qPrintable(large ? Milliseconds(large->first) : Input::Missing()),
+                        qPrintable(large ? Milliseconds(large->median) : "-"),
+                        qPrintable(large ? Input::Missing() : "-"), "-", "-", "-");
             allOk = false;
             std::fflush(stdout);
             continue;
@@ -424,5 +429,7 @@ int main(int argc, char** argv)
         MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt(), arguments.value(4).toDouble());
         return EXIT_SUCCESS;
     }
+    if (arguments.value(0) == kGenerateOption)
+        return GenerateFile(arguments.value(1).toInt())->SaveAs(arguments.value(2)) ? EXIT_SUCCESS : EXIT_FAILURE;
     return PrintTable(arguments, home.path()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

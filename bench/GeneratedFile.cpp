@@ -80,7 +80,7 @@ void Generator::AddCommands()
 {
     for (const int number : Numbers(kCommands)) {
         const bool isUsers = number > (kCommands - kUserCommands) * m_nScale;
-        CNyMenuMacro* command = m_builder.Command(Numbered("Command", number), isUsers ? "User" : "Standard");
+        CNyMenuMacro* command = m_builder.NewCommand(Numbered("Command", number), isUsers ? "User" : "Standard");
         command->SetDescription(Numbered("Changes the selected objects of the drawing in way number ", number));
         command->SetDescriptionXlsId(Numbered("XLS_", 1'000'000 + number));
         command->SetDisplayName(command->GetName().toUpper());

@@ -3,6 +3,7 @@
 
 #include "Bench.h"
 #include "BenchEditor.h"
+#include "GeneratedFile.h"
 #include "app/MainWindow.h"
 #include "base/ResString.h"
 #include "base/strings/Dialogs.h"
@@ -217,16 +218,19 @@ void AddRecentFiles(const QString& profileFolder, int count)
     Require(settings.status() == QSettings::NoError, "the settings are written");
 }
 
+// The panels read the list when the dialog opens. The main file is a typical one, since the list is what grows.
 const BenchCase kRecentFiles(
-    "user: the Transfer tab with 20,000 recent files", 0.2,
+    "user: CUI to the Transfer tab with 20,000 recent files", 0.2,
     [](BenchRun& run) {
         const int count = kRecentFilesPerScale * run.Scale();
+        Require(GenerateFile(1)->SaveAs(run.Path()), "the typical file is saved");
         BenchEditor editor(run, [count](const QString& profile) { AddRecentFiles(profile, count); });
-        run.Measure([&] { editor.ShowPage(CCUIDlg::kPageTransfer); },
-                    [&] {
-                        editor.Close();
-                        editor.Open();
-                    });
+        run.Measure(
+            [&] {
+                editor.Open();
+                editor.ShowPage(CCUIDlg::kPageTransfer);
+            },
+            [&] { editor.Close(); });
         const QList<QComboBox*> combos = GetOpenCuiDialog()->findChildren<QComboBox*>();
         Require(std::ranges::any_of(combos, [count](const QComboBox* combo) { return combo->count() > count; }),
                 "the Transfer tab lists the recent files");

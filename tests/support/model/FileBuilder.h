@@ -32,6 +32,8 @@ public:
 
     /// "ID_"; the existing command if there is one.
     CNyMenuMacro* Command(const QString& name, const QString& group = "Standard");
+    /// A new command, without looking for one with that id first, which in a file of many takes long.
+    CNyMenuMacro* NewCommand(const QString& name, const QString& group = "Standard");
     /// "MAU_"
     CNyMenuAccelerator* Shortcut(const QString& command, const QString& modifiers, const QString& key);
     /// "DC_"; named after the object.
@@ -86,6 +88,7 @@ private:
     QHash<QString, CNyRef<CNyMenuMacro>> m_commands;
     int m_nEntries = 0;
     int m_nTexts = 0;
+    int m_nShortcuts = 0;
 };
 
 /// What one getter gives for each child: `EXPECT_THAT(Each(menu->Items(), &CNyElement::GetElementId), ...)`.
