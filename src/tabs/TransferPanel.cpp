@@ -20,6 +20,7 @@
 #include "search/FindReplaceDlg.h"
 #include "tabs/FilePrompts.h"
 #include "tabs/NewFile.h"
+#include "tabs/TreeNotify.h"
 #include "tree/FileCombo.h"
 
 #include <QFileInfo>
@@ -80,23 +81,11 @@ void CTransferPanel::Link(CTransferPanel& left, CTransferPanel& right)
 
 int CTransferPanel::OnTreeNotify(int code)
 {
-    switch (code) {
-    case CTN_RCLICK:
-        OnContextMenuCommand(m_commands.OnTreeContextMenu());
-        break;
-    case CTN_DELETEKEY:
-        OnContextMenuCommand(m_commands.OnTreeDeleteKey());
-        break;
-    case CTN_ENDLABELEDIT:
-        return m_commands.OnTreeEndLabelEdit();
-    case CTN_BEGINDRAG:
-        GetTree().OfferDragToOtherTree();
-        break;
-    case CTN_DROP:
-        m_drops.OnTreeDrop();
-        break;
-    }
-    return 0;
+    return RouteElementTreeNotify(
+        code, m_commands,
+        {.runCommand = [this](std::optional<ContextCommandId> id) { OnContextMenuCommand(id); },
+         .drop = [this] { m_drops.OnTreeDrop(); },
+         .beginDrag = [this] { GetTree().OfferDragToOtherTree(); }});
 }
 
 void CTransferPanel::OnContextMenuCommand(std::optional<ContextCommandId> id)
