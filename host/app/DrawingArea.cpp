@@ -64,6 +64,16 @@ QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoin
     return frame;
 }
 
+QSize CDrawingArea::sizeHint() const
+{
+    return QAbstractScrollArea::sizeHint();
+}
+
+QSize CDrawingArea::minimumSizeHint() const
+{
+    return QAbstractScrollArea::minimumSizeHint();
+}
+
 void CDrawingArea::resizeEvent(QResizeEvent* event)
 {
     QMdiArea::resizeEvent(event);
