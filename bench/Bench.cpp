@@ -24,8 +24,6 @@ constexpr int kLargeScale = 10;
 /// `bench --measure CASE PATH SCALE` runs one case on one file and prints the result.
 constexpr QLatin1String kMeasureOption("--measure");
 constexpr QLatin1String kUnitCase("R");
-/// `bench --generate PATH [SCALE]` saves the generated file, the large one by default, for measuring by hand.
-constexpr QLatin1String kGenerateOption("--generate");
 
 std::vector<const BenchCase*>& Cases()
 {
@@ -222,11 +220,6 @@ int main(int argc, char** argv)
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.value(0) == kMeasureOption) {
         MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt());
-        return EXIT_SUCCESS;
-    }
-    if (arguments.value(0) == kGenerateOption) {
-        const int scale = arguments.size() > 2 ? arguments.value(2).toInt() : kLargeScale;
-        Require(GenerateFile(scale)->SaveAs(arguments.value(1)), "the generated file is saved");
         return EXIT_SUCCESS;
     }
     return PrintTable(arguments, home.path()) ? EXIT_SUCCESS : EXIT_FAILURE;
