@@ -3,6 +3,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb kPaperColor = 0x232A33;
@@ -58,10 +60,37 @@ QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoin
     const int titleWidth = std::min(frame->fontMetrics().horizontalAdvance(title) + kTitlePadding, kMaxTitleWidth);
     frame->setFixedSize(frame->sizeHint().expandedTo({titleWidth, 0}));
     frame->move(position);
-    if (isVisible())
+    if (isVisible()) {
         Place(*frame);
+    } else {
+        // A frame makes itself the active one as it comes into sight, and the area then deactivates every other frame,
+        // each of which elides its title again: shown together with the area, that would be quadratic in the frames.
+        // Their activation waits for the area instead, which then activates the last of them once.
+        frame->blockSignals(true);
+    }
     frame->show();
     return frame;
+}
+
+void CDrawingArea::showEvent(QShowEvent* event)
+{
+    QMdiArea::showEvent(event);
+    const QList<QMdiSubWindow*> frames = subWindowList();
+    const bool waited = std::ranges::any_of(frames, &QObject::signalsBlocked);
+    for (QMdiSubWindow* frame : frames)
+        frame->blockSignals(false);
+    if (waited)
+        setActiveSubWindow(frames.back());
+}
+
+QSize CDrawingArea::sizeHint() const
+{
+    return QAbstractScrollArea::sizeHint();
+}
+
+QSize CDrawingArea::minimumSizeHint() const
+{
+    return QAbstractScrollArea::minimumSizeHint();
 }
 
 void CDrawingArea::resizeEvent(QResizeEvent* event)

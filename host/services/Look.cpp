@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
+#include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -59,6 +61,18 @@ public:
         return result;
     }
 
+    /// The same icon each time. Fusion builds a new one for every call, and every floating toolbar's frame asks for
+    /// those of its system menu as it is made, although the host never shows that menu.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const IconKey key{icon, QGuiApplication::layoutDirection(), QIcon::themeName()};
+        if (const auto known = m_icons.constFind(key); known != m_icons.cend())
+            return *known;
+        return *m_icons.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+    }
+
     /// Fusion outlines check boxes and radio buttons in a shade of the window's colour, which is too faint on white.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -72,6 +86,22 @@ public:
         outlined.palette.setBrush(QPalette::Window, button->palette.dark());
         QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
     }
+
+private:
+    struct IconKey
+    {
+        StandardPixmap icon;
+        Qt::LayoutDirection direction;
+        QString theme;
+
+        bool operator==(const IconKey&) const = default;
+        friend size_t qHash(const IconKey& key, size_t seed)
+        {
+            return qHashMulti(seed, key.icon, key.direction, key.theme);
+        }
+    };
+
+    mutable QHash<IconKey, QIcon> m_icons;
 };
 
 } // namespace
