@@ -42,8 +42,10 @@ bool IsWayOut(const QAbstractButton* button)
 
 void TypeSomewhere(QDialog& dialog, Hands& hands, Dice& dice)
 {
-    QList<QWidget*> edits = Usable<QWidget>(dialog);
-    edits.removeIf([](QWidget* w) { return !qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w); });
+    QList<QWidget*> edits = Seen<QWidget>(dialog);
+    edits.removeIf([](QWidget* w) {
+        return (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)) || !IsSeen(user::CentreOf(w));
+    });
     if (edits.isEmpty())
         return;
     user::Click(user::CentreOf(dice.OneOf(edits)));
@@ -53,7 +55,7 @@ void TypeSomewhere(QDialog& dialog, Hands& hands, Dice& dice)
 
 void PressSomeButton(QDialog& dialog, Hands& hands, Dice& dice)
 {
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(dialog);
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(dialog);
     buttons.removeIf(IsWayOut);
     hands.Press(dice.OneOf(buttons));
 }
@@ -67,7 +69,7 @@ struct Gesture
 constexpr Gesture kGestures[] = {
     {2, TypeSomewhere},
     {6, PressSomeButton},
-    {1, [](QDialog& dialog, Hands& hands, Dice& dice) { hands.Pick(dice.OneOf(Usable<QComboBox>(dialog))); }},
+    {1, [](QDialog& dialog, Hands& hands, Dice& dice) { hands.Pick(dice.OneOf(Seen<QComboBox>(dialog))); }},
     {2, [](QDialog& dialog, Hands& hands, Dice&) { hands.Click(hands.AnySpot(dialog)); }},
     {1, [](QDialog&, Hands& hands, Dice&) { hands.PressAnyKey(); }},
 };
@@ -182,7 +184,7 @@ void RandomPrompts::Work(QDialog& dialog)
 
 void RandomPrompts::Leave(QDialog& dialog)
 {
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(dialog);
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(dialog);
     buttons.removeIf(std::not_fn(IsWayOut));
     const auto ok = std::ranges::find(buttons, "OK", &QAbstractButton::text);
     m_hands.Press(ok != buttons.end() && m_dice.Percent(60) ? *ok : m_dice.OneOf(buttons));

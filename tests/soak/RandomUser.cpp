@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPointer>
+#include <QTabBar>
 
 namespace {
 
@@ -99,27 +100,24 @@ void RandomUser::MakeMove(int number)
 bool RandomUser::PressButton()
 {
     // The buttons of the dialog itself have moves of their own, so these only come up now and then.
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(m_editor.Dialog());
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(m_editor.Dialog());
     if (m_dice.Percent(75))
         buttons.removeIf([&](const QWidget* button) { return button->parent() == &m_editor.Dialog(); });
-    m_hands.Press(m_dice.OneOf(buttons));
-    return true;
+    return m_hands.Press(m_dice.OneOf(buttons));
 }
 
 bool RandomUser::OpenPanelFile()
 {
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(m_editor.Dialog());
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(m_editor.Dialog());
     buttons.removeIf([](const QWidget* button) { return button->objectName() != "IDC_PANEL_OPEN"; });
-    m_hands.Press(m_dice.OneOf(buttons));
-    return !buttons.isEmpty();
+    return m_hands.Press(m_dice.OneOf(buttons));
 }
 
 bool RandomUser::PickEntry()
 {
-    QList<QComboBox*> combos = Usable<QComboBox>(m_editor.Dialog());
+    QList<QComboBox*> combos = Seen<QComboBox>(m_editor.Dialog());
     combos.removeIf([](const QComboBox* combo) { return combo->count() == 0; });
-    m_hands.Pick(m_dice.OneOf(combos));
-    return !combos.isEmpty();
+    return m_hands.Pick(m_dice.OneOf(combos));
 }
 
 bool RandomUser::PressKeys()
@@ -150,12 +148,13 @@ bool RandomUser::DragAnywhere()
 bool RandomUser::SwitchTab()
 {
     const QStringList tabs = m_editor.Tabs();
-    if (tabs.size() == 1) {
-        m_hands.Press(m_editor.Dialog().findChild<QAbstractButton*>("IDC_EXPAND"));
-        return true;
-    }
+    if (tabs.size() == 1)
+        return m_hands.Press(m_editor.Dialog().findChild<QAbstractButton*>("IDC_EXPAND"));
     // The first tab has the most to offer.
     const QString tab = m_dice.Percent(30) ? tabs.first() : m_dice.OneOf(tabs);
+    const auto* bar = m_editor.Dialog().findChild<QTabBar*>();
+    if (!IsSeen({const_cast<QTabBar*>(bar), bar->tabRect(static_cast<int>(tabs.indexOf(tab))).center()}))
+        return false;
     m_journal.Count("tab: " + tab);
     m_editor.ShowTab(tab);
     return true;
@@ -181,8 +180,7 @@ bool RandomUser::Resize()
 
 bool RandomUser::Apply()
 {
-    m_hands.Press(user::FindButton(m_editor.Dialog(), "Apply"));
-    return true;
+    return m_hands.Press(user::FindButton(m_editor.Dialog(), "Apply"));
 }
 
 bool RandomUser::EndDialog()
@@ -190,10 +188,9 @@ bool RandomUser::EndDialog()
     if (m_dice.Percent(25)) {
         m_journal.Count("button: the close box");
         m_editor.CloseWindow();
-    } else {
-        m_hands.Press(user::FindButton(m_editor.Dialog(), m_dice.Percent(70) ? "OK" : "Cancel"));
+        return true;
     }
-    return true;
+    return m_hands.Press(user::FindButton(m_editor.Dialog(), m_dice.Percent(70) ? "OK" : "Cancel"));
 }
 
 void RandomUser::Drag(user::Spot from, const std::function<user::Spot()>& findTarget)

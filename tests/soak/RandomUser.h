@@ -74,7 +74,7 @@ private:
     template <class T>
     T* Any()
     {
-        return m_dice.OneOf(Usable<T>(m_editor.Dialog()));
+        return m_dice.OneOf(Seen<T>(m_editor.Dialog()));
     }
 
     /// Every sort of node is as likely as any other, however many nodes there are of it. Mostly one that `suits`.
