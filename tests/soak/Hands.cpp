@@ -203,6 +203,14 @@ void Hands::FinishTyping()
         Press(m_dice.OneOf(kEndings));
 }
 
+void Hands::Resize(QWidget& window, QSize size)
+{
+    m_journal.Note(
+        QString::asprintf("resizes %s to %d x %d", qPrintable(Describe(&window)), size.width(), size.height()));
+    window.resize(size);
+    user::Settle();
+}
+
 void Hands::ReturnTo(QWidget* window)
 {
     const QPointer<QWidget> target = window;

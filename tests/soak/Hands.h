@@ -64,6 +64,8 @@ public:
     /// Ends an edit with Enter, Tab or Escape, or leaves it open for the next step to stumble over.
     void FinishTyping();
 
+    /// As a person drags the window's corner.
+    void Resize(QWidget& window, QSize size);
     /// Closes a list or menu that a stray click has opened, and does the window manager's part: `window`, if it is
     /// still there, gets the keyboard back.
     void ReturnTo(QWidget* window);

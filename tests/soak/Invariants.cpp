@@ -11,12 +11,14 @@
 #include "properties/pages/PropertyPage.h"
 #include "services/LoadedSections.h"
 #include "shell/CUIDlg.h"
+#include "shell/shortcuts/CustomizeAccelDlg.h"
 #include "support/tree/TreeChecks.h"
 #include "tabs/TabCuiDef.h"
 #include "tree/NodeTypes.h"
 #include "workspaces/TabWorkSpace.h"
 #include "workspaces/WorkspaceNodes.h"
 
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,7 +89,41 @@ void ExpectEqualOnDisk(const CNyCustSection& file, const char* failure)
     EXPECT_TRUE(saved && saved->IsEqualTo(CopyForEditing(file).get())) << file.GetFilePath().toStdString() << failure;
 }
 
+/// The command and the file of each row, in order of the texts. The keys of a row that was just added or changed read
+/// as the key edit showed them, and those of the others as their file stores them, so the keys aren't compared.
+QStringList RowsOf(const QDialog& dialog)
+{
+    constexpr int kSourceColumn = 2;
+    const auto* list = dialog.findChild<const QTreeWidget*>();
+    QStringList rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        rows << list->topLevelItem(row)->text(0) + u'|' + list->topLevelItem(row)->text(kSourceColumn);
+    rows.sort();
+    return rows;
+}
+
+std::unique_ptr<CNyCustSection> WithoutShortcuts(std::unique_ptr<CNyCustSection> file)
+{
+    if (file) {
+        CNyMenuAcceleratorRoot& shortcuts = *file->GetMenuGroup()->GetAccelerators();
+        while (shortcuts.GetCount() > 0)
+            shortcuts.RemoveAt(0);
+    }
+    return file;
+}
+
 } // namespace
+
+void Invariants::CheckShortcutDialog(const QDialog& dialog)
+{
+    const CCustomizeAccelDlg fresh;
+    EXPECT_EQ(RowsOf(dialog), RowsOf(fresh)) << "The shortcut list differs from the shortcuts of the host";
+    for (const CNyCustSection* file : GetLoadedSections().GetAll()) {
+        const auto saved = WithoutShortcuts(LoadForEditing(file->GetFilePath()));
+        EXPECT_TRUE(saved && saved->IsEqualTo(WithoutShortcuts(CopyForEditing(*file)).get()))
+            << file->GetFilePath().toStdString() << " has changed in more than its shortcuts";
+    }
+}
 
 void Invariants::Check(CCUIDlg& dialog)
 {

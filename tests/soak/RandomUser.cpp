@@ -1,7 +1,9 @@
 #include "RandomUser.h"
 
 #include "Journal.h"
+#include "services/LoadedSections.h"
 #include "shell/CUIDlg.h"
+#include "shell/shortcuts/CustomizeAccelDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,10 +61,20 @@ RandomUser::RandomUser(unsigned seed, Journal& journal)
 {
     journal.BeginWalk(seed, NameOf(FileSetOf(seed)));
     QApplication::clipboard()->clear();
+    m_prompts.CheckAfterEachGesture([] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (const auto* dialog = dynamic_cast<const CCustomizeAccelDlg*>(window); dialog && dialog->isVisible())
+                Invariants::CheckShortcutDialog(*dialog);
+        }
+    });
 }
 
 void RandomUser::Step(int number)
 {
+    if (!m_editor.IsOpen() && m_dice.Percent(30)) {
+        WorkShortcutDialog(number);
+        return;
+    }
     if (!m_editor.IsOpen())
         OpenDialog();
     const QPointer<QWidget> dialog = &m_editor.Dialog();
@@ -85,6 +97,28 @@ void RandomUser::OpenDialog()
     m_journal.Note("runs " + command);
     m_editor.Run(command);
     m_invariants.Check(m_editor.Dialog());
+}
+
+/// CUSTACC changes the host's files themselves, and its dialog is modal: the whole of it is one step, and the
+/// prompts check it after each gesture.
+void RandomUser::WorkShortcutDialog(int number)
+{
+    std::vector<std::unique_ptr<CNyCustSection>> before;
+    for (const CNyCustSection* file : GetLoadedSections().GetAll()) {
+        before.push_back(CNyCustSection::CreateCustSection());
+        before.back()->CopyFrom(file);
+    }
+    m_journal.BeginStep(number, "work the shortcut dialog");
+    m_journal.Note("runs CUSTACC");
+    m_editor.Run("CUSTACC");
+    m_hands.ReturnTo(nullptr);
+    Invariants::CheckHost();
+
+    const std::vector<CNyCustSection*> after = GetLoadedSections().GetAll();
+    bool changed = after.size() != before.size();
+    for (size_t index = 0; !changed && index < after.size(); ++index)
+        changed = !after[index]->IsEqualTo(before[index].get());
+    m_journal.EndStep(changed);
 }
 
 void RandomUser::MakeMove(int number)
@@ -172,9 +206,7 @@ bool RandomUser::VisitOtherWindow()
 
 bool RandomUser::Resize()
 {
-    const QSize size{m_dice.Below(1300), m_dice.Below(900)};
-    m_journal.Note(QString::asprintf("to %d x %d", size.width(), size.height()));
-    m_editor.Dialog().resize(size);
+    m_hands.Resize(m_editor.Dialog(), {m_dice.Below(1300), m_dice.Below(900)});
     return true;
 }
 

@@ -35,6 +35,7 @@ private:
     static const Move kMoves[];
 
     void OpenDialog();
+    void WorkShortcutDialog(int number);
     void MakeMove(int number);
 
     // The moves in trees.
