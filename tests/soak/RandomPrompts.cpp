@@ -177,7 +177,8 @@ bool RandomPrompts::RunModal(QDialog& dialog)
 {
     m_journal.Count("dialog: " + dialog.windowTitle());
     Run(dialog, [&] { Work(dialog); });
-    return dialog.result() == QDialog::Accepted;
+    m_bLastAccepted = dialog.result() == QDialog::Accepted;
+    return m_bLastAccepted;
 }
 
 void RandomPrompts::ShowEmptyBox(QWidget* parent)
