@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "rules/Collections.h"
+#include "rules/CopyLedger.h"
 #include "rules/MacroAction.h"
 #include "rules/PopMenuRootAction.h"
 #include "rules/QuickAccessToolbarAction.h"
@@ -59,6 +60,30 @@ const BenchCase kCopyWorkspace("rules: copy a workspace into an empty file", 4, 
     };
     run.Measure(copy, [&] { target = CNyCustSection::CreateCustSection(); });
     Require(PanelsOf(target.get())->GetCount() == PanelsOf(source.get())->GetCount(), "every panel is copied");
+});
+
+const BenchCase kCopyCrowdedWorkspace("rules: copy a workspace of a crowded tab", 0.25, [](BenchRun& run) {
+    // The tab shows a small panel often enough to spend what the copy may repeat, so that the large panel that
+    // follows is shared by all its references. Then come panels shown once; the workspace lists them all.
+    const int scale = run.Scale();
+    FileBuilder source("SOURCE");
+    source.Panel("Small", {{"Line"}});
+    source.Panel("Large", QList<QStringList>(20 * scale, QStringList(10, "Line")));
+    QStringList panels(CCopyLedger<CNyRibbonPanelSource>::kMaxRepeatedCopies + 1, "Small");
+    panels += QStringList(500 * scale, "Large");
+    for (int number = 1; number <= 100 * scale; ++number) {
+        panels << "Once" + QString::number(number);
+        source.Panel(panels.last(), {{"Line"}});
+    }
+    CNyWorkspace* workspace = source.Workspace("Crowded");
+    source.Show(workspace, source.Tab("Crowded", panels));
+
+    std::unique_ptr<CNyCustSection> target;
+    run.Measure([&] { GetWorkspaceRootAction(WorkspacesOf(target.get()), target.get())->AppendCopy(workspace); },
+                [&] { target = CNyCustSection::CreateCustSection(); });
+    const auto& entries = WorkspacesOf(target.get())->GetAt(0)->GetWSRibbonRoot()->Items().GetAt(0)->Items();
+    Require(entries.GetAt(entries.GetCount() - 1)->GetPanelId() == "PANEL_Once" + QString::number(100 * scale),
+            "every panel is listed");
 });
 
 } // namespace

@@ -21,6 +21,8 @@ bool RenameFile(QWidget* parent, const CCustSectionList& sections, CNyCustSectio
         ShowMessage(parent, FormatResString(kStrGroupNameInUse, name));
         return false;
     }
-    CNyCustSection* referencingFile = isWorkingCopy ? sections.GetMainSection() : &file;
-    return CheckRenameResult(parent, GetCustSectionAction(&file)->Rename(name, referencingFile), name);
+    // A working copy's toolbars, commands and tabs may be named from any of the others.
+    const std::vector<CNyCustSection*> referencingFiles =
+        isWorkingCopy ? sections.All() : std::vector<CNyCustSection*>{};
+    return CheckRenameResult(parent, GetCustSectionAction(&file)->Rename(name, referencingFiles), name);
 }

@@ -34,15 +34,22 @@ const CNyObject* GetNamedElement(const CuiTreeNode& node)
     return kSubMenuKinds.Contains(node.kind) ? GetShownMenu(&node) : node.object.Get();
 }
 
-std::vector<CNyToolbarFlyout*> FindFlyoutsShowing(const CCustSectionList& sections, const CNyToolbar& shown)
+struct ShowingFlyout
 {
-    std::vector<CNyToolbarFlyout*> flyouts;
+    CNyToolbarFlyout* flyout;
+    /// The toolbar that holds it.
+    const CNyToolbar* holder;
+};
+
+std::vector<ShowingFlyout> FindFlyoutsShowing(const CCustSectionList& sections, const CNyToolbar& shown)
+{
+    std::vector<ShowingFlyout> flyouts;
     for (const CNyCustSection* file : sections.All()) {
         for (const CNyToolbar* toolbar : *ToolbarsOf(file)) {
             for (CNyToolbarItemBase* item : toolbar->Items()) {
                 auto* flyout = item->GetType() == kToolbarItemFlyout ? static_cast<CNyToolbarFlyout*>(item) : nullptr;
                 if (flyout && sections.FindFlyoutToolbar(flyout) == &shown)
-                    flyouts.push_back(flyout);
+                    flyouts.push_back({flyout, toolbar});
             }
         }
     }
@@ -158,13 +165,17 @@ bool CPropertyEdits::SetToolbarAliases(CNyToolbar& toolbar, const QStringList& a
             return RefuseAlias(alias);
     }
     // Flyouts find their toolbar by an alias, and one that finds none is deleted by the next refresh.
-    const std::vector<CNyToolbarFlyout*> flyouts = FindFlyoutsShowing(GetSections(), toolbar);
-    for (const CNyToolbarFlyout* flyout : flyouts) {
-        if (FirstUsableAlias(*flyout, toolbar, aliases).isEmpty())
+    const std::vector<ShowingFlyout> flyouts = FindFlyoutsShowing(GetSections(), toolbar);
+    for (const auto& [flyout, holder] : flyouts) {
+        if (FirstUsableAlias(*flyout, toolbar, aliases).isEmpty()) {
+            const QString text = FormatResString(kStrAliasesLoseFlyout, flyout->GetName(), holder->GetName(),
+                                                 flyout->GetCustSection()->GetMenuGroupName());
+            ShowMessage(&m_page, text, MessageButtons::Ok, MessageIcon::None);
             return false;
+        }
     }
     toolbar.SetAliases(aliases);
-    for (CNyToolbarFlyout* flyout : flyouts) {
+    for (const auto& [flyout, holder] : flyouts) {
         if (GetSections().FindFlyoutToolbar(flyout) != &toolbar)
             RepointFlyout(GetSections(), *flyout, toolbar);
     }

@@ -86,14 +86,16 @@ public:
         return m_pSection && m_pSection->SaveAs(path) ? kActionOk : kActionInvalidArgument;
     }
 
-    ActionResult Rename(const QString& name, CNyCustSection* referencingFile) override
+    ActionResult Rename(const QString& name, const std::vector<CNyCustSection*>& referencingFiles) override
     {
         if (const ActionResult result = CheckName(name); result != kActionOk)
             return result;
         const CGroupRename rename(*m_pSection, name);
         rename.ApplyTo(*m_pSection);
-        if (referencingFile && referencingFile != m_pSection)
-            rename.ApplyTo(*referencingFile);
+        for (CNyCustSection* file : referencingFiles) {
+            if (file && file != m_pSection)
+                rename.ApplyTo(*file);
+        }
         m_pSection->GetMenuGroup()->SetName(name);
         return kActionOk;
     }

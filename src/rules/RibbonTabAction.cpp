@@ -122,10 +122,16 @@ public:
 
     PanelReference* MoveTo(CNyRibbonTabSource* target, int position) override
     {
-        return MoveElement(m_pTab, m_pReference, target, position, [&](CNyCustSection* file) {
+        bool isCopy = false;
+        PanelReference* moved = MoveElement(m_pTab, m_pReference, target, position, [&](CNyCustSection* file) {
+            isCopy = true;
             return GetRibbonTabSourceAction(target, file, m_pWorkspaces)
                 ->InsertPanelReferenceCopy(m_pReference, position);
         });
+        // The workspaces list a tab's panels with settings of their own, which go along to the other tab.
+        if (moved && !isCopy)
+            MovePanelRefInWorkspaceTabs(m_pTab, target, moved, m_pWorkspaces, position);
+        return moved;
     }
 
 private:

@@ -5,18 +5,6 @@
 #include "rules/RibbonItems.h"
 #include "rules/RibbonPanelAction.h"
 
-namespace {
-
-int CountItems(const CNyRibbonPanelSource& panel)
-{
-    int count = 0;
-    for (const CNyRibbonItem* row : panel.Items())
-        ForEachRibbonItem(*row, [&](const CNyRibbonItem&) { ++count; });
-    return count;
-}
-
-} // namespace
-
 CNyRibbonTabSource* CTabCopier::Copy(const CNyRibbonTabSource* source, int position)
 {
     const CIdScope ids(m_pSection);
@@ -35,4 +23,16 @@ void CTabCopier::BringPanelAlong(CNyRibbonPanelSourceReference* reference, CNyRi
         return GetRibbonPanelSourceCollectionAction(PanelsOf(m_pSection), m_pSection)->AppendCopy(panel);
     };
     reference->SetPanelId(panel ? m_panels.CopyFor(panel, CountItems(*panel), makeCopy)->GetElementId() : QString());
+}
+
+int CTabCopier::CountItems(const CNyRibbonPanelSource& panel)
+{
+    // A tab may show one panel many times, and the panel is the same each time.
+    if (const auto counted = m_itemCounts.constFind(&panel); counted != m_itemCounts.cend())
+        return *counted;
+    int count = 0;
+    for (const CNyRibbonItem* row : panel.Items())
+        ForEachRibbonItem(*row, [&](const CNyRibbonItem&) { ++count; });
+    m_itemCounts.insert(&panel, count);
+    return count;
 }

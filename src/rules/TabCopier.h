@@ -16,6 +16,10 @@ public:
     void BringPanelAlong(CNyRibbonPanelSourceReference* reference, CNyRibbonPanelSource* panel);
 
 private:
+    /// All the items in the panel's rows, at any depth.
+    int CountItems(const CNyRibbonPanelSource& panel);
+
     CNyCustSection* m_pSection;
     CCopyLedger<CNyRibbonPanelSource> m_panels;
+    QHash<const CNyRibbonPanelSource*, int> m_itemCounts;
 };

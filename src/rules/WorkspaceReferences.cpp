@@ -1,11 +1,14 @@
 #include "rules/WorkspaceReferences.h"
 
+#include "base/Text.h"
 #include "model/Menus.h"
 #include "model/QuickAccessToolbars.h"
 #include "model/Ribbon.h"
 #include "model/Toolbars.h"
 #include "model/Workspaces.h"
 #include "rules/WSReferenceAction.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,23 @@ void ForEachTabReference(const CNyRibbonPanelSource* panel, const CNyRibbonTabSo
 CNyRibbonPanelSource* PanelOf(const CNyRibbonTabSource* tab, const CNyRibbonPanelSourceReference* panelRef)
 {
     return tab && panelRef ? panelRef->GetPanelSource(panelRef->GetCustSection()) : nullptr;
+}
+
+/// The tab reference's first entry for the panel. Entries take their group from the tab, which is the panel's file's.
+CNyWSRibbonPanelSource* FindPanelEntry(const CNyWSRibbonTabSource& reference, const CNyRibbonPanelSource& panel)
+{
+    const auto names = [&](const CNyWSRibbonPanelSource* entry) {
+        return EqualsNoCase(entry->GetPanelId(), panel.GetElementId());
+    };
+    const auto found = std::ranges::find_if(reference.Items(), names);
+    return found != reference.Items().end() ? *found : nullptr;
+}
+
+bool HoldsPanel(const CNyRibbonTabSource& tab, const CNyRibbonPanelSource& panel)
+{
+    return std::ranges::any_of(tab.Items(), [&](const CNyRibbonPanelSourceReference* reference) {
+        return EqualsNoCase(reference->GetPanelId(), panel.GetElementId());
+    });
 }
 
 } // namespace
@@ -80,6 +100,35 @@ void RemoveTabFromAllWorkspaces(CNyRibbonTabSource* tab, CNyWorkspaceRoot* works
 {
     ForEachWorkspace(tab, workspaces, [&](CNyWorkspace* workspace, CNyCustSection* file) {
         GetWSRibbonRootAction(workspace->GetWSRibbonRoot(), file)->RemoveReferencesTo(tab);
+    });
+}
+
+void MovePanelRefInWorkspaceTabs(CNyRibbonTabSource* from, CNyRibbonTabSource* to,
+                                 CNyRibbonPanelSourceReference* panelRef, CNyWorkspaceRoot* workspaces, int position)
+{
+    CNyRibbonPanelSource* panel = PanelOf(to, panelRef);
+    if (!from || !panel || from == to)
+        return;
+    const bool staysOnSource = HoldsPanel(*from, *panel);
+    ForEachWorkspace(panel, workspaces, [&](CNyWorkspace* workspace, CNyCustSection* file) {
+        CNyWSRibbonRoot* tabs = workspace->GetWSRibbonRoot();
+        CNyWSRibbonPanelSource* settings = nullptr;
+        for (const CNyWSRibbonTabSource* reference : *tabs) {
+            if (!settings && RefersTo(reference, from))
+                settings = FindPanelEntry(*reference, *panel);
+        }
+        // The entries of the target are added first, for the removal below destroys the settings they copy.
+        for (CNyWSRibbonTabSource* reference : *tabs) {
+            if (!RefersTo(reference, to) || FindPanelEntry(*reference, *panel))
+                continue;
+            CNyWSRibbonTabSourceAction* rule = GetWSRibbonTabSourceAction(reference, file, tabs);
+            settings ? rule->InsertPanelReferenceCopy(settings, position)
+                     : rule->InsertPanelReference(panelRef, position);
+        }
+        for (CNyWSRibbonTabSource* reference : *tabs) {
+            if (!staysOnSource && RefersTo(reference, from))
+                GetWSRibbonTabSourceAction(reference, file, tabs)->RemovePanelReferencesTo(panel);
+        }
     });
 }
 

@@ -15,6 +15,11 @@ void AddPanelRefToWorkspaceTabs(CNyRibbonTabSource* tab, CNyRibbonPanelSourceRef
 void RemoveMenuFromAllWorkspaces(CNyPopMenu* menu, CNyWorkspaceRoot* workspaces);
 void RemoveToolbarFromAllWorkspaces(CNyToolbar* toolbar, CNyWorkspaceRoot* workspaces);
 void RemoveTabFromAllWorkspaces(CNyRibbonTabSource* tab, CNyWorkspaceRoot* workspaces);
+/// After `panelRef` moved from tab `from` to tab `to` of the same file, the workspaces show the panel on `to` with the
+/// settings it had on `from`, and no longer on `from` unless that still holds it. Nothing changes when the tabs are
+/// one.
+void MovePanelRefInWorkspaceTabs(CNyRibbonTabSource* from, CNyRibbonTabSource* to,
+                                 CNyRibbonPanelSourceReference* panelRef, CNyWorkspaceRoot* workspaces, int position);
 void RemovePanelRefFromWorkspaceTabs(CNyRibbonTabSource* tab, CNyRibbonPanelSourceReference* panelRef,
                                      CNyWorkspaceRoot* workspaces);
 void RemovePanelFromWorkspaces(CNyRibbonPanelSource* panel, CNyWorkspaceRoot* workspaces);

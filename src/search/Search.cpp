@@ -148,12 +148,12 @@ void CSearch::CollectEntryUsage(const NodeContext& node)
 bool CSearch::CollectNodeUsage(const NodeContext& node)
 {
     using enum CuiNodeKind;
-    if (node.parent->type->kind == kQuickAccessToolbar) {
-        // These items name commands of the host, which only its live files know.
-        SearchCommand(&node, GetLoadedSections().FindMacroById(node.Object<CNyRibbonItem>().GetId()));
-        return false;
-    }
     switch (node.type->kind) {
+    case kQuickAccessToolbarStandardItem:
+        // These items name commands of the host, which only its live files know.
+        if (node.parent->type->kind == kQuickAccessToolbar)
+            SearchCommand(&node, GetLoadedSections().FindMacroById(node.Object<CNyRibbonItem>().GetId()));
+        return false;
     case kToolbar:
         CollectEntryUsage<CNyToolbarButton>(node);
         return true;
@@ -164,11 +164,16 @@ bool CSearch::CollectNodeUsage(const NodeContext& node)
     case kRibbonCommandButton:
         CollectEntryUsage<CNyRibbonCommandButton>(node);
         return false;
+    // A split button's primary command and a panel's launcher run a command as a button does.
+    case kRibbonSplitButtonCommand:
+    case kRibbonDialogBoxLauncher:
+        CollectEntryUsage<CNyRibbonCommandHolder>(node);
+        return false;
     case kKeyboardShortcut:
     case kDoubleClickActionItem:
         SearchKeyOrClick(node);
         return false;
     default:
-        return node.type->kind != kRibbonSplitButton;
+        return true;
     }
 }

@@ -105,6 +105,34 @@ TEST_F(ContextMenus, OnlyTheElementsTabHasMenusForFiles)
               "New Workspace|Set Current|Set Default|-|" + kEdits + "Find...");
 }
 
+TEST_F(ContextMenus, ShiftF10OpensTheMenuOfTheCurrentNodeOrRowAsARightClickDoes)
+{
+    Open();
+    const auto byKeyboard = [&] {
+        prompts.TakeMenu();
+        user::Key(Qt::Key_F10, Qt::ShiftModifier);
+        return prompts.TakeMenu();
+    };
+    for (const QString tab : {"Elements Customization", "Transfer"}) {
+        editor.ShowTab(tab);
+        for (const QString node : {"MAIN/Toolbars/Draw", "MAIN/Menus/File/Open"}) {
+            SCOPED_TRACE((tab + ": " + node).toStdString());
+            const QStringList menu = editor.Menu(node);
+            ASSERT_FALSE(menu.isEmpty());
+            editor.Select("MAIN");
+            editor.Select(node);
+            EXPECT_EQ(byKeyboard(), menu);
+        }
+    }
+
+    editor.ShowTab("Elements Customization");
+    editor.SelectCommand("Line");
+    const QStringList menu = byKeyboard();
+    EXPECT_THAT(menu, testing::Contains("New command"));
+    user::Click(editor.SpotOfRow(editor.Commands(), "Line"), Qt::RightButton);
+    EXPECT_EQ(menu, prompts.TakeMenu());
+}
+
 TEST_F(ContextMenus, PasteIsOfferedWhereTheClipboardFitsAndOnlyWhileItsElementExists)
 {
     Open();

@@ -3,6 +3,8 @@
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using testing::Contains;
@@ -18,6 +20,40 @@ QString FirstToolbarGroup(const CNyCustSection* file)
 {
     return file->GetWorkspaceRoot()->GetAt(0)->GetWSToolbarRoot()->GetAt(0)->GetMenuGroupName();
 }
+
+/// Long enough for the editor that a click on the selected node asks for.
+void WaitLikeAUser()
+{
+    QTest::qWait(QApplication::doubleClickInterval() + kLongerThanRenameDelay);
+}
+
+/// Passes every prompt on, and notes what a label reads while a message box stands over it.
+class LabelUnderMessages final : public CPrompts
+{
+public:
+    explicit LabelUnderMessages(std::function<QString()> label) : m_label(std::move(label)), m_pNext(SetPrompts(this))
+    {}
+    ~LabelUnderMessages() override { SetPrompts(m_pNext); }
+    Q_DISABLE_COPY_MOVE(LabelUnderMessages)
+
+    Answer ShowMessage(QWidget* parent, const MessageBox& message) override
+    {
+        labels << m_label();
+        return m_pNext->ShowMessage(parent, message);
+    }
+    QString ChooseFile(QWidget* parent, const FileRequest& request) override
+    {
+        return m_pNext->ChooseFile(parent, request);
+    }
+    QAction* TrackPopupMenu(QMenu& menu, QPoint point) override { return m_pNext->TrackPopupMenu(menu, point); }
+    bool RunModal(QDialog& dialog) override { return m_pNext->RunModal(dialog); }
+
+    QStringList labels;
+
+private:
+    std::function<QString()> m_label;
+    CPrompts* m_pNext;
+};
 
 TEST(RenameOnBothTabs, EveryNamedElementTakesItsNewNameWhereverItIsShown)
 {
@@ -66,6 +102,77 @@ TEST(RenameOnBothTabs, ARefusedNameChangesNothing)
     }
 }
 
+TEST_F(Rename, ARefusedNameIsNeverShownOnTheNode)
+{
+    Open();
+    const CTreeItemRef draw = editor.Item("MAIN/Toolbars/Draw");
+    // An editor that stayed open would stand over the label.
+    LabelUnderMessages watch([&] {
+        const QLineEdit* edit = editor.Tree().findChild<QLineEdit*>();
+        return edit && edit->isVisible() ? edit->text() : draw->text(0);
+    });
+    editor.Rename("MAIN/Toolbars/Draw", "Modify");
+    editor.Rename("MAIN/Toolbars/Draw", "");
+    EXPECT_THAT(watch.labels, ElementsAre("Draw", "Draw"));
+    EXPECT_EQ(prompts.TakeMessages().size(), 2);
+    EXPECT_EQ(draw->text(0), "Draw");
+}
+
+TEST_F(Rename, F2OpensTheEditorAtOnceAndKeepsWhatIsTypedAfterIt)
+{
+    Open();
+    editor.Select("MAIN/Toolbars/Arcs");
+    // This click asks for an editor after the double-click interval, which F2 doesn't wait for.
+    editor.Select("MAIN/Toolbars/Arcs");
+    user::Key(Qt::Key_F2);
+    EXPECT_TRUE(editor.Tree().IsEditingLabel());
+    user::Type("Zed\n");
+    WaitLikeAUser();
+    EXPECT_FALSE(editor.Tree().IsEditingLabel());
+    EXPECT_THAT(NamesOf(*ToolbarsOf(editor.File())), ElementsAre("Draw", "Zed", "Modify"));
+
+    editor.SelectCommand("Line");
+    editor.SelectCommand("Line");
+    user::Key(Qt::Key_F2);
+    user::Type("Zed\n");
+    EXPECT_THAT(editor.Column(editor.Commands(), 1), Contains("Zed"));
+    user::DoubleClick(editor.SpotOfRow(editor.Commands(), "Zed"));
+    user::Type("Zoe\n");
+    EXPECT_THAT(editor.Column(editor.Commands(), 1), Contains("Zoe"));
+}
+
+TEST_F(Rename, OnlyAClickOnTheLabelOfTheSelectedNodeRenamesIt)
+{
+    Open();
+    CCuiTreeCtrl& tree = editor.Tree();
+    const Node node = "MAIN/Toolbars/Draw";
+    editor.Select(node);
+    const QRect label = tree.GetLabelRect(editor.Item(node));
+    const struct
+    {
+        const char* where;
+        QPoint point;
+        bool renames;
+    } clicks[] = {
+        {"on the icon", {label.left() - 8, label.center().y()}, false},
+        {"beside the label", {label.right() + 20, label.center().y()}, false},
+        {"on the label", label.center(), true},
+    };
+    for (const auto& [where, point, renames] : clicks) {
+        SCOPED_TRACE(where);
+        user::Click({tree.viewport(), point});
+        WaitLikeAUser();
+        EXPECT_EQ(tree.IsEditingLabel(), renames);
+        if (tree.IsEditingLabel())
+            user::Key(Qt::Key_Escape);
+    }
+
+    user::DoubleClick({tree.viewport(), label.center()});
+    WaitLikeAUser();
+    EXPECT_FALSE(tree.IsEditingLabel()) << "a double click is no rename";
+    EXPECT_TRUE(editor.Item(node)->isExpanded());
+}
+
 TEST_F(Rename, TheEditedNodeIsRenamedWhateverThePropertiesShow)
 {
     Open();
@@ -98,6 +205,23 @@ TEST_F(Rename, TheMainFilesWorkspacesAndTheCommandListFollowARenamedPartialFile)
     EXPECT_EQ(FirstToolbarGroup(editor.File()), "ANNEX");
     EXPECT_THAT(editor.Column(editor.Commands(), 2), Contains("ANNEX"));
     EXPECT_EQ(user::EntriesOf(editor.Control<QComboBox>("IDC_COMMAND_CATEGORY")).filter("ANNEX").size(), 1);
+}
+
+TEST_F(Rename, FlyoutsOfEveryLoadedFileFollowARenamedPartialFile)
+{
+    FileBuilder third("THIRD");
+    third.Toolbar("Borrowed", {">EXTRA.Build"});
+    editor.Open(main.File(), {extra.File(), third.File()});
+    const QString borrowed = "MAIN/Partial Customization Files/THIRD/Toolbars/Borrowed/[0]";
+    ASSERT_EQ(Below(borrowed), "Wall");
+
+    editor.Rename("MAIN/Partial Customization Files/EXTRA", "ANNEX");
+    EXPECT_EQ(Below(borrowed), "Wall");
+    editor.Press("OK");
+
+    const auto saved = editor.Saved("third.cuix");
+    const auto& flyout = dynamic_cast<const CNyToolbarFlyout&>(*ToolbarsOf(saved.get())->GetAt(0)->Items().GetAt(0));
+    EXPECT_EQ(flyout.GetToolbarRef(), "ANNEX.Build");
 }
 
 TEST_F(Rename, AFileOpenedInAPanelRewritesOnlyItsOwnReferences)

@@ -50,8 +50,12 @@ protected:
     {
         PropertiesEdit& cell = *GetValueCell(notification);
         const QString& name = cell.m_pName->GetName();
+        if (notification.code == PLN_SELECT) {
+            activeLines << name;
+            return 0;
+        }
         if (notification.code != PLN_VALUECHANGED) {
-            reports << (notification.code == PLN_SELECT ? "select " : "button ") + name;
+            reports << "button " + name;
             return 0;
         }
         reports << name + "=" + cell.GetValue();
@@ -110,6 +114,8 @@ protected:
 
     TestHost host;
     QStringList reports;
+    /// Each line that became the active one.
+    QStringList activeLines;
     std::function<int(PropertiesEdit&)> onChange = [](PropertiesEdit&) { return 1; };
     QDialog dialog;
     PropertiesList grid{&dialog};
@@ -231,6 +237,7 @@ TEST_F(PropertyGrid, TheActiveLineShowsItsButtonWhichCommitsBeforeItReports)
 {
     const PropertiesEdit& macro = Cell(kPropMacro);
     EXPECT_FALSE(macro.m_pButton->isVisible());
+    activeLines.clear();
     Click(*macro.m_pName);
     EXPECT_TRUE(macro.m_pName->IsSelected());
     EXPECT_EQ(macro.m_pButton->x(), macro.x() + macro.width());
@@ -240,7 +247,8 @@ TEST_F(PropertyGrid, TheActiveLineShowsItsButtonWhichCommitsBeforeItReports)
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     Press(Qt::Key_Space);
-    EXPECT_THAT(reports, ElementsAre("select Macro", "Macro=_arc", "button Macro", "button Macro"));
+    EXPECT_THAT(reports, ElementsAre("Macro=_arc", "button Macro", "button Macro"));
+    EXPECT_THAT(activeLines, testing::Each("Macro"));
 
     Click(elsewhere);
     EXPECT_FALSE(macro.m_pName->IsSelected());
@@ -264,7 +272,8 @@ TEST_F(PropertyGrid, ADropDownReportsOnlyAnotherChoice)
     onChange = [](PropertiesEdit&) { return 0; };
     Pick(kPropOrientation, "Right");
     Click(*Cell(kPropName).m_pName);
-    EXPECT_THAT(reports, ElementsAre("Orientation=Left", "Orientation=Right", "select Name"));
+    EXPECT_THAT(reports, ElementsAre("Orientation=Left", "Orientation=Right"));
+    EXPECT_EQ(activeLines.last(), "Name");
     EXPECT_EQ(Cell(kPropOrientation).text(), "Left");
     EXPECT_TRUE(Cell(kPropOrientation).isVisible());
 }

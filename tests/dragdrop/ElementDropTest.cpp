@@ -225,6 +225,39 @@ TEST_F(ElementDrop, AMoveInOnePanelReachesTheOtherPanelsFlyoutsAndTheElementsTab
     EXPECT_THAT(editor.Column(ShortcutList(), 0), testing::Contains("Pipe"));
 }
 
+TEST_F(ElementDrop, APanelMovedToAnotherTabTakesItsPlaceInTheWorkspacesAlong)
+{
+    CNyWorkspace* drafting = main.File()->GetWorkspaceRoot()->GetAt(0);
+    CNyWSRibbonPanelSource* tools = main.Show(drafting, TabsOf(main.File())->GetAt(0))->Items().GetAt(1);
+    tools->SetShow(false);
+    tools->SetOrientation(kPanelFloating);
+    tools->SetResizeOrder(7);
+    main.Show(drafting, TabsOf(main.File())->GetAt(1));
+    OpenElements();
+
+    // Within its tab the panel keeps its entries as they are.
+    editor.Drag("MAIN/Ribbon/Tabs/Home/Tools", "MAIN/Ribbon/Tabs/Home/Shapes", Upper);
+    editor.Drag("MAIN/Ribbon/Tabs/Home/Tools", "MAIN/Ribbon/Tabs/View", Upper);
+    EXPECT_EQ(Labels("MAIN/Ribbon/Tabs"), "Home, View");
+    EXPECT_EQ(Labels("MAIN/Ribbon/Tabs/View"), "Tools");
+
+    editor.ShowTab("Workspace Customization");
+    EXPECT_EQ(Labels(OnRight("Workspaces/[0]/Ribbon Tabs/Home")), "Shapes");
+    EXPECT_EQ(Labels(OnRight("Workspaces/[0]/Ribbon Tabs/View")), "Tools");
+    editor.Press("OK");
+
+    const auto saved = editor.Saved();
+    const auto& tabs = saved->GetWorkspaceRoot()->GetAt(0)->GetWSRibbonRoot()->Items();
+    ASSERT_EQ(tabs.GetAt(0)->Items().GetCount(), 1);
+    EXPECT_EQ(tabs.GetAt(0)->Items().GetAt(0)->GetPanelId(), "PANEL_Shapes");
+    ASSERT_EQ(tabs.GetAt(1)->Items().GetCount(), 1);
+    const CNyWSRibbonPanelSource* moved = tabs.GetAt(1)->Items().GetAt(0);
+    EXPECT_EQ(moved->GetPanelId(), "PANEL_Tools");
+    EXPECT_FALSE(moved->GetShow());
+    EXPECT_EQ(moved->GetOrientation(), kPanelFloating);
+    EXPECT_EQ(moved->GetResizeOrder(), 7);
+}
+
 TEST_F(ElementDrop, AMovedShortcutKeepsAWorkingRowInTheList)
 {
     OpenElements();

@@ -3,10 +3,12 @@
 #include "lists/CommandList.h"
 #include "rules/Collections.h"
 #include "services/Profile.h"
+#include "shell/CUIDlg.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -154,6 +156,25 @@ TEST_F(Commit, AValueBeingTypedGoesToItsOwnElementBeforeTheSelectionChangesOrThe
     const auto saved = editor.Saved();
     EXPECT_THAT(Each(*ToolbarsOf(saved.get()), &CNyToolbar::GetDescription), ElementsAre("By a node", "By a command"));
     EXPECT_EQ(CommandGroupsOf(saved.get())->FindMacroById("ID_Arc")->GetDescription(), "By OK");
+}
+
+TEST_F(Commit, AValueBeingTypedIsCommittedWhenTheWindowIsLeft)
+{
+    Open();
+    editor.Select("MAIN/Toolbars/Draw");
+    editor.TypeValue("Description", "Typed");
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_EQ(ToolbarsOf(editor.File())->GetAt(0)->GetDescription(), "Typed");
+    EXPECT_TRUE(editor.IsEnabled("Apply"));
+
+    // Coming back finds the line as it was left, with nothing more to commit.
+    editor.Dialog().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor.Dialog()));
+    EXPECT_TRUE(editor.Cell("Description")->hasFocus());
+    EXPECT_EQ(editor.Value("Description"), "Typed");
 }
 
 TEST_F(Commit, TheRowShowsTheValueAsItWasStored)
@@ -325,15 +346,23 @@ TEST_F(Commit, AliasesMoveAMenuBetweenTheCategories)
 TEST_F(Commit, FlyoutsFollowTheAliasesOfTheirToolbar)
 {
     Open();
+    const auto refusal = [](const QString& flyout) {
+        return "The flyout '" + flyout +
+               "' on the toolbar 'Draw' (MAIN) would lose this toolbar: it can use none of "
+               "the new aliases. The aliases stay as they were.";
+    };
     editor.Select("MAIN/Toolbars/Arcs");
     EditInDialog("Aliases", "");
+    EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre(refusal("Arcs")));
     EXPECT_EQ(editor.Value("Aliases"), "Arcs");
     EditInDialog("Aliases", "bows\ncurves");
     editor.Select(kExtra + "/Toolbars/Tools");
     // A flyout of another file can't name an alias that holds a dot.
     EditInDialog("Aliases", "kit.2");
+    EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre(refusal("EXTRA.Tools")));
     EXPECT_EQ(editor.Value("Aliases"), "Tools");
     EditInDialog("Aliases", "kit.2\nkit");
+    EXPECT_THAT(editor.prompts.TakeMessages(), IsEmpty());
 
     editor.Select("MAIN/Toolbars/Draw/[3]");
     EXPECT_EQ(editor.Value("Source Toolbar"), "BOWS");

@@ -67,6 +67,11 @@ struct Pages : PropertiesFixture
     QString HelpFor(const QString& label)
     {
         user::Click(user::CentreOf(editor.Cell(label)->m_pName));
+        return Help();
+    }
+
+    QString Help() const
+    {
         const auto& grid = editor.Control<PropertiesList>("IDC_PROPERTIES");
         for (const QObject* sibling : grid.parentWidget()->children()) {
             if (const auto* help = dynamic_cast<const CPropertiesInfoShow*>(sibling))
@@ -278,6 +283,38 @@ TEST_F(Pages, TheHelpTextDependsOnThePage)
     EXPECT_EQ(HelpFor("Source Toolbar"), "Source Toolbar: ");
     EXPECT_EQ(HelpFor("Name"), "Name: Displays the name of the Menu Item.");
     EXPECT_EQ(HelpFor("Use Own Icon"), "Use Own Icon: Displays the name of the Menu Item.");
+}
+
+TEST_F(Pages, CollapsingANodeThatHidesTheSelectionSelectsItAndShowsItsPage)
+{
+    Open();
+    CCuiTreeCtrl& tree = editor.Tree();
+    const auto clickArrowOf = [&](const Node& node) {
+        const QRect row = tree.visualItemRect(editor.Item(node));
+        user::Click({tree.viewport(), {row.left() - tree.indentation() / 2, row.center().y()}});
+        EXPECT_FALSE(editor.Item(node)->isExpanded());
+    };
+    editor.Select("MAIN/Toolbars/Draw/Line");
+    clickArrowOf("MAIN/Toolbars/Draw");
+    EXPECT_EQ(editor.Selection(), "MAIN/Toolbars/Draw");
+    EXPECT_EQ(editor.Value("Name"), "Draw");
+
+    editor.SpotOf("MAIN/Menus/File/Line");
+    clickArrowOf("MAIN/Menus/File");
+    EXPECT_EQ(editor.Selection(), "MAIN/Toolbars/Draw");
+}
+
+TEST_F(Pages, TheHelpFollowsTheActiveLineHoweverItIsReached)
+{
+    Open();
+    editor.Select("MAIN/Toolbars/Draw");
+    user::Click(user::CentreOf(editor.Cell("Description")));
+    EXPECT_THAT(Help().toStdString(), testing::StartsWith("Description: Describes the toolbar."));
+    user::Key(Qt::Key_Tab);
+    EXPECT_THAT(Help().toStdString(), testing::StartsWith("Default Display: "));
+    user::Key(Qt::Key_Backtab);
+    user::Key(Qt::Key_Backtab);
+    EXPECT_EQ(Help(), "Name: Displays the name of the Toolbar.");
 }
 
 TEST_F(Pages, TheToolbarPreviewShowsTheToolbarThatHoldsTheItem)

@@ -2,6 +2,7 @@
 #include "rules/CustSectionAction.h"
 #include "rules/FlyoutResolver.h"
 #include "rules/References.h"
+#include "rules/RibbonTabAction.h"
 #include "rules/WorkspaceReferences.h"
 
 using testing::ElementsAre;
@@ -72,6 +73,50 @@ TEST_F(ReferenceIntegrity, KeepsThePanelsOfAWorkspaceInStepWithTheirTab)
     EXPECT_THAT(Each(shown->Items(), &CNyWSRibbonPanelSource::GetPanelId), ElementsAre("PANEL_Modify"));
 }
 
+TEST_F(ReferenceIntegrity, APanelMovedToAnotherTabOfItsFileTakesItsWorkspaceEntriesAlong)
+{
+    main.Panel("Draw");
+    main.Panel("Modify");
+    CNyRibbonTabSource* home = main.Tab("Home", {"Draw", "Modify", "Draw"});
+    CNyRibbonTabSource* view = main.Tab("View");
+    CNyRibbonTabSource* insert = main.Tab("Insert");
+    CNyWorkspace* both = main.Workspace("Both");
+    CNyWSRibbonTabSource* homeInBoth = main.Show(both, home);
+    CNyWSRibbonTabSource* viewInBoth = main.Show(both, view);
+    CNyWorkspace* alone = main.Workspace("Alone");
+    CNyWSRibbonTabSource* homeAlone = main.Show(alone, home);
+    CNyWSRibbonTabSource* insertAlone = main.Show(alone, insert);
+    homeInBoth->Items().GetAt(1)->SetResizeOrder(3);
+    const auto move = [&](CNyRibbonTabSource* from, int index, CNyRibbonTabSource* to) {
+        GetRibbonPanelSourceReferenceAction(from->GetPanelRefAt(index), file, WorkspacesOf(file), from)->MoveTo(to, 0);
+    };
+    const auto ids = [](const CNyWSRibbonTabSource* reference) {
+        return Each(reference->Items(), &CNyWSRibbonPanelSource::GetPanelId);
+    };
+
+    move(home, 1, view);
+    EXPECT_THAT(ids(homeInBoth), ElementsAre("PANEL_Draw", "PANEL_Draw"));
+    EXPECT_THAT(ids(homeAlone), ElementsAre("PANEL_Draw", "PANEL_Draw"));
+    ASSERT_THAT(ids(viewInBoth), ElementsAre("PANEL_Modify"));
+    EXPECT_EQ(viewInBoth->Items().GetAt(0)->GetResizeOrder(), 3);
+
+    // Home still shows Draw once more, and keeps its entries for it.
+    move(home, 0, view);
+    EXPECT_THAT(ids(homeInBoth), ElementsAre("PANEL_Draw", "PANEL_Draw"));
+    EXPECT_THAT(ids(viewInBoth), ElementsAre("PANEL_Draw", "PANEL_Modify"));
+
+    // Only one workspace shows Insert, and without View it has no settings to bring along.
+    move(view, 1, insert);
+    EXPECT_THAT(ids(viewInBoth), ElementsAre("PANEL_Draw"));
+    EXPECT_THAT(ids(insertAlone), ElementsAre("PANEL_Modify"));
+    EXPECT_EQ(insertAlone->Items().GetAt(0)->GetResizeOrder(), CNyWSRibbonPanelSource::kDefaultResizeOrder);
+
+    // A move within a tab changes no entry.
+    home->InsertPanelRef(kAppend)->SetPanelId("PANEL_Modify");
+    move(home, 1, home);
+    EXPECT_THAT(ids(homeInBoth), ElementsAre("PANEL_Draw", "PANEL_Draw"));
+}
+
 TEST_F(GroupRename, RewritesEveryReferenceInBothFiles)
 {
     CNyToolbar* arcs = other.Toolbar("Arcs", {">OTHER.Arcs"});
@@ -90,8 +135,8 @@ TEST_F(GroupRename, RewritesEveryReferenceInBothFiles)
     CNyMenuAccelerator* shortcut = main.Shortcut("Line", "CTRL", "L");
     shortcut->SetMacroId("Other.ID_Arc");
 
-    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename(QString(257, 'x'), file), kActionNameTooLong);
-    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename("NEW", file), kActionOk);
+    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename(QString(257, 'x'), {file}), kActionNameTooLong);
+    EXPECT_EQ(GetCustSectionAction(otherFile)->Rename("NEW", {file}), kActionOk);
 
     EXPECT_EQ(otherFile->GetMenuGroupName(), "NEW");
     for (const CNyWSReference* reference : references)

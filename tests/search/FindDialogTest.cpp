@@ -176,6 +176,28 @@ TEST_F(FindDialog, FindUsagesReachesShortcutsDoubleClickActionsAndQuickAccessIte
     editor.Press("Find command or text");
 }
 
+TEST_F(FindDialog, FindUsagesReachesQuickAccessCommandButtonsAndTheCommandsOfSplitButtons)
+{
+    main.QuickAccessToolbar("Quick", {"Arc", "Line"});
+    CNyRibbonPanelSource* panel = main.Panel("Shapes", {{">Line"}});
+    auto& splitButton =
+        dynamic_cast<CNyRibbonSplitButton&>(*dynamic_cast<CNyRibbonRow&>(*panel->GetRowAt(0)).GetItemAt(0));
+    splitButton.SetText("Bows");
+    splitButton.GetPrimaryCommand()->SetMacroId("ID_Line");
+    Open();
+    editor.SelectCommand("Line");
+    WillWork([&] {
+        for (const char* node :
+             {"MAIN/Quick Access Toolbars/Quick/Line", "MAIN/Ribbon/Panels/Shapes/Row 1/Bows/Primary Command",
+              "MAIN/Ribbon/Panels/Shapes/Row 1/Bows/Line"}) {
+            Press("Find Usages");
+            EXPECT_EQ(editor.Selection(), node);
+        }
+        EXPECT_EQ(Press("Find Usages"), "Search completed (Found 3).");
+    });
+    editor.Press("Find command or text");
+}
+
 TEST_F(FindDialog, ATransferPanelFindsOnlyNamesInItsOwnFile)
 {
     main.Toolbar("Draw", {"Line"})->SetDescription("Lines");

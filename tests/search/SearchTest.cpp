@@ -103,17 +103,25 @@ TEST_F(Search, StaysInItsFileBelowAFlyout)
     EXPECT_THAT(Usages("Wall"), IsEmpty());
 }
 
-TEST_F(Search, UsagesGoByTheCommandsNameAndSkipSplitButtons)
+TEST_F(Search, UsagesGoByTheCommandsNameAndReachEveryRibbonItemThatRunsOne)
 {
     CNyRibbonPanelSource* panel = main.Panel("Line", {{">Line"}});
+    panel->GetDialogBoxLauncher()->SetMacroId("ID_Line");
+    auto* splitButton =
+        static_cast<CNyRibbonSplitButton*>(static_cast<CNyRibbonRow*>(panel->GetRowAt(0))->GetItemAt(0));
+    splitButton->GetPrimaryCommand()->SetMacroId("ID_Line");
     const CNyRibbonRowPanel* subPanel = main.SubPanel(panel->GetRowAt(0), {{"Line"}});
     const CNyToolbar* toolbar = main.Toolbar("Line", {"Line", "Arc"});
     toolbar->GetItemAt(0)->SetName("Stroke");
     toolbar->GetItemAt(1)->SetName("Line");
     const CNyPopMenu* menu = main.Menu("Line", "POP1", {"Polyline"});
+    const CNyQuickAccessToolbar* quick = main.QuickAccessToolbar("Quick", {"Arc", "Line", ">Polyline"});
 
-    EXPECT_THAT(Usages("Line"), ElementsAre(toolbar->GetItemAt(0), menu->GetItemAt(0),
-                                            static_cast<CNyRibbonRow*>(subPanel->GetRowAt(0))->GetItemAt(0)));
+    EXPECT_THAT(Usages("Line"),
+                ElementsAre(toolbar->GetItemAt(0), menu->GetItemAt(0), quick->GetItemAt(1),
+                            static_cast<CNyRibbonSplitButton*>(quick->GetItemAt(2))->GetItemAt(0),
+                            panel->GetDialogBoxLauncher(), splitButton->GetPrimaryCommand(), splitButton->GetItemAt(0),
+                            static_cast<CNyRibbonRow*>(subPanel->GetRowAt(0))->GetItemAt(0)));
 }
 
 } // namespace

@@ -46,6 +46,9 @@ inline constexpr ResString kStrNameInUseCaption{28417, u"Workspace - Name Alread
 inline constexpr ResString kStrNameInUse{28418,
                                          u"The name, %s, is already in use.\tYou will need to enter a different name."};
 inline constexpr ResString kStrAliasInUse{28419, u"Alias '%s' is already in use and will be ignored."};
+inline constexpr ResString kStrAliasesLoseFlyout{
+    31470, u"The flyout '%s' on the toolbar '%s' (%s) would lose this toolbar: it can use none of the new aliases. The "
+           u"aliases stay as they were."};
 inline constexpr ResString kStrGroupNameInUse{
     29015, u"The name %s is already in use.\n\nYou will need to enter a different name."};
 inline constexpr ResString kStrNameEmpty{29024, u"The name must be at least one character long."};

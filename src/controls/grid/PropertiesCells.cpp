@@ -18,10 +18,10 @@ namespace {
 
 constexpr int kTextIndent = 2;
 
-/// A menu, a message box or another program only borrows the focus: the user hasn't left the cell.
+/// A menu only borrows the focus: the user hasn't left the cell.
 bool IsBorrowed(const QFocusEvent& event)
 {
-    return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
+    return event.reason() == Qt::PopupFocusReason;
 }
 
 bool OpensDropDown(const QKeyEvent& event)
@@ -41,7 +41,8 @@ void PropertiesItem::OnFocusOut(const QFocusEvent& event) const
 {
     if (!m_pList || IsBorrowed(event))
         return;
-    // When the focus goes to another cell, that cell names the active line.
+    // When the focus goes to another cell, that cell names the active line. Another window takes the focus only until
+    // the user comes back, but what was typed counts already: the user may never come back.
     if (!m_pList->HasFocusInCell())
         m_pList->SetActiveLine(nullptr);
     m_pValueCell->Commit();
@@ -64,10 +65,8 @@ void PropertiesNameWnd::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_pValueCell->Activate();
-    if (!m_pList)
-        return;
-    m_pList->CommitEdit();
-    m_pList->Report(PLN_SELECT, this);
+    if (m_pList)
+        m_pList->CommitEdit();
 }
 
 void PropertiesNameWnd::focusInEvent(QFocusEvent*)

@@ -298,8 +298,11 @@ void PropertiesList::SetActiveLine(PropertiesEdit* cell)
         return;
     if (PropertiesEdit* previous = std::exchange(m_pActiveLine, cell))
         previous->ShowActive(false);
-    if (cell)
-        cell->ShowActive(true);
+    if (!cell)
+        return;
+    cell->ShowActive(true);
+    // The help follows the line, however the user came to it.
+    Report(PLN_SELECT, cell);
 }
 
 bool PropertiesList::HasFocusInCell() const

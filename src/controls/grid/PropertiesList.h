@@ -14,7 +14,7 @@ class PropertiesListClient;
 
 enum PropertiesListNotification
 {
-    PLN_SELECT = 0x401,       ///< A name was clicked.
+    PLN_SELECT = 0x401,       ///< Another line has become the active one.
     PLN_BUTTONCLICK = 0x402,  ///< A "..." button was pressed.
     PLN_VALUECHANGED = 0x404, ///< A non-zero answer accepts the value; 0 brings the previous one back.
 };

@@ -238,6 +238,8 @@ void CCuiListCtrl::keyPressEvent(QKeyEvent* event)
             BeginCellEdit();
     } else if (event->key() == Qt::Key_Delete) {
         NotifyOwner(CLN_DELETEKEY);
+    } else if (IsContextMenuKey(*event)) {
+        RequestKeyboardContextMenu();
     } else {
         const int before = m_nCurRow;
         QTreeView::keyPressEvent(event);
@@ -280,7 +282,24 @@ void CCuiListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CCuiListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_ptContextMenu = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        RequestKeyboardContextMenu();
+    else
+        RequestContextMenu(event->globalPos());
+}
+
+void CCuiListCtrl::RequestKeyboardContextMenu()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    scrollTo(current);
+    RequestContextMenu(viewport()->mapToGlobal(visualRect(current).bottomLeft()));
+}
+
+void CCuiListCtrl::RequestContextMenu(QPoint screenPoint)
+{
+    m_ptContextMenu = screenPoint;
     const QPoint point = viewport()->mapFromGlobal(m_ptContextMenu);
     if (point.y() < 0 || point.x() > GetRowRight())
         return;

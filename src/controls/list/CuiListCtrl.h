@@ -100,6 +100,8 @@ protected:
 
 private:
     void OnColumnClick(int column);
+    void RequestContextMenu(QPoint screenPoint);
+    void RequestKeyboardContextMenu();
     void OnEditCommitted(const QString& text);
     bool IsEditing() const;
     void CommitEdit();

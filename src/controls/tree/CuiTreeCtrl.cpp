@@ -3,10 +3,13 @@
 #include "base/Icons.h"
 #include "base/Text.h"
 #include "controls/Appearance.h"
+#include "controls/Input.h"
 #include "controls/tree/TreeDelegate.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -78,6 +81,7 @@ CCuiTreeCtrl::CCuiTreeCtrl(QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setResizeContentsPrecision(kMeasuredRows);
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    connect(this, &QTreeView::collapsed, this, &CCuiTreeCtrl::OnCollapsed);
 }
 
 CCuiTreeCtrl::~CCuiTreeCtrl()
@@ -248,6 +252,7 @@ bool CCuiTreeCtrl::CanRename(const QTreeWidgetItem* item) const
 
 void CCuiTreeCtrl::EditLabel(QTreeWidgetItem* item)
 {
+    CancelClickEdit();
     if (!CanRename(item) || IsEditingLabel())
         return;
     scrollToItem(item);
@@ -257,19 +262,51 @@ void CCuiTreeCtrl::EditLabel(QTreeWidgetItem* item)
 bool CCuiTreeCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const CTreeItemRef item = itemFromIndex(index);
+    // Qt's own delay after such a click can't be cut short, so F2 would wait for it, and the keys typed meanwhile
+    // would go to the tree.
+    if (trigger == SelectedClicked)
+        return StartClickEdit(item, event);
     const auto isDue = [&] { return CanRename(item) && !IsEditingLabel() && isVisible(); };
     // What has the focus commits on losing it. Its message box would close the editor while Qt is still opening it.
     if (trigger == AllEditTriggers && isDue())
         setFocus();
-    // The edit that a click on the selected item asks for comes after a delay. If there is no call for it any more,
-    // a refusal would make Qt print a warning.
+    // A refusal would make Qt print a warning.
     if (trigger == AllEditTriggers && !isDue())
         return true;
-    // Whoever clicks the selected item to come back to the tree doesn't mean to rename it.
-    if (!CanRename(item) || (trigger == SelectedClicked && m_bFocusingClick))
+    if (!CanRename(item))
         return false;
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     return QTreeWidget::edit(indexFromItem(item), trigger, event);
+}
+
+bool CCuiTreeCtrl::StartClickEdit(QTreeWidgetItem* item, const QEvent* event)
+{
+    CancelClickEdit();
+    // Whoever clicks the selected item to come back to the tree doesn't mean to rename it, nor whoever hits its icon
+    // or the blank beside its label.
+    const auto* click =
+        event && event->type() == QEvent::MouseButtonRelease ? static_cast<const QMouseEvent*>(event) : nullptr;
+    if (!editTriggers().testFlag(SelectedClicked) || !CanRename(item) || m_bFocusingClick || !click ||
+        !GetLabelRect(item).contains(click->position().toPoint()))
+        return false;
+    // A double click may follow, which is no rename.
+    m_hClickEditItem = item;
+    m_clickEditTimer.start(QApplication::doubleClickInterval(), this);
+    return true;
+}
+
+void CCuiTreeCtrl::CancelClickEdit()
+{
+    m_clickEditTimer.stop();
+    m_hClickEditItem = nullptr;
+}
+
+void CCuiTreeCtrl::OnClickEditDue()
+{
+    const CTreeItemRef item = m_hClickEditItem;
+    CancelClickEdit();
+    if (item && item == currentItem() && hasFocus())
+        EditLabel(item);
 }
 
 void CCuiTreeCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
@@ -282,7 +319,7 @@ void CCuiTreeCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
         setFocus();
 }
 
-void CCuiTreeCtrl::EndLabelEdit(QTreeWidgetItem* item, const QString& text)
+void CCuiTreeCtrl::EndLabelEdit(QTreeWidgetItem* item, QWidget& editor, const QString& text)
 {
     // The view also commits when the edited item is being deleted.
     if (!item || m_nChangeDepth > 0)
@@ -294,14 +331,19 @@ void CCuiTreeCtrl::EndLabelEdit(QTreeWidgetItem* item, const QString& text)
     const QString oldLabel = item->text(0);
     if (!m_bNotifyArmed || EqualsNoCase(label, oldLabel))
         return;
-    // The owner has the last word, for a label can differ from its name: a menu's leaves out what is in brackets.
-    item->setText(0, label);
-    if (!Notify(CTN_ENDLABELEDIT) && m_hEditedItem)
-        m_hEditedItem->setText(0, oldLabel);
+    // The new text shows only once the owner has taken it, and neither the label nor the editor shows it while the
+    // owner explains a refusal. The owner may have labelled the item itself, for a label can differ from its name: a
+    // menu's leaves out what is in brackets.
+    if (editor.hasFocus())
+        setFocus();
+    editor.hide();
+    if (Notify(CTN_ENDLABELEDIT) && m_hEditedItem && m_hEditedItem->text(0) == oldLabel)
+        m_hEditedItem->setText(0, label);
 }
 
 void CCuiTreeCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    CancelClickEdit();
     QTreeWidget::currentChanged(current, previous);
     if (std::exchange(m_bNotifyArmed, true) && !m_bQuiet && m_nChangeDepth == 0)
         Notify(CTN_SELCHANGED);
@@ -331,6 +373,21 @@ void CCuiTreeCtrl::focusInEvent(QFocusEvent* event)
         Notify(CTN_SELCHANGED);
 }
 
+void CCuiTreeCtrl::focusOutEvent(QFocusEvent* event)
+{
+    CancelClickEdit();
+    QTreeWidget::focusOutEvent(event);
+}
+
+void CCuiTreeCtrl::OnCollapsed(const QModelIndex& index)
+{
+    // As on the desktop, the item takes over the selection that it hides, and the owner hears of it.
+    QTreeWidgetItem* item = itemFromIndex(index);
+    QTreeWidgetItem* current = currentItem();
+    if (current != item && IsWithin(current, item))
+        setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+}
+
 void CCuiTreeCtrl::OnUserInput()
 {
     m_bNotifyArmed = true;
@@ -340,6 +397,7 @@ void CCuiTreeCtrl::OnUserInput()
 void CCuiTreeCtrl::keyPressEvent(QKeyEvent* event)
 {
     OnUserInput();
+    CancelClickEdit();
     const int key = event->key();
     if (m_bDragging) {
         if (key == Qt::Key_Escape)
@@ -348,6 +406,8 @@ void CCuiTreeCtrl::keyPressEvent(QKeyEvent* event)
         EditLabel(currentItem());
     } else if (key == Qt::Key_Delete && !IsEditingLabel()) {
         Notify(CTN_DELETEKEY);
+    } else if (IsContextMenuKey(*event)) {
+        RequestKeyboardContextMenu();
     } else {
         QTreeWidget::keyPressEvent(event);
     }
@@ -374,6 +434,7 @@ void CCuiTreeCtrl::ToggleCheckBox(QTreeWidgetItem* item)
 void CCuiTreeCtrl::mousePressEvent(QMouseEvent* event)
 {
     OnUserInput();
+    CancelClickEdit();
     if (m_bDragging) {
         EndDrag();
     } else if (event->button() == Qt::RightButton) {
@@ -394,7 +455,13 @@ void CCuiTreeCtrl::mousePressEvent(QMouseEvent* event)
 void CCuiTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     // The mouse has had its menu on the press.
-    if (event->reason() != QContextMenuEvent::Keyboard || !currentItem())
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        RequestKeyboardContextMenu();
+}
+
+void CCuiTreeCtrl::RequestKeyboardContextMenu()
+{
+    if (!currentItem())
         return;
     scrollToItem(currentItem());
     RequestContextMenu(currentItem(), viewport()->mapToGlobal(visualItemRect(currentItem()).bottomLeft()));
@@ -412,6 +479,7 @@ void CCuiTreeCtrl::RequestContextMenu(const CTreeItemRef& item, QPoint screenPoi
 
 void CCuiTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    CancelClickEdit();
     const QPoint point = event->pos();
     if (event->button() != Qt::LeftButton || GetCheckBoxRect(itemAt(point)).contains(point))
         mousePressEvent(event);

@@ -101,7 +101,7 @@ public:
     // Label editing. A tree without it has no edit triggers and m_bF2Edit cleared.
 
     bool CanRename(const QTreeWidgetItem* item) const;
-    /// Opens the editor, if the item may be renamed.
+    /// Opens the editor at once, if the item may be renamed, in place of one that a click has asked for.
     void EditLabel(QTreeWidgetItem* item);
     bool IsEditingLabel() const { return state() == EditingState; }
     QTreeWidgetItem* GetEditedItem() const { return m_hEditedItem; }
@@ -158,6 +158,7 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -188,8 +189,13 @@ private:
     QStyleOptionViewItem GetItemOption(const QTreeWidgetItem* item) const;
     void OnUserInput();
     void RequestContextMenu(const CTreeItemRef& item, QPoint screenPoint);
+    void RequestKeyboardContextMenu();
+    void OnCollapsed(const QModelIndex& index);
+    bool StartClickEdit(QTreeWidgetItem* item, const QEvent* event);
+    void CancelClickEdit();
+    void OnClickEditDue();
     void ToggleCheckBox(QTreeWidgetItem* item);
-    void EndLabelEdit(QTreeWidgetItem* item, const QString& text);
+    void EndLabelEdit(QTreeWidgetItem* item, QWidget& editor, const QString& text);
 
     bool IsDragRunning() const { return m_bDragging || m_bCommandDrag || m_bOtherTreeDrag; }
     void BeginDrag(const QMouseEvent& event);
@@ -213,6 +219,9 @@ private:
     bool m_bItemsDeleted = false;
     CTreeItemRef m_hEditedItem;
     QString m_strEditedLabel;
+    /// A click on the label of the selected item renames it, unless a double click follows.
+    QBasicTimer m_clickEditTimer;
+    CTreeItemRef m_hClickEditItem;
 
     Press m_press;
     /// The left button is down and has dragged, so its release is no click.

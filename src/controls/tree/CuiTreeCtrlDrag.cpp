@@ -218,6 +218,8 @@ void CCuiTreeCtrl::timerEvent(QTimerEvent* event)
         m_expandTimer.stop();
         if (QTreeWidgetItem* item = itemAt(*m_ptDrag))
             item->setExpanded(true);
+    } else if (event->timerId() == m_clickEditTimer.timerId()) {
+        OnClickEditDue();
     } else {
         QTreeWidget::timerEvent(event);
     }

@@ -32,7 +32,7 @@ QWidget* CTreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 
 void CTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
-    m_pTree->EndLabelEdit(m_pTree->itemFromIndex(index), static_cast<QLineEdit*>(editor)->text());
+    m_pTree->EndLabelEdit(m_pTree->itemFromIndex(index), *editor, static_cast<QLineEdit*>(editor)->text());
 }
 
 bool CTreeDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&)
