@@ -148,6 +148,15 @@ int VirtualKeyFromText(const QString& key)
     return NumberedKey(name, u"NUMPAD", 0, kDigitCount, kVkNumpad0);
 }
 
+QString KeyCapText(int virtualKey)
+{
+    // The first row of a code is its key without Shift, and the code of a Qt key that types a sign is that sign.
+    const auto row = std::ranges::find(kMainKeys, virtualKey, &KeyRow::virtualKey);
+    if (row == std::end(kMainKeys))
+        return {};
+    return row->name ? QString(row->name) : QString(QChar(row->key));
+}
+
 Qt::KeyboardModifiers ModifiersFromText(const QString& modifiers)
 {
     Qt::KeyboardModifiers set;

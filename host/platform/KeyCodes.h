@@ -31,6 +31,10 @@ int VirtualKeyOf(const KeyEvent& event)
 /// The key that a shortcut stores: a name such as "F5" or "NUMPAD3" in any case, or one character that is the code.
 int VirtualKeyFromText(const QString& key);
 
+/// What is printed on a key other than a letter, a digit or a function key: its name ("BACKSPACE") or its character
+/// (',' for the comma key's 0xBC). Empty for the others.
+QString KeyCapText(int virtualKey);
+
 /// The set that a shortcut's modifier text ("CTRL+SHIFT", "NONE", "") stands for.
 Qt::KeyboardModifiers ModifiersFromText(const QString& modifiers);
 

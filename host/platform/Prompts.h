@@ -51,7 +51,7 @@ struct FileRequest
 
     Purpose purpose = Purpose::Open;
     QString title;     ///< The usual one for the purpose when empty.
-    QString startPath; ///< A folder, or a file to propose.
+    QString startPath; ///< A folder, or a file to propose in its folder.
     QString filter;    ///< As in the string table: "Description|*.a;*.b|Description|*.c||".
 };
 

@@ -110,10 +110,13 @@ QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (const QStringList filters = ToNameFilters(request.filter); !filters.isEmpty())
         dialog.setNameFilters(filters);
-    if (QFileInfo(request.startPath).isDir())
+    // A file is proposed in its own folder, and never in the process's current one.
+    if (const QFileInfo start(request.startPath); start.isDir()) {
         dialog.setDirectory(request.startPath);
-    else if (!request.startPath.isEmpty())
-        dialog.selectFile(request.startPath);
+    } else if (!request.startPath.isEmpty()) {
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

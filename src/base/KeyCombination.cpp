@@ -1,5 +1,6 @@
 #include "base/KeyCombination.h"
 
+#include "base/KeyNames.h"
 #include "base/Text.h"
 #include "platform/KeyCodes.h"
 
@@ -14,9 +15,10 @@ KeyCombination KeyCombination::FromText(const QString& text)
 
 QString KeyCombination::ToText() const
 {
+    const QString shownKey = ShownKeyText(key);
     if (!HasModifiers())
-        return key;
-    return key.isEmpty() ? modifiers : modifiers + u'+' + key;
+        return shownKey;
+    return shownKey.isEmpty() ? modifiers : modifiers + u'+' + shownKey;
 }
 
 bool KeyCombination::HasModifiers() const

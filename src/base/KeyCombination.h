@@ -16,7 +16,8 @@ struct KeyCombination
     /// Splits a shown text at its last '+'; without modifiers these become "NONE".
     static KeyCombination FromText(const QString& text);
 
-    /// The text that lists and property pages show: "CTRL+S", or the key alone.
+    /// The text that lists and dialogs show: "CTRL+S", or the key alone; a key stored by its code reads as the
+    /// character on it.
     QString ToText() const;
     /// False for empty modifiers and for "NONE".
     bool HasModifiers() const;

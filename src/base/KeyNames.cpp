@@ -32,3 +32,11 @@ QString FindKeyName(int virtualKey)
     const auto entry = std::ranges::find(g_keyNames, virtualKey, &KeyNameEntry::virtualKey);
     return entry == g_keyNames.end() ? QString() : entry->name;
 }
+
+QString ShownKeyText(const QString& storedKey)
+{
+    if (storedKey.size() != 1)
+        return storedKey;
+    const QString cap = KeyCapText(storedKey.front().unicode());
+    return cap.isEmpty() ? storedKey : cap;
+}

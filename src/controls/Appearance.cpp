@@ -3,6 +3,7 @@
 #include "base/strings/Common.h"
 #include "controls/Geometry.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTextDocument>
@@ -24,6 +25,13 @@ void PaintFramedBackground(QWidget& widget)
     QPainter painter(&widget);
     painter.fillRect(widget.rect(), widget.palette().base());
     DrawFrame(painter, widget.rect(), kControlFrame);
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& rect)
+{
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    DrawFrame(painter, rect, highlight);
+    DrawFrame(painter, rect.adjusted(1, 1, -1, -1), highlight);
 }
 
 void DrawFrame(QPainter& painter, const QRect& rect, QColor color)

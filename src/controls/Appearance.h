@@ -22,6 +22,9 @@ void PaintFramedBackground(QWidget& widget);
 
 /// One pixel wide, inside the rectangle.
 void DrawFrame(QPainter& painter, const QRect& rect, QColor color);
+/// The keyboard focus of a control that draws itself: two pixels of the highlight colour, inside the rectangle, as
+/// plain to see as a focused push button.
+void DrawFocusFrame(QPainter& painter, const QRect& rect);
 /// An image that is larger than its room is squeezed into it.
 void DrawCentred(QPainter& painter, const QRect& room, const QPixmap& image);
 

@@ -1,6 +1,9 @@
 #include "controls/IconButton.h"
 
 #include "base/Icons.h"
+#include "controls/Appearance.h"
+
+#include <QPainter>
 
 CIconButton::CIconButton(QWidget* parent, const QString& name, int iconId, const ResString& toolTip)
     : QToolButton(parent)
@@ -27,4 +30,14 @@ void CIconButton::SetToolTip(const ResString& toolTip)
     setAccessibleName(QToolButton::toolTip());
     // Shown only in place of a missing icon.
     setText(QToolButton::toolTip().left(1));
+}
+
+void CIconButton::paintEvent(QPaintEvent* event)
+{
+    QToolButton::paintEvent(event);
+    // A flat button would otherwise show the focus by no more than a faint line, if at all.
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusFrame(painter, rect());
+    }
 }

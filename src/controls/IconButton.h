@@ -15,4 +15,7 @@ public:
 
     void SetIcon(int iconId);
     void SetToolTip(const ResString& toolTip);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

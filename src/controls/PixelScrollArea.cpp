@@ -51,8 +51,13 @@ void CPixelScrollArea::ScrollToEnd()
 
 void CPixelScrollArea::ScrollIntoView(const QWidget& child)
 {
-    const int showingBottom = BottomEdge(child.geometry()) - viewport()->height();
-    verticalScrollBar()->setValue(std::min(std::max(GetScrollPos(), showingBottom), child.y()));
+    ScrollIntoView(child.geometry());
+}
+
+void CPixelScrollArea::ScrollIntoView(const QRect& rect)
+{
+    const int showingBottom = BottomEdge(rect) - viewport()->height();
+    verticalScrollBar()->setValue(std::min(std::max(GetScrollPos(), showingBottom), rect.y()));
 }
 
 bool CPixelScrollArea::event(QEvent* event)

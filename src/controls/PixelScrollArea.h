@@ -18,6 +18,8 @@ public:
     void ScrollToEnd();
     /// Scrolls as little as it takes to show this child of the content.
     void ScrollIntoView(const QWidget& child);
+    /// The same for a rectangle of the content.
+    void ScrollIntoView(const QRect& rect);
 
 protected:
     /// Fits the content to a new size of the viewport.

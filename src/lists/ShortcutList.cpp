@@ -79,7 +79,9 @@ bool CShortcutList::OnShortcutListEndEdit()
     if (!shortcut)
         return false;
     const QString text = m_list.GetKeyEditText();
-    const KeyCombination keys = KeyCombination::FromText(text);
+    // A key stored by its code reads as the character on it, so an unchanged text keeps the stored spelling.
+    const KeyCombination stored = GetShortcutKeys(*shortcut);
+    const KeyCombination keys = text == stored.ToText() ? stored : KeyCombination::FromText(text);
     if (const CNyMenuAccelerator* other = FindShortcutByKeys(m_sections, keys, shortcut)) {
         if (!ConfirmSharedKeys(&m_list, text, GetShortcutCommandName(*other)) || !shortcut)
             return false;

@@ -34,6 +34,7 @@ CPreviewPane::CPreviewPane(StretchShrinkWnd& pane, CCuiTreeCtrl& tree, const CCu
     layout->setContentsMargins({});
     layout->addWidget(m_panelPreview, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_toolbarBuilder.m_toolbarPreview, 0, 0, Qt::AlignCenter);
+    pane.FollowCaptionInTabOrder({m_panelPreview, m_toolbarBuilder.m_toolbarPreview});
 }
 
 void CPreviewPane::ShowToolbar(const CuiTreeNode* node, CNyToolbar* toolbar, bool rebuild)

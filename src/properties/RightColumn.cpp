@@ -90,7 +90,7 @@ void CRightColumn::Arrange(StretchShrinkWnd* upper, StretchShrinkWnd* lower, boo
 
     m_pUpper = upper;
     m_pLower = lower;
-    lower->m_bCollapsible = collapsible;
+    lower->SetCollapsible(collapsible);
     lower->m_bCollapseDown = upper != nullptr;
     lower->m_pNeighbour = nullptr;
     lower->m_pUpperBar = nullptr;

@@ -19,7 +19,7 @@ CFileOperations::CFileOperations(QWidget& page, CCustSectionList& sections, CFil
 
 void CFileOperations::LoadPartialCustomizationFile()
 {
-    const QString path = ChooseFileToOpen(&m_page);
+    const QString path = ChooseFileToOpen(&m_page, FileDialog::kLoad);
     if (path.isEmpty())
         return;
     auto file = LoadForEditing(path);
@@ -55,8 +55,9 @@ void CFileOperations::SavePartialFileAs(CNyCustSection* file)
     const int index = m_sections.IndexOf(file);
     if (index < 1)
         return;
-    const QString path =
-        ChooseFileToSave(&m_page, [&](const QString& chosen) { return m_saver.IsPathInUse(chosen, file); });
+    const QString path = ChooseFileToSave(
+        &m_page, FileDialog::kSaveAs, [&](const QString& chosen) { return m_saver.IsPathInUse(chosen, file); },
+        file->GetFilePath());
     if (path.isEmpty())
         return;
     if (!m_sections.SavePartialAs(index, path)) {

@@ -4,6 +4,7 @@
 #include "base/strings/Common.h"
 #include "base/strings/Messages.h"
 #include "platform/Paths.h"
+#include "services/FileDialogs.h"
 
 #include <QFileInfo>
 
@@ -24,17 +25,37 @@ QString WithCustomizationExtension(QString path)
     return path + kExtension;
 }
 
-} // namespace
-
-QString ChooseFileToOpen(QWidget* parent)
+/// Under which name the settings keep a dialog's last folder.
+QString NameOf(FileDialog dialog)
 {
-    return Prompts().ChooseFile(parent, {.filter = LoadResString(kStrOpenFileFilter)});
+    switch (dialog) {
+    case FileDialog::kLoad:
+        return "Load";
+    case FileDialog::kSaveAs:
+        return "SaveAs";
+    case FileDialog::kTransferOpen:
+        return "TransferOpen";
+    case FileDialog::kTransferSave:
+        return "TransferSave";
+    }
+    return {};
 }
 
-QString ChooseFileToSave(QWidget* parent, const std::function<bool(const QString&)>& isLoaded)
+} // namespace
+
+QString ChooseFileToOpen(QWidget* parent, FileDialog dialog, const QString& current)
 {
-    const QString chosen = Prompts().ChooseFile(
-        parent, {.purpose = FileRequest::Purpose::Save, .filter = LoadResString(kStrSaveFileFilter)});
+    return ChooseFileFrom(parent, {.startPath = FolderOf(current), .filter = LoadResString(kStrOpenFileFilter)},
+                          NameOf(dialog));
+}
+
+QString ChooseFileToSave(QWidget* parent, FileDialog dialog, const std::function<bool(const QString&)>& isLoaded,
+                         const QString& current)
+{
+    const QString chosen = ChooseFileFrom(
+        parent,
+        {.purpose = FileRequest::Purpose::Save, .startPath = current, .filter = LoadResString(kStrSaveFileFilter)},
+        NameOf(dialog));
     if (chosen.isEmpty())
         return {};
     const QString path = WithCustomizationExtension(WithForwardSlashes(chosen));

@@ -47,7 +47,7 @@ CTransferPanel::~CTransferPanel() = default;
 
 void CTransferPanel::CreateControls(const ControlIds& ids)
 {
-    m_pane->m_bCollapsible = false;
+    m_pane->SetCollapsible(false);
     m_combo->SetOwner(&m_page, ids.combo, ids.comboName);
     m_combo->setFixedHeight(CIconButton::kSize);
     m_pane->AddAnchoredChild({.wnd = m_combo, .left = 2, .top = 4, .right = 89});
@@ -170,7 +170,9 @@ void CTransferPanel::OpenPanelFile()
 {
     if (!MayLeaveFile())
         return;
-    if (const QString path = ChooseFileToOpen(&m_page); !path.isEmpty() && !IsOnOtherPanel(path))
+    const QString current = GetSection() ? GetSection()->GetFilePath() : QString();
+    if (const QString path = ChooseFileToOpen(&m_page, FileDialog::kTransferOpen, current);
+        !path.isEmpty() && !IsOnOtherPanel(path))
         ShowPath(path);
 }
 
@@ -231,7 +233,7 @@ bool CTransferPanel::SavePanelFile()
 
 bool CTransferPanel::SaveNewFile()
 {
-    const QString path = ChooseFileToSave(&m_page, [this](const QString& chosen) {
+    const QString path = ChooseFileToSave(&m_page, FileDialog::kTransferSave, [this](const QString& chosen) {
         const bool isRecent = FindRecent(chosen) >= 0 || m_pOther->FindRecent(chosen) >= 0;
         return (isRecent && QFileInfo::exists(chosen)) || m_saver.IsPathInUse(chosen, GetSection());
     });

@@ -44,7 +44,7 @@ CWorkspacePanes::CWorkspacePanes(CTabPage& page)
 void CWorkspacePanes::CreateCustomizationsPane(CTabPage& page)
 {
     StretchShrinkWnd& pane = *m_paneCustomization;
-    pane.m_bCollapsible = false;
+    pane.SetCollapsible(false);
     m_comboFiles->SetOwner(&page, IDC_FILE_COMBO, "IDC_FILE_COMBO");
     m_comboFiles->setFixedHeight(kComboHeight);
     m_treeCustomizations->SetOwner(&page, IDC_WS_CUSTOMIZATIONS_TREE, "IDC_WS_CUSTOMIZATIONS_TREE");

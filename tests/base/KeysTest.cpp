@@ -36,6 +36,20 @@ TEST(KeyCombination, SplitsAndJoinsShownText)
     EXPECT_EQ(CombineShortcutKeyText("CTRL", ""), "CTRL");
 }
 
+TEST(KeyCombination, AKeyStoredByItsCodeReadsAsWhatIsOnTheKey)
+{
+    const std::pair<const char16_t*, const char*> cases[] = {
+        {u"\u00BC", ","}, {u"\u00BA", ";"}, {u"\u00DE", "'"}, {u"\b", "BACKSPACE"},
+        {u" ", "SPACE"},  {u"F5", "F5"},    {u"s", "s"},      {u"", ""},
+    };
+    for (const auto& [stored, shown] : cases) {
+        EXPECT_EQ(ShownKeyText(QString::fromUtf16(stored)), shown);
+        EXPECT_EQ((KeyCombination{"CTRL", QString::fromUtf16(stored)}.ToText()),
+                  *shown ? "CTRL+" + QString(shown) : "CTRL");
+    }
+    EXPECT_EQ((KeyCombination{"NONE", "\u00BC"}.ToText()), ",");
+}
+
 TEST(KeyCombination, TellsNamedKeysFromCharacters)
 {
     for (const char* key : {"F1", "F9", "F10", "NUMPAD0", "HOME"})

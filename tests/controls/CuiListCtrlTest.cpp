@@ -234,7 +234,6 @@ TEST_F(ListControl, OnlyTheRowsAreaHasAContextMenu)
         return owner.Take();
     };
     EXPECT_THAT(rightClick({60, -10}), IsEmpty());
-    EXPECT_THAT(rightClick({300, 8}), IsEmpty());
     EXPECT_THAT(rightClick(At(2)), ElementsAre(CLN_SELCHANGED, CLN_CONTEXTMENU));
     EXPECT_EQ(list.m_nCurRow, 2);
     EXPECT_EQ(list.m_ptContextMenu, list.viewport()->mapToGlobal(At(2)));

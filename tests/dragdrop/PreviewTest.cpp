@@ -5,7 +5,18 @@
 #include "controls/toolbar/CuiToolBar.h"
 #include "controls/tree/CuiTreeCtrl.h"
 
+#include <QApplication>
+
 namespace {
+
+/// Tab alone, as far as the control; false when it never gets there.
+bool TabTo(const QWidget& control)
+{
+    constexpr int kMostControls = 100;
+    for (int step = 0; step < kMostControls && QApplication::focusWidget() != &control; ++step)
+        user::Key(Qt::Key_Tab);
+    return control.hasFocus();
+}
 
 enum class Side
 {
@@ -53,6 +64,39 @@ TEST_F(Previews, AButtonOfTheStripMovesPastAFlyoutInBothDirections)
     user::Drag(OnStrip(0), OnStrip(2, Side::Right));
     EXPECT_EQ(Below(draw), "Circle, Arcs[Arc, Bow], Line");
     EXPECT_EQ(editor.Control<CCuiToolBar>("IDC_TOOLBAR_PREVIEW").GetButtons().last().toolTip, "Line");
+}
+
+TEST_F(Previews, TheArrowKeysMoveThroughTheStripAndThePanelAsClicksDo)
+{
+    const QString draw = "MAIN/Toolbars/Draw";
+    editor.Select(draw);
+    const auto& strip = editor.Control<CCuiToolBar>("IDC_TOOLBAR_PREVIEW");
+    ASSERT_TRUE(TabTo(strip));
+    const std::pair<Qt::Key, const char*> strokes[] = {
+        {Qt::Key_Right, "/Line"},   {Qt::Key_Right, "/Arcs"}, {Qt::Key_Down, "/Circle"},
+        {Qt::Key_Right, "/Circle"}, {Qt::Key_Left, "/Arcs"},  {Qt::Key_Up, "/Line"},
+    };
+    for (const auto& [key, selected] : strokes) {
+        user::Key(key);
+        EXPECT_EQ(editor.Selection(), draw + selected);
+    }
+    EXPECT_TRUE(strip.hasFocus());
+    user::Click(OnStrip(2));
+    user::Key(Qt::Key_Left);
+    EXPECT_EQ(editor.Selection(), draw + "/Arcs");
+
+    const QString panel = "MAIN/Ribbon/Panels/Shapes";
+    editor.Select(panel);
+    const auto& preview = editor.Control<CCuiPanelPreviewWnd>("IDC_PANEL_PREVIEW");
+    ASSERT_TRUE(TabTo(preview));
+    for (const char* selected : {"/Row 1/Line", "/Row 1/Arc", "/Row 2/Layer"}) {
+        user::Key(Qt::Key_Right);
+        EXPECT_EQ(editor.Selection(), panel + selected);
+    }
+    user::Key(Qt::Key_Up);
+    EXPECT_EQ(editor.Selection(), panel + "/Row 1/Arc");
+    EXPECT_TRUE(preview.hasFocus());
+    EXPECT_FALSE(editor.IsEnabled("Apply"));
 }
 
 TEST_F(Previews, TheStripStaysInTheMiddleOfItsPane)

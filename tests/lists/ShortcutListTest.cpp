@@ -19,6 +19,7 @@ struct ShortcutList : testing::Test
         main.Shortcut("Save", "CTRL", "S");
         main.Shortcut("Help", "NONE", "F1");
         main.Shortcut("Foreign", "CTRL", "Q")->SetMacroId("EXTRA.ID_Arc");
+        main.Shortcut("Pan", "CTRL", "\u00BC");
         extra.Shortcut("Arc", "CTRL+SHIFT", "A");
         extra.Shortcut("Grid", "", "F7");
         editor.Open(main.File(), {extra.File()});
@@ -47,9 +48,9 @@ struct ShortcutList : testing::Test
 
 TEST_F(ShortcutList, ListsTheShortcutsWhoseCommandIsInTheirOwnFile)
 {
-    EXPECT_THAT(Column(kShortcutNameColumn), ElementsAre("Save", "Help", "Arc", "Grid"));
-    EXPECT_THAT(Column(kShortcutKeysColumn), ElementsAre("CTRL+S", "F1", "CTRL+SHIFT+A", "F7"));
-    EXPECT_THAT(Column(2), ElementsAre("MAIN", "MAIN", "EXTRA", "EXTRA"));
+    EXPECT_THAT(Column(kShortcutNameColumn), ElementsAre("Save", "Help", "Pan", "Arc", "Grid"));
+    EXPECT_THAT(Column(kShortcutKeysColumn), ElementsAre("CTRL+S", "F1", "CTRL+,", "CTRL+SHIFT+A", "F7"));
+    EXPECT_THAT(Column(2), ElementsAre("MAIN", "MAIN", "MAIN", "EXTRA", "EXTRA"));
 
     user::Click(editor.SpotOfRow(editor.Shortcuts(), "Arc"), Qt::RightButton);
     EXPECT_THAT(editor.prompts.TakeMenu(), ElementsAre("Delete"));
@@ -66,6 +67,17 @@ TEST_F(ShortcutList, PressedKeysAreStoredAsModifiersKeyAndFlag)
     EXPECT_EQ(editor.Value("Keys"), "F5");
     EXPECT_THAT(editor.prompts.TakeMessages(), IsEmpty());
     EXPECT_TRUE(editor.IsEnabled("Apply"));
+}
+
+TEST_F(ShortcutList, AKeyStoredByItsCodeReadsAsItsSignAndKeepsItsSpellingWhenLeftAlone)
+{
+    editor.Select("MAIN/Keyboard Shortcuts/Pan");
+    EXPECT_EQ(editor.Value("Keys"), "CTRL+,");
+    user::DoubleClick(editor.SpotOfRow(editor.Shortcuts(), "Pan"));
+    user::Click(user::CentreOf(editor.Cell("Description")));
+    const CNyMenuAccelerator* pan = editor.File()->GetMenuGroup()->GetAccelerators()->GetAt(3);
+    EXPECT_EQ(pan->GetModifiers() + u'|' + pan->GetKey(), "CTRL|\u00BC");
+    EXPECT_EQ(Column(kShortcutKeysColumn).at(2), "CTRL+,");
 }
 
 TEST_F(ShortcutList, KeysInUseAreTakenOnlyAfterAWarningHoweverTheyAreSpelled)
@@ -89,7 +101,7 @@ TEST_F(ShortcutList, FollowsWhatAnotherTabHasDeleted)
     editor.File()->GetMenuGroup()->GetAccelerators()->RemoveAt(0);
     editor.ShowTab("Elements Customization");
     editor.Select("MAIN/Keyboard Shortcuts/Help");
-    EXPECT_THAT(Column(kShortcutNameColumn), ElementsAre("Help", "Arc", "Grid"));
+    EXPECT_THAT(Column(kShortcutNameColumn), ElementsAre("Help", "Pan", "Arc", "Grid"));
 }
 
 } // namespace

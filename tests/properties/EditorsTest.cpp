@@ -1,6 +1,7 @@
 #include "controls/images/PictureList.h"
 #include "controls/list/CuiListCtrl.h"
 #include "services/Profile.h"
+#include "services/System.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
@@ -11,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -153,6 +157,7 @@ TEST_F(Editors, TheKeyEditorNamesTheOwnerOfTheKeysAndWarnsBeforeSharingThem)
             return LabelText(dialog, "IDC_ASSIGNED_TO");
         };
         EXPECT_EQ(LabelText(dialog, "IDC_ASSIGNED_TO"), "Line");
+        EXPECT_THAT(user::TabCycle(), ElementsAre("Assign", "Cancel", "CGetKeyEdit"));
         EXPECT_EQ(ownerOf(Qt::Key_F3), "");
         EXPECT_EQ(ownerOf(Qt::Key_Escape), "[unassigned]");
         EXPECT_EQ(ownerOf(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier), "Wall");
@@ -161,6 +166,10 @@ TEST_F(Editors, TheKeyEditorNamesTheOwnerOfTheKeysAndWarnsBeforeSharingThem)
         user::Press(dialog, "Assign");
         EXPECT_TRUE(editor.prompts.LastMessage().text.startsWith("SHIFT+CTRL+W is already assigned to Wall."));
         ASSERT_TRUE(dialog.isVisible());
+        // After the warning the next key is captured again, not lost on the button.
+        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QLineEdit*>());
+        EXPECT_EQ(ownerOf(Qt::Key_F5), "[unassigned]");
+        EXPECT_EQ(ownerOf(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier), "Wall");
         editor.prompts.WillAnswer(Answer::Ok);
         user::Press(dialog, "Assign");
     });
@@ -210,6 +219,29 @@ TEST_F(Editors, TheImageEditorSetsTheImagesThatAreAskedFor)
     EXPECT_TRUE(editor.IsEnabled("Reset Defaults"));
 }
 
+TEST_F(Editors, TheImageGridTakesTheFocusByTabAndPicksWithSpaceOrEnter)
+{
+    OpenOnLine();
+    EditImage([&](QDialog& dialog) {
+        user::Press(dialog, "Small image");
+        const QStringList reached = user::TabCycle();
+        std::cout << "Button image: " << reached.join(", ").toStdString() << "\n";
+        EXPECT_THAT(reached, IsSupersetOf({"IDC_PICTURE_LIST", "Add Image File...", "OK", "Cancel"}));
+        const auto& grid = dynamic_cast<PictureList&>(*dialog.findChild<QWidget*>("IDC_PICTURE_LIST"));
+        while (!grid.hasFocus())
+            user::Key(Qt::Key_Tab);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+            user::Key(key);
+        // Enter picks in the grid and leaves the dialog open.
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(grid.GetChosenPicture()->m_strName, "CIRCLE");
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space})
+            user::Key(key);
+        user::Press(dialog, "OK");
+    });
+    EXPECT_THAT(Images(), ElementsAre("CIRCLE", "LINE_32"));
+}
+
 TEST_F(Editors, AnAddedImageFileIsCopiedAndChosenOnlyByAClick)
 {
     OpenOnLine();
@@ -240,8 +272,16 @@ TEST_F(Editors, AnImageRowsButtonAsksForAFile)
     OpenOnLine();
     editor.prompts.WillChooseFile(SaveImage("big.png"));
     editor.PressEditButton("Large image");
-    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, "LINE_32");
+    // The host's own image is no file, so the dialog starts in the profile.
+    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, CNySystem::instance().GetProfileManager().GetSupportFolder());
     EXPECT_THAT(Images(), ElementsAre("LINE", "big.png"));
+
+    editor.prompts.WillChooseFile({});
+    editor.PressEditButton("Large image");
+    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, *GetIconFolder() + "/big.png");
+    editor.prompts.WillChooseFile({});
+    editor.PressEditButton("Small image");
+    EXPECT_EQ(editor.prompts.LastFileRequest().startPath, QFileInfo(editor.host.Path("big.png")).absolutePath());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "support/host/TestHost.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -51,4 +53,20 @@ TEST(QtPrompts, FileTypeListsBecomeNameFilters)
 {
     EXPECT_THAT(ToNameFilters("Images (*.bmp;*.png)|*.bmp;*.png|Menus (old)|*.mnu|All Files(*.*)|*.*||"),
                 ElementsAre("Images (*.bmp *.png)", "Menus (old) (*.mnu)", "All Files (*)"));
+}
+
+TEST(QtPrompts, AFileDialogProposesAFileInItsOwnFolder)
+{
+    CQtPrompts prompts;
+    const QString folder = QDir::tempPath();
+    for (const QString& start : {folder + "/never-written.cuix", folder}) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
+            EXPECT_THAT(dialog->selectedFiles(), ElementsAre(start == folder ? folder : start));
+            dialog->reject();
+        });
+        EXPECT_EQ(prompts.ChooseFile(nullptr, {.purpose = FileRequest::Purpose::Save, .startPath = start}), "");
+    }
 }

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -114,11 +116,19 @@ TEST_F(ShortcutDialogs, ListsTheShortcutsWhoseCommandsCanBeFound)
     extra.Shortcut("Wall", "", "F4")->SetMacroId("ID_arc");
     extra.Shortcut("Line", "", "F5");
     extra.Command("Line")->SetName("Own line");
+    // Keys without a name are stored by their code; they read as the sign on the key, as in the customization dialog.
+    extra.Shortcut("Line", "CTRL", "\u00BC");
+    extra.Shortcut("Line", "NONE", "\b");
 
     Run([](QDialog& dialog) {
-        EXPECT_THAT(Rows(dialog), ElementsAre("Own line|+F5|EXTRA", "arc|+F4|EXTRA", "Wall|NONE+F3|EXTRA",
-                                              "Wall|ALT+W|MAIN", "Line|CTRL+L|MAIN"));
+        EXPECT_THAT(Rows(dialog), ElementsAre("Own line|BACKSPACE|EXTRA", "Own line|CTRL+,|EXTRA", "Own line|F5|EXTRA",
+                                              "arc|F4|EXTRA", "Wall|F3|EXTRA", "Wall|ALT+W|MAIN", "Line|CTRL+L|MAIN"));
         EXPECT_TRUE(ListOf(dialog).topLevelItem(0)->isSelected());
+        const QHeaderView& header = *ListOf(dialog).header();
+        EXPECT_EQ(header.sectionPosition(2) + header.sectionSize(2), ListOf(dialog).viewport()->width());
+        const QStringList reached = user::TabCycle();
+        std::cout << "Shortcuts: " << reached.join(", ").toStdString() << "\n";
+        EXPECT_THAT(reached, testing::IsSupersetOf({"Add...", "Modify...", "Delete", "OK", "Cancel"}));
     });
 }
 
@@ -264,6 +274,27 @@ TEST_F(ShortcutDialogs, ThePickerSortsByTheClickedHeading)
         EXPECT_EQ(Rows(picker).first(), "Wall|EXTRA");
         click(0);
         EXPECT_THAT(Rows(picker), ElementsAre("Line|MAIN", "Mine|MAIN", "Wall|EXTRA", "arc|MAIN"));
+    });
+}
+
+TEST_F(ShortcutDialogs, TabAloneGoesRoundThePickerAndTheKeyInput)
+{
+    Run([&](QDialog& dialog) {
+        editor.prompts.WillWorkDialog([](QDialog&) {
+            const QStringList reached = user::TabCycle();
+            std::cout << "Picker: " << reached.join(", ").toStdString() << "\n";
+            EXPECT_THAT(reached, testing::IsSupersetOf({"IDC_PICKER_SEARCH", "OK", "Cancel"}));
+            user::Key(Qt::Key_Escape);
+        });
+        user::Press(dialog, "Add...");
+        ClickRow(dialog, "Line");
+        editor.prompts.WillWorkDialog([](QDialog&) {
+            const QStringList reached = user::TabCycle();
+            std::cout << "Key input: " << reached.join(", ").toStdString() << "\n";
+            EXPECT_THAT(reached, testing::IsSupersetOf({"OK", "Cancel"}));
+            user::Key(Qt::Key_Escape);
+        });
+        user::Press(dialog, "Modify...");
     });
 }
 

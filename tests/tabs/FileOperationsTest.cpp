@@ -6,7 +6,10 @@
 #include "lists/ShortcutList.h"
 #include "services/LoadedSections.h"
 #include "services/Profile.h"
+#include "services/System.h"
 #include "tabs/FilesFixture.h"
+
+#include <QDir>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -132,6 +135,27 @@ TEST_F(FileOperations, APartialFileMovesToANewNameOnlyWhenItIsWrittenThere)
     EXPECT_THAT(LiveFiles(), ElementsAre("main.cuix", "Moved.cuix"));
     EXPECT_THAT(SavedToolbars("Moved.cuix"), ElementsAre("Build", "Mine"));
     EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build"));
+}
+
+TEST_F(FileOperations, ItsFileDialogsStartBesideTheFileElseWhereTheyLastChoseElseInTheSupportFolder)
+{
+    Open();
+    const QString support = CNySystem::instance().GetProfileManager().GetSupportFolder();
+    QDir().mkdir(Path("tools"));
+    SaveExtraAs("tools/Extra");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("extra.cuix"));
+    SaveExtraAs("Again");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("tools/Extra.cuix"));
+
+    LoadPartial(Write("tools/Mine.cuix", "MINE"));
+    EXPECT_EQ(prompts.LastFileRequest().startPath, support);
+    LoadPartial({});
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("tools"));
+
+    // What the last choice left behind is no place to start.
+    QDir(Path("tools")).removeRecursively();
+    LoadPartial({});
+    EXPECT_EQ(prompts.LastFileRequest().startPath, support);
 }
 
 TEST_F(FileOperations, APartialFileSavedOverItselfReachesTheHostDespiteCancel)

@@ -6,12 +6,18 @@
 #include "shell/CUIDlg.h"
 #include "support/editor/EditorDriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include <map>
+
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -87,6 +93,139 @@ TEST_F(Layout, APaneThatTheUserMadeSmallStaysSmall)
     editor.Select("MAIN/Toolbars/Modify");
     Resize(kLarge - QSize(50, 50));
     EXPECT_EQ(Pane("Properties").size(), chosen);
+}
+
+TEST_F(Layout, AfterAShrinkAndAGrowThePanesHaveTheSizesTheUserChose)
+{
+    const auto panes = [this] {
+        std::map<QString, QRect> shown;
+        for (QWidget* child : editor.Dialog().findChildren<QWidget*>()) {
+            if (auto* pane = dynamic_cast<StretchShrinkWnd*>(child); pane && pane->isVisible())
+                shown[pane->GetCaption()] = pane->geometry();
+        }
+        return shown;
+    };
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    const std::map<QString, QRect> opened = panes();
+    for (const QSize smaller : {kSmallest, QSize(kSmallest.width(), kLarge.height()), kLarge - QSize(300, 0)}) {
+        Resize(smaller);
+        Resize(kLarge);
+        EXPECT_EQ(panes(), opened) << smaller.width() << "x" << smaller.height();
+    }
+
+    DragBarBefore("Properties", {-150, 0});
+    DragBarBefore("Properties", {0, 100});
+    DragBarBefore("Command List:", {0, -60});
+    const std::map<QString, QRect> chosen = panes();
+    ASSERT_NE(chosen, opened);
+    Resize(kSmallest);
+    EXPECT_LT(Pane("Customization List:").height(), chosen.at("Customization List:").height());
+    Resize(kLarge);
+    EXPECT_EQ(panes(), chosen);
+    // Also when a pane is collapsed meanwhile.
+    for (const char* caption : {"Command List:", "Customization List:", "Properties"}) {
+        SCOPED_TRACE(caption);
+        ClickCaption(caption);
+        Resize(kSmallest);
+        Resize(kLarge);
+        ClickCaption(caption);
+        EXPECT_EQ(panes(), chosen);
+    }
+
+    for (const char* tab : {"Transfer", "Workspace Customization"}) {
+        SCOPED_TRACE(tab);
+        editor.ShowTab(tab);
+        const std::map<QString, QRect> before = panes();
+        Resize(kSmallest);
+        Resize(kLarge);
+        EXPECT_EQ(panes(), before);
+    }
+}
+
+TEST_F(Layout, TheLastColumnOfAListFillsItsWidth)
+{
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    for (const QSize size : {kLarge, kSmallest + QSize(200, 0)}) {
+        Resize(size);
+        for (const CCuiListCtrl* list : {&editor.Commands(), &editor.Shortcuts()}) {
+            const QHeaderView& header = *list->header();
+            const int last = header.count() - 1;
+            EXPECT_EQ(header.sectionPosition(last) + header.sectionSize(last), list->viewport()->width())
+                << list->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Layout, TabAloneReachesThePreviewsAndThePanesButtonsOnEveryTab)
+{
+    const auto walk = [](const char* where) {
+        const QStringList reached = user::TabCycle();
+        // The walk is worth reading when a control goes missing from it.
+        std::cout << where << ": " << reached.join(", ").toStdString() << "\n";
+        return reached;
+    };
+    editor.Select("MAIN/Toolbars/Draw");
+    const QStringList toolbar = walk("Elements, a toolbar");
+    EXPECT_THAT(toolbar, IsSupersetOf({"Customization List:", "Command List:", "Toolbar Preview", "Properties",
+                                       "IDC_LOAD_PARTIAL", "IDC_SAVE_ALL", "IDC_COMMAND_FILTER", "IDC_FIND_COMMAND",
+                                       "IDC_NEW_COMMAND", "IDC_CUI_TREE", "IDC_COMMAND_LIST"}));
+    // Each pane's controls follow its button.
+    EXPECT_EQ(toolbar.indexOf("IDC_TOOLBAR_PREVIEW"), toolbar.indexOf("Toolbar Preview") + 1);
+
+    editor.Select("MAIN/Ribbon/Panels/[0]");
+    const QStringList panel = walk("Elements, a ribbon panel");
+    EXPECT_EQ(panel.indexOf("IDC_PANEL_PREVIEW"), panel.indexOf("Panel Preview") + 1);
+    editor.Select("MAIN/Keyboard Shortcuts/Open");
+    EXPECT_THAT(walk("Elements, a shortcut"), IsSupersetOf({"Keyboard Shortcuts", "IDC_SHORTCUT_LIST"}));
+
+    editor.ShowTab("Workspace Customization");
+    EXPECT_THAT(walk("Workspaces"), IsSupersetOf({"Workspaces", "Properties", "IDC_WS_WORKSPACES_TREE"}));
+    editor.ShowTab("Transfer");
+    EXPECT_THAT(walk("Transfer"),
+                IsSupersetOf({"IDC_TRANSFER_TREE_LEFT", "IDC_TRANSFER_TREE_RIGHT", "IDC_PANEL_OPEN"}));
+}
+
+TEST_F(Layout, APanesButtonTakesTheFocusByTabAndTogglesWithSpace)
+{
+    const auto tabTo = [](const QString& name) -> QAbstractButton* {
+        for (int step = 0; step < 100; ++step) {
+            user::Key(Qt::Key_Tab);
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (button && (button->text() == name || button->objectName() == name))
+                return button;
+        }
+        return nullptr;
+    };
+    editor.Select("MAIN/Toolbars/Draw");
+    ASSERT_TRUE(tabTo("Command List:"));
+    user::Key(Qt::Key_Space);
+    EXPECT_FALSE(Pane("Command List:").m_bExpanded);
+    EXPECT_GT(Pane("Customization List:").height(), 600);
+    user::Key(Qt::Key_Space);
+    EXPECT_TRUE(Pane("Command List:").m_bExpanded);
+
+    // While its neighbour lends it the room, a pane can't give it away, and Tab passes its button by.
+    ClickCaption("Command List:");
+    EXPECT_THAT(user::TabCycle(), testing::Not(testing::Contains("Customization List:")));
+    ClickCaption("Command List:");
+
+    // A small icon button shows its focus as plainly as a push button does.
+    QAbstractButton* icon = tabTo("IDC_NEW_COMMAND");
+    ASSERT_TRUE(icon);
+    const auto highlighted = [icon] {
+        const QImage image = icon->grab().toImage();
+        const QRgb highlight = icon->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == highlight;
+        }
+        return count;
+    };
+    // A frame all round, in the colour of the push buttons' focus.
+    EXPECT_GE(highlighted(), 2 * (icon->width() + icon->height()));
+    user::Key(Qt::Key_Tab);
+    EXPECT_EQ(highlighted(), 0);
 }
 
 TEST_F(Layout, ExpandingNeverMakesTheWindowWiderThanTheScreen)

@@ -4,6 +4,7 @@
 #include "services/LoadedSections.h"
 #include "services/Module.h"
 #include "services/Profile.h"
+#include "services/System.h"
 #include "tabs/FilesFixture.h"
 
 #include <QDir>
@@ -98,6 +99,21 @@ TEST_F(Transfer, ANewFileHasTheLegacyDefaultsAndTakesTheNameItIsSavedUnder)
     EXPECT_THAT(IdsOf(*group.GetDigitizerButtons()), ElementsAre("DG_0001", "DG_0002", "DG_0003", "DG_0004"));
     EXPECT_THAT(group.GetDigitizerButtons()->GetAt(0)->GetAliases(), ElementsAre("Alternate BUTTONS1"));
     EXPECT_FALSE(editor.IsEnabled("Apply"));
+}
+
+TEST_F(Transfer, ItsFileDialogsStartBesideThePanelsFileElseWhereTheyLastChose)
+{
+    QDir().mkdir(Path("out"));
+    SaveAs(kRight, "out/First");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, CNySystem::instance().GetProfileManager().GetSupportFolder());
+    New(kRight);
+    SaveAs(kRight, "Second");
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("out"));
+
+    OpenIn(kLeft, Path("out/First.cuix"));
+    EXPECT_EQ(prompts.LastFileRequest().startPath, QFileInfo(main.File()->GetFilePath()).absolutePath());
+    OpenIn(kLeft, Path("Second.cuix"));
+    EXPECT_EQ(prompts.LastFileRequest().startPath, Path("out"));
 }
 
 TEST_F(Transfer, SavingUnderANameAsksBeforeReplacingAndSparesFilesInUse)

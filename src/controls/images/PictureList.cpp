@@ -3,6 +3,7 @@
 #include "controls/Appearance.h"
 #include "controls/ControlIds.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,7 +26,7 @@ constexpr QPoint kPressedImageOffset{6, 6};
 PictureList::PictureList(QWidget* parent) : QWidget(parent), CNotifySender(this)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     ResizeToGrid();
 }
@@ -34,6 +35,7 @@ void PictureList::SetPictures(std::vector<const PictureInfo*> pictures)
 {
     m_pictures = std::move(pictures);
     m_pChosen = nullptr;
+    m_nCursor = kNoCell;
     ResizeToGrid();
 }
 
@@ -89,10 +91,70 @@ void PictureList::mouseMoveEvent(QMouseEvent* event)
 void PictureList::mouseReleaseEvent(QMouseEvent* event)
 {
     TrackPointer(*event);
-    if (event->button() != Qt::LeftButton || m_nHover == kNoCell)
-        return;
-    m_pChosen = m_pictures[m_nHover];
+    if (event->button() == Qt::LeftButton && m_nHover != kNoCell)
+        Choose(m_nHover);
+}
+
+void PictureList::Choose(int index)
+{
+    m_nCursor = index;
+    m_pChosen = m_pictures[index];
+    update();
     Notify(PICN_SELECT);
+}
+
+void PictureList::keyPressEvent(QKeyEvent* event)
+{
+    if (m_pictures.empty() || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Without a cursor yet, any arrow starts at the first picture.
+    const int from = m_nCursor == kNoCell ? 0 : m_nCursor;
+    const bool started = m_nCursor != kNoCell;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return MoveCursor(started ? from - 1 : from);
+    case Qt::Key_Right:
+        return MoveCursor(started ? from + 1 : from);
+    case Qt::Key_Up:
+        return MoveCursor(started ? from - m_nColumns : from);
+    case Qt::Key_Down:
+        return MoveCursor(started ? from + m_nColumns : from);
+    case Qt::Key_Home:
+        return MoveCursor(0);
+    case Qt::Key_End:
+        return MoveCursor(Count() - 1);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter picks here, and would otherwise press the dialog's default button.
+        return Choose(from);
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PictureList::MoveCursor(int index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    m_nCursor = index;
+    update();
+    if (auto* frame = dynamic_cast<CPixelScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+        frame->ScrollIntoView(GetCellRect(index));
+}
+
+void PictureList::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureList::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureList::leaveEvent(QEvent*)
@@ -134,6 +196,8 @@ void PictureList::paintEvent(QPaintEvent* event)
     painter.drawRect(0, 0, m_nColumns * kCellSize, m_nRows * kCellSize);
     if (m_nHover != kNoCell)
         painter.drawRect(GetCellRect(m_nHover));
+    if (hasFocus())
+        DrawFocusFrame(painter, m_nCursor != kNoCell ? GetCellRect(m_nCursor).adjusted(0, 0, 1, 1) : rect());
 }
 
 void PictureList::PaintGridLines(QPainter& painter, int firstRow, int lastRow) const

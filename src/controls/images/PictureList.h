@@ -24,7 +24,8 @@ struct PictureInfo final : CItemImageKey
     int m_nData = 0;
 };
 
-/// The picker of button images: a grid of square cells, as many to a row as fit, with hover and press feedback.
+/// The picker of button images: a grid of square cells, as many to a row as fit, with hover and press feedback. The
+/// arrow keys move a cursor over the cells, and Space or Enter picks the picture under it as a click does.
 class PictureList final : public QWidget, public CNotifySender
 {
 public:
@@ -48,6 +49,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static constexpr int kNoCell = -1;
@@ -59,12 +63,16 @@ private:
     void TrackPointer(const QMouseEvent& event);
     void SetHover(int index, bool pressed);
     void PaintGridLines(QPainter& painter, int firstRow, int lastRow) const;
+    void MoveCursor(int index);
+    void Choose(int index);
 
     std::vector<const PictureInfo*> m_pictures;
     const PictureInfo* m_pChosen = nullptr;
     int m_nColumns = 1;
     int m_nRows = 0;
     int m_nHover = kNoCell;
+    /// Where the keyboard is: the cell picked last, or moved to with the arrow keys.
+    int m_nCursor = kNoCell;
     bool m_bPressed = false;
 };
 

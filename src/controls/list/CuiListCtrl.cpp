@@ -37,7 +37,8 @@ CCuiListCtrl::CCuiListCtrl(QWidget* parent) : QTreeView(parent), CNotifySender(t
 
     header()->setFixedHeight(kHeaderHeight);
     header()->setMinimumSectionSize(kListRowHeight);
-    header()->setStretchLastSection(false);
+    // The last column takes the width that the others leave, as far as the list reaches.
+    header()->setStretchLastSection(true);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     connect(header(), &QHeaderView::sectionClicked, this, &CCuiListCtrl::OnColumnClick);

@@ -23,21 +23,22 @@ constexpr int kRightColumnRoom = 300;
 constexpr int kUpperPaneRoom = 120;
 constexpr int kLowerPaneRoom = 240;
 
-/// Where the part before the bar ends: as near to `wanted` as leaves both parts their room between 0 and `end`.
-int FitSplit(const CSplitterBar& bar, int wanted, int roomBefore, int roomAfter, int end)
+/// Where the part before the bar ends: as near to where the user chose as leaves both parts their room between 0 and
+/// `end`. `current` is where it ends now.
+int FitSplit(CChosenSplit& chosen, const CSplitterBar& bar, int current, int roomBefore, int roomAfter, int end)
 {
     const int first = bar.GetRoomBefore(roomBefore) - kBarMargin;
     const int last = end - bar.GetRoomAfter(roomAfter) - kBarThickness - kBarMargin;
-    return std::max(std::min(wanted, last), first);
+    return chosen.Fit(current, first, last);
 }
 
 /// Where the upper of two linked panes ends.
-int FitPaneSplit(const StretchShrinkWnd& upper, const CSplitterBar& bar, const StretchShrinkWnd& lower, int bottom)
+int FitPaneSplit(StretchShrinkWnd& upper, const CSplitterBar& bar, const StretchShrinkWnd& lower, int bottom)
 {
     if (!lower.m_bExpanded)
         return bottom - kCaption - kGap;
     const int split = BottomEdge(upper.geometry());
-    return upper.m_bExpanded ? FitSplit(bar, split, kUpperPaneRoom, kLowerPaneRoom, bottom) : split;
+    return upper.m_bExpanded ? FitSplit(upper.m_lowerSplit, bar, split, kUpperPaneRoom, kLowerPaneRoom, bottom) : split;
 }
 
 } // namespace
@@ -79,7 +80,7 @@ void FitPaneColumn(StretchShrinkWnd& upper, CSplitterBar& bar, StretchShrinkWnd&
 
 PageColumns FitColumns(CSplitterBar& bar, int leftWidth, QSize page)
 {
-    const int split = FitSplit(bar, leftWidth, kLeftColumnRoom, kRightColumnRoom, page.width());
+    const int split = FitSplit(bar.m_columnSplit, bar, leftWidth, kLeftColumnRoom, kRightColumnRoom, page.width());
     bar.Place({split + kBarMargin, 0, kBarThickness, page.height()});
     bar.m_rcLimits = RectFromEdges(kColumnBarLimit, 0, page.width() - kColumnBarLimit, page.height());
     return {RectFromEdges(0, 0, split, page.height()), RectFromEdges(split + kGap, 0, page.width(), page.height())};

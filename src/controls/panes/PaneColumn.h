@@ -16,7 +16,8 @@ CSplitterBar* CreatePlainBar(Qt::Orientation orientation, QWidget* page);
 /// Makes two panes each other's neighbour when one collapses, with the bar between them.
 void LinkPanes(StretchShrinkWnd& upper, CSplitterBar& bar, StretchShrinkWnd& lower);
 
-/// Fills `column` with two linked panes. The upper one keeps its height as long as the lower one has room.
+/// Fills `column` with two linked panes. The upper one has the height that the user chose as long as the lower one has
+/// room.
 void FitPaneColumn(StretchShrinkWnd& upper, CSplitterBar& bar, StretchShrinkWnd& lower, const QRect& column);
 
 struct PageColumns
@@ -25,6 +26,6 @@ struct PageColumns
     QRect right;
 };
 
-/// Divides a page and puts the bar between its columns. The left one is `leftWidth` wide as long as the right one has
-/// room.
+/// Divides a page and puts the bar between its columns. `leftWidth` is the left one's width now; it gets the width that
+/// the user chose as long as the right one has room.
 PageColumns FitColumns(CSplitterBar& bar, int leftWidth, QSize page);

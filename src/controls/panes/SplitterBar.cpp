@@ -25,6 +25,14 @@ constexpr int kGripMargin = 5;
 
 } // namespace
 
+int CChosenSplit::Fit(int current, int first, int last)
+{
+    if (current != m_nFitted)
+        m_nChosen = current;
+    m_nFitted = std::max(std::min(*m_nChosen, last), first);
+    return *m_nFitted;
+}
+
 CSplitterBar::CSplitterBar(Qt::Orientation orientation, QWidget* parent, int thickness)
     : QWidget(parent), CNotifySender(this), m_bHorizontal(orientation == Qt::Horizontal), m_nThickness(thickness)
 {

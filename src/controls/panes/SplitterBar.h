@@ -11,6 +11,19 @@ class QRubberBand;
 /// Sent to the owner of a splitter bar after a drop has moved the bar.
 inline constexpr int kSplitterMoved = 1;
 
+/// Where the part before a bar ends, as the user chose it. A layout returns to it whenever the window has room again:
+/// its own squeezing is no choice, while a size that anything else gave the part (a drop, a pane that expanded) is.
+class CChosenSplit
+{
+public:
+    /// Where the part ends now that it must lie between `first` and `last`; `current` is where it ends at present.
+    int Fit(int current, int first, int last);
+
+private:
+    std::optional<int> m_nChosen;
+    std::optional<int> m_nFitted;
+};
+
 /// A thin bar that the user drags to share space between the windows on its two sides. A tracker follows the pointer;
 /// on release the siblings that border the bar have their near edge moved by the distance it travelled.
 class CSplitterBar : public QWidget, public CNotifySender
@@ -31,6 +44,8 @@ public:
 
     /// Where the bar may be dropped, in the coordinates of its parent.
     QRect m_rcLimits;
+    /// Of the column before the bar, when it divides a page.
+    CChosenSplit m_columnSplit;
     /// A plain bar has no grip.
     bool m_bPlain = false;
 

@@ -5,9 +5,12 @@
 #include "controls/PixelScrollArea.h"
 #include "controls/panes/SplitterBar.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+
+#include <utility>
 
 namespace {
 
@@ -29,6 +32,27 @@ void TakeColumn(QRect& record, const QRect& rect)
     record.setLeft(rect.left());
     record.setWidth(rect.width());
 }
+
+/// The button of a pane's caption. The pane draws the chevrons below it; the button draws only its focus. Space
+/// presses it, as any button.
+class CCaptionToggle final : public QAbstractButton
+{
+public:
+    explicit CCaptionToggle(QWidget* pane) : QAbstractButton(pane)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, rect());
+        }
+    }
+};
 
 } // namespace
 
@@ -55,8 +79,9 @@ void SSWndClient::resizeEvent(QResizeEvent*)
 }
 
 StretchShrinkWnd::StretchShrinkWnd(const QString& caption, const QRect& rect, QWidget* parent)
-    : QWidget(parent), m_client(new SSWndClient(this))
+    : QWidget(parent), m_client(new SSWndClient(this)), m_pToggle(new CCaptionToggle(this))
 {
+    connect(m_pToggle, &QAbstractButton::clicked, this, &StretchShrinkWnd::Toggle);
     // Unlike mouse moves, hover events also arrive while the pointer is over a child.
     setAttribute(Qt::WA_Hover);
     SetCaption(caption);
@@ -67,6 +92,9 @@ void StretchShrinkWnd::SetCaption(const QString& caption)
 {
     m_strCaption = caption;
     setAccessibleName(caption);
+    // The pane paints the text; the button is found by it.
+    m_pToggle->setText(caption);
+    m_pToggle->setEnabled(m_bCollapsible && !caption.isEmpty());
     update(CaptionRect());
 }
 
@@ -99,7 +127,7 @@ void StretchShrinkWnd::Collapse()
             stretched.setTop(top + kCaptionHeight + kGap);
         const QScopedValueRollback unsynced(m_pNeighbour->m_bSyncNeighbour, false);
         m_pNeighbour->Place(stretched);
-        m_pNeighbour->m_bCollapsible = false;
+        m_pNeighbour->SetCollapsible(false);
     }
     ShowBars(false);
     update();
@@ -113,12 +141,33 @@ void StretchShrinkWnd::Expand()
     Place(m_rcSaved);
     if (m_pNeighbour) {
         m_pNeighbour->Place(m_rcNeighbourSaved);
-        m_pNeighbour->m_bCollapsible = true;
+        m_pNeighbour->SetCollapsible(true);
         if (m_pfnExpanded)
             m_pfnExpanded();
     }
     ShowBars(true);
     update();
+}
+
+void StretchShrinkWnd::SetCollapsible(bool collapsible)
+{
+    m_bCollapsible = collapsible;
+    m_pToggle->setEnabled(collapsible && !m_strCaption.isEmpty());
+}
+
+void StretchShrinkWnd::FollowCaptionInTabOrder(const QList<QWidget*>& controls)
+{
+    QWidget* previous = m_pToggle;
+    for (QWidget* control : controls)
+        setTabOrder(std::exchange(previous, control), control);
+}
+
+void StretchShrinkWnd::Toggle()
+{
+    if (m_bExpanded)
+        Collapse();
+    else
+        Expand();
 }
 
 void StretchShrinkWnd::ShowBars(bool show)
@@ -151,6 +200,7 @@ void StretchShrinkWnd::OnSize()
 void StretchShrinkWnd::LayoutChildren()
 {
     m_client->setGeometry(RectFromEdges(0, kCaptionHeight, width(), height()));
+    m_pToggle->setGeometry(RectFromEdges(width() - 2 * kChevronFromRight, 0, width(), kCaptionHeight));
 
     int group = 0;
     int rowEdge = 0;
@@ -255,12 +305,8 @@ void StretchShrinkWnd::SetCaptionHot(bool hot)
 
 void StretchShrinkWnd::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !CaptionRect().contains(event->pos()))
-        return;
-    if (m_bExpanded)
-        Collapse();
-    else
-        Expand();
+    if (event->button() == Qt::LeftButton && CaptionRect().contains(event->pos()))
+        Toggle();
 }
 
 void StretchShrinkWnd::paintEvent(QPaintEvent*)

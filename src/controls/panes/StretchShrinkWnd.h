@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/panes/SplitterBar.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +9,7 @@
 #include <vector>
 
 class CPixelScrollArea;
-class CSplitterBar;
+class QAbstractButton;
 
 /// In place of a margin: the child is not tied to that edge and keeps its width or height.
 inline constexpr int kUnanchored = -1;
@@ -67,10 +69,15 @@ public:
     /// Both do nothing unless the pane is collapsible.
     void Collapse();
     void Expand();
+    /// Also takes the caption's button out of the Tab order, or puts it back.
+    void SetCollapsible(bool collapsible);
+    /// Puts controls that were made after the pane's others right after its caption's button in the Tab order.
+    void FollowCaptionInTabOrder(const QList<QWidget*>& controls);
 
     SSWndClient* const m_client;
 
     bool m_bExpanded = true;
+    /// Set with SetCollapsible.
     bool m_bCollapsible = true;
     /// The collapsed caption stays at the pane's bottom edge instead of its top edge.
     bool m_bCollapseDown = false;
@@ -81,6 +88,9 @@ public:
     StretchShrinkWnd* m_pOuterPane = nullptr;
     CSplitterBar* m_pUpperBar = nullptr;
     CSplitterBar* m_pLowerBar = nullptr;
+    /// Where this pane ends, as the user chose it, while it lies above its neighbour. Each pane keeps its own, since
+    /// the panes above a bar take turns.
+    CChosenSplit m_lowerSplit;
     /// Called when the pane has taken its space back from its neighbour.
     std::function<void()> m_pfnExpanded;
 
@@ -108,7 +118,11 @@ private:
     void SetCaptionHot(bool hot);
     void PaintChevrons(QPainter& painter) const;
 
+    void Toggle();
+
     QString m_strCaption;
+    /// Over the chevrons, so that the keyboard reaches what a click on the caption does.
+    QAbstractButton* const m_pToggle;
     bool m_bCaptionHot = false;
     std::vector<AnchorRecord> m_anchors;
     QSize m_laidOutSize;

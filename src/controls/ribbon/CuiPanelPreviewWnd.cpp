@@ -12,8 +12,11 @@
 #include "rules/CommandImport.h"
 #include "services/DragData.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,8 +36,9 @@ PanelDropSite SiteAt(const CCuiRibbonElement& element, QPoint point)
 
 CCuiPanelPreviewWnd::CCuiPanelPreviewWnd(QWidget* parent) : QWidget(parent)
 {
-    // A press takes the focus before it arrives, so that a value being typed elsewhere is committed first.
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it. A press takes the focus before it arrives, so that a value being typed elsewhere is committed
+    // first.
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
@@ -96,6 +100,8 @@ void CCuiPanelPreviewWnd::paintEvent(QPaintEvent*)
         DrawDropIndicator(painter, *target, GetDropZone(target->GetRect(), *m_ptDrag));
     if (m_pSelected)
         DrawFrame(painter, m_pSelected->GetRect(), kRibbonSelectionFrame);
+    if (hasFocus())
+        DrawFocusFrame(painter, m_pSelected ? m_pSelected->GetRect().adjusted(-2, -2, 2, 2) : rect());
 }
 
 void CCuiPanelPreviewWnd::HighlightPanelAt(std::optional<QPoint> point)
@@ -128,6 +134,46 @@ void CCuiPanelPreviewWnd::mouseMoveEvent(QMouseEvent* event)
             m_ptDrag = point;
         update();
     }
+}
+
+void CCuiPanelPreviewWnd::keyPressEvent(QKeyEvent* event)
+{
+    const CCuiRibbonPanel* panel = GetShownPanel();
+    const int step = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
+                     : event->key() == Qt::Key_Left || event->key() == Qt::Key_Up  ? -1
+                                                                                   : 0;
+    if (!panel || step == 0 || event->modifiers() != Qt::NoModifier || m_pPressed) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    std::vector<const CCuiRibbonElement*> leaves;
+    panel->GetRows().CollectLeaves(leaves);
+    if (leaves.empty())
+        return;
+    const auto current = std::ranges::find(leaves, m_pSelected);
+    const auto last = static_cast<int>(leaves.size()) - 1;
+    const int next = current == leaves.end() ? (step > 0 ? 0 : last)
+                                             : std::clamp(static_cast<int>(current - leaves.begin()) + step, 0, last);
+    if (leaves[next] == m_pSelected)
+        return;
+    // As a click does; the receiver may rebuild the preview, which ends the elements.
+    m_pSelected = leaves[next];
+    const CNyRef<CNyRibbonItem> selected = GetSelectedItem();
+    Q_EMIT ElementSelected(selected);
+    m_pSelected = FindElementByItem(selected);
+    update();
+}
+
+void CCuiPanelPreviewWnd::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CCuiPanelPreviewWnd::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CCuiPanelPreviewWnd::leaveEvent(QEvent*)

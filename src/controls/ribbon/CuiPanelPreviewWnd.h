@@ -14,8 +14,8 @@ class CCuiRibbonElement;
 class CCuiRibbonPanel;
 class CCustSectionList;
 
-/// Shows one ribbon panel as the ribbon would. The user picks an item with a click, drags it to another place in the
-/// panel, or drops a command on the panel; the preview edits the model itself and then says so.
+/// Shows one ribbon panel as the ribbon would. The user picks an item with a click or the arrow keys, drags it to
+/// another place in the panel, or drops a command on the panel; the preview edits the model itself and then says so.
 class CCuiPanelPreviewWnd final : public QWidget, public CDropWnd
 {
     Q_OBJECT
@@ -60,6 +60,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const CCuiRibbonPanel* GetShownPanel() const;

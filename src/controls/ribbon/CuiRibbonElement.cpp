@@ -24,3 +24,8 @@ const CCuiRibbonElement* CCuiRibbonElement::FindElementByItem(const CNyRibbonIte
 {
     return item && item == m_pItem ? this : nullptr;
 }
+
+void CCuiRibbonElement::CollectLeaves(std::vector<const CCuiRibbonElement*>& leaves) const
+{
+    leaves.push_back(this);
+}

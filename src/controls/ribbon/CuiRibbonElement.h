@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <vector>
+
 class CCuiRibbonElement;
 class CZelkRibbonButtonsGroup;
 class QFontMetrics;
@@ -36,6 +38,8 @@ public:
     /// Both find buttons, separators and combo boxes, never a group.
     virtual const CCuiRibbonElement* HitTest(QPoint point) const;
     virtual const CCuiRibbonElement* FindElementByItem(const CNyRibbonItem* item) const;
+    /// Appends what HitTest can find, in the order of the panel's items.
+    virtual void CollectLeaves(std::vector<const CCuiRibbonElement*>& leaves) const;
 
     CNyRef<CNyRibbonItem> m_pItem;
 

@@ -65,6 +65,12 @@ const CCuiRibbonElement* CZelkRibbonButtonsGroup::FindElementByItem(const CNyRib
     return nullptr;
 }
 
+void CZelkRibbonButtonsGroup::CollectLeaves(std::vector<const CCuiRibbonElement*>& leaves) const
+{
+    for (const auto& element : m_elements)
+        element->CollectLeaves(leaves);
+}
+
 void CCuiRibbonPanel::Layout(QPoint topLeft, const QFontMetrics& metrics)
 {
     constexpr int kMargin = 4;

@@ -17,6 +17,7 @@ public:
     void OnDraw(QPainter& painter, const CCuiRibbonElement* hot) const override;
     const CCuiRibbonElement* HitTest(QPoint point) const override;
     const CCuiRibbonElement* FindElementByItem(const CNyRibbonItem* item) const override;
+    void CollectLeaves(std::vector<const CCuiRibbonElement*>& leaves) const override;
 
 protected:
     explicit CZelkRibbonButtonsGroup(Qt::Orientation axis) : m_axis(axis) {}

@@ -4,6 +4,7 @@
 #include "controls/Geometry.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -40,8 +41,9 @@ CCuiToolComBox::CCuiToolComBox(QWidget* parent) : QComboBox(parent)
 
 CCuiToolBar::CCuiToolBar(QWidget* parent) : QWidget(parent), CNotifySender(this)
 {
-    // A press takes the focus before it arrives, so that a value being typed elsewhere is committed first.
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it. A press takes the focus before it arrives, so that a value being typed elsewhere is committed
+    // first.
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
 }
@@ -57,6 +59,8 @@ void CCuiToolBar::SetButtons(const QString& caption, QList<ToolBarButton> button
     qDeleteAll(std::exchange(m_previewItems, {}));
     m_nHotButton = -1;
     m_nMarkX.reset();
+    if (m_nKeyButton >= m_buttons.size())
+        m_nKeyButton = -1;
 
     int width = 0;
     for (const ToolBarButton& button : std::as_const(m_buttons)) {
@@ -101,6 +105,8 @@ void CCuiToolBar::mousePressEvent(QMouseEvent* event)
         return;
     m_nPressedButton = HitTestButton(event->pos());
     m_bPressed = m_nPressedButton >= 0;
+    if (m_bPressed)
+        m_nKeyButton = m_nPressedButton;
     m_bMoved = false;
     update();
     // Separators and controls cannot be pushed in, so they count as clicked at once.
@@ -148,6 +154,37 @@ void CCuiToolBar::Drop(int button, QPoint point)
     Notify(CTBN_BUTTONMOVED);
 }
 
+void CCuiToolBar::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
+                     : event->key() == Qt::Key_Left || event->key() == Qt::Key_Up  ? -1
+                                                                                   : 0;
+    if (step == 0 || m_buttons.isEmpty() || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The first key goes to the first button, or to the last one going left.
+    const int button = m_nKeyButton < 0 ? (step > 0 ? 0 : static_cast<int>(m_buttons.size()) - 1)
+                                        : std::clamp(m_nKeyButton + step, 0, static_cast<int>(m_buttons.size()) - 1);
+    if (button == m_nKeyButton)
+        return;
+    m_nKeyButton = m_nPressedButton = button;
+    update();
+    Notify(CTBN_BUTTONCLICK);
+}
+
+void CCuiToolBar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CCuiToolBar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void CCuiToolBar::leaveEvent(QEvent*)
 {
     m_nHotButton = -1;
@@ -167,6 +204,8 @@ void CCuiToolBar::paintEvent(QPaintEvent*)
     for (int button = 0; button < m_buttons.size(); ++button)
         DrawButton(painter, button);
     DrawInsertMark(painter);
+    if (hasFocus())
+        DrawFocusFrame(painter, m_nKeyButton >= 0 ? m_buttonRects[m_nKeyButton] : rect());
 }
 
 void CCuiToolBar::DrawButton(QPainter& painter, int button) const

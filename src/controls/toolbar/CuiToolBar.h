@@ -43,6 +43,7 @@ public:
 
 /// The toolbar preview: a small captioned strip of buttons that the user can click, and drag to another place.
 /// It only reports a move; the owner changes the toolbar and fills the strip again, which it may do while notified.
+/// The arrow keys click the next or the previous button.
 class CCuiToolBar final : public QWidget, public CNotifySender
 {
     Q_OBJECT
@@ -69,6 +70,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool IsInLeftHalf(int button, QPoint point) const;
@@ -81,6 +85,8 @@ private:
     QList<QRect> m_buttonRects;
     QList<CCuiToolComBox*> m_previewItems;
     int m_nHotButton = -1;
+    /// The button that the keyboard is on: the one clicked last, while there is one.
+    int m_nKeyButton = -1;
     /// The left button went down on m_nPressedButton and is still held.
     bool m_bPressed = false;
     /// The pointer has left the pressed button since.

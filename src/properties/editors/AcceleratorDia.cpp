@@ -64,4 +64,7 @@ void CAcceleratorDia::OnOK()
 {
     if (!m_bAssignedToOther || ConfirmSharedKeys(this, m_pKeyEdit->text(), m_pOwnerName->text()))
         CQvUiDialog::OnOK();
+    else
+        // The warning hands the focus back to Assign, where the next key would be lost.
+        m_pKeyEdit->setFocus(Qt::OtherFocusReason);
 }

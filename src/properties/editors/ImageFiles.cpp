@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "services/CommandLine.h"
+#include "services/FileDialogs.h"
 #include "services/Profile.h"
 
 #include <QDir>
@@ -29,11 +30,16 @@ std::optional<QString> PathInIconFolder(const QString& fileName)
 
 } // namespace
 
-QString ChooseImageFile(QWidget* parent, const QString& startPath)
+QString ChooseImageFile(QWidget* parent, const QString& current)
 {
-    return Prompts().ChooseFile(parent, {.title = LoadResString(kStrSelectImageFile),
-                                         .startPath = startPath,
-                                         .filter = LoadResString(kStrImageFileFilter)});
+    // A bare name is a file of the icon folder; the host's own images are no files at all.
+    const std::optional<QString> inFolder =
+        FileNameOf(current) == current && IsImageFileName(current) ? PathInIconFolder(current) : std::optional(current);
+    return ChooseFileFrom(parent,
+                          {.title = LoadResString(kStrSelectImageFile),
+                           .startPath = inFolder.value_or(QString()),
+                           .filter = LoadResString(kStrImageFileFilter)},
+                          "ImageFile");
 }
 
 bool IsImageFileName(const QString& value)

@@ -8,8 +8,8 @@ class QWidget;
 
 // Image files that the user gives to a button are copied into the profile's icon folder, where the host looks first.
 
-/// Asks for an image file; empty when the user cancels.
-QString ChooseImageFile(QWidget* parent, const QString& startPath = {});
+/// Asks for an image file, starting beside `current` when that is a file; empty when the user cancels.
+QString ChooseImageFile(QWidget* parent, const QString& current = {});
 
 /// Whether an image value names a file, and not one of the host's own images.
 bool IsImageFileName(const QString& value);

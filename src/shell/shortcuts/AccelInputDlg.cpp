@@ -53,9 +53,9 @@ private:
             event->ignore();
         } else if (CanBeStored(keys.virtualKey)) {
             m_pressed = keys;
-            const QString name = FindKeyName(keys.virtualKey);
-            setText(CombineShortcutKeyText(ModifiersToText(keys.modifiers, ModifierOrder::kCtrlFirst),
-                                           name.isEmpty() ? QKeySequence(event->key()).toString().toUpper() : name));
+            setText(KeyCombination{ModifiersToText(keys.modifiers, ModifierOrder::kCtrlFirst),
+                                   StoredKeyText(keys.virtualKey)}
+                        .ToText());
         }
     }
 };

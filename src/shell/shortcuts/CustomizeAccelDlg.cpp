@@ -122,8 +122,8 @@ void CCustomizeAccelDlg::FillList()
     for (const CNyCustSection* file : GetLoadedSections().GetAll()) {
         for (CNyMenuAccelerator* shortcut : *file->GetMenuGroup()->GetAccelerators()) {
             if (CNyMenuMacro* command = FindLiveCommandById(*file, shortcut->GetMacroId()))
-                rows.append(
-                    new CShortcutRow(*shortcut, *command, shortcut->GetModifiers() + u'+' + shortcut->GetKey()));
+                rows.append(new CShortcutRow(*shortcut, *command,
+                                             KeyCombination{shortcut->GetModifiers(), shortcut->GetKey()}.ToText()));
         }
     }
     m_pList->SetRows(std::move(rows));

@@ -215,3 +215,41 @@ void Settle()
 }
 
 } // namespace user
+
+namespace user {
+
+QStringList TabCycle()
+{
+    constexpr int kMostControls = 120;
+    const auto describe = [](const QWidget* control) {
+        if (!control)
+            return QStringLiteral("(nothing)");
+        if (!control->objectName().isEmpty())
+            return control->objectName();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            if (!button->text().isEmpty())
+                return button->text().remove(u'&');
+            if (!button->toolTip().isEmpty())
+                return button->toolTip();
+        }
+        return QString::fromLatin1(control->metaObject()->className());
+    };
+    // A focus on a control out of sight never comes back to it; the walk then ends at the first one it reached.
+    const QWidget* origin = QApplication::focusWidget();
+    Key(Qt::Key_Tab);
+    const QWidget* first = QApplication::focusWidget();
+    QStringList reached = {describe(first)};
+    for (int step = 0; step < kMostControls; ++step) {
+        Key(Qt::Key_Tab);
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == first)
+            return reached;
+        reached << describe(focus);
+        if (focus == origin)
+            return reached;
+    }
+    ADD_FAILURE() << "Tab never came back: " << reached.join(", ").toStdString();
+    return reached;
+}
+
+} // namespace user

@@ -48,4 +48,9 @@ void Pick(QComboBox& combo, const QString& entry);
 /// Lets the program finish what the last input started, short of waiting for timers.
 void Settle();
 
+/// Presses Tab until the focus is back where it was, or at the first control it reached when it was out of the cycle,
+/// and gives what it reached, in order: each control by its object name, else its text or tooltip, else its class. A
+/// focus that never comes back fails the test.
+QStringList TabCycle();
+
 } // namespace user
