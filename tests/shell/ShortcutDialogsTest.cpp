@@ -167,7 +167,7 @@ TEST_F(ShortcutDialogs, ACommandThatNoShortcutCouldFindAgainGetsNone)
                         ElementsAre("A shortcut can't name the command " + command +
                                     ": its id is empty, holds a dot, or belongs to another command too."));
         }
-        EXPECT_THAT(Rows(dialog), ElementsAre("Wall|NONE+F3|EXTRA", "Line|CTRL+L|MAIN"));
+        EXPECT_THAT(Rows(dialog), ElementsAre("Wall|F3|EXTRA", "Line|CTRL+L|MAIN"));
         user::Press(dialog, "OK");
     });
     EXPECT_THAT(ShortcutsOf(*GetLoadedSections().GetAt(0)), ElementsAre("ID_Line|CTRL|L|false"));

@@ -89,15 +89,17 @@ void ExpectEqualOnDisk(const CNyCustSection& file, const char* failure)
     EXPECT_TRUE(saved && saved->IsEqualTo(CopyForEditing(file).get())) << file.GetFilePath().toStdString() << failure;
 }
 
-/// The command and the file of each row, in order of the texts. The keys of a row that was just added or changed read
-/// as the key edit showed them, and those of the others as their file stores them, so the keys aren't compared.
+/// The texts of each row, in order of the texts.
 QStringList RowsOf(const QDialog& dialog)
 {
-    constexpr int kSourceColumn = 2;
     const auto* list = dialog.findChild<const QTreeWidget*>();
     QStringList rows;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        rows << list->topLevelItem(row)->text(0) + u'|' + list->topLevelItem(row)->text(kSourceColumn);
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list->columnCount(); ++column)
+            texts << list->topLevelItem(row)->text(column);
+        rows << texts.join(u'|');
+    }
     rows.sort();
     return rows;
 }
