@@ -13,14 +13,16 @@
 
 namespace {
 
-/// Runs a file operation and gives the message of its failure, or nothing.
+/// Runs a file operation and gives the message of its failure, or nothing, and the system's error number.
 template <class Operation>
-QString ErrorOf(const QString& path, Operation operation)
+QString ErrorOf(const QString& path, Operation operation, int* code = nullptr)
 {
     try {
         operation();
         return {};
     } catch (const FileError& error) {
+        if (code)
+            *code = error.code;
         const QString line = error.line > 0 ? ':' + QString::number(error.line) : QString();
         return path + line + ": " + error.reason;
     }
@@ -56,6 +58,7 @@ bool CNyCustSection::CopyFrom(const CNyObject* source)
     if (!CNyObject::CopyFrom(source))
         return false;
     SetFilePath(static_cast<const CNyCustSection*>(source)->m_strFilePath);
+    m_diskStamp = static_cast<const CNyCustSection*>(source)->m_diskStamp;
     return true;
 }
 
@@ -66,11 +69,16 @@ QString CNyCustSection::GetBackupFilePath() const
 
 bool CNyCustSection::Load(const QString& path)
 {
+    m_nLastErrorCode = 0;
     m_strLastError = ErrorOf(path, [&] {
         CNyCustSection loaded;
-        ReadXml(ReadWholeFile(path), loaded);
+        // Taken before the read: a change while reading then shows as a change.
+        const FileStamp before = StatFile(path);
+        const QByteArray content = ReadWholeFile(path);
+        ReadXml(content, loaded);
         CNySchema::Transfer(*this, loaded);
         AdoptPath(path);
+        m_diskStamp = StampOf(before, content);
     });
     return m_strLastError.isEmpty();
 }
@@ -82,11 +90,42 @@ bool CNyCustSection::Save()
 
 bool CNyCustSection::SaveAs(const QString& path)
 {
-    m_strLastError = ErrorOf(path, [&] {
-        ReplaceFile(path, WriteXml(*this));
-        AdoptPath(path);
-    });
+    m_nLastErrorCode = 0;
+    m_strLastError = ErrorOf(
+        path,
+        [&] {
+            CFileTransaction transaction(path);
+            transaction.Stage(path, WriteXml(*this));
+            transaction.Commit();
+            AdoptPath(path);
+            m_diskStamp = transaction.StampOf(path);
+        },
+        &m_nLastErrorCode);
     return m_strLastError.isEmpty();
+}
+
+DiskChange CNyCustSection::CheckDiskFile() const
+{
+    // A copy that was never read from its path, such as one restored from a backup, knows nothing of that file.
+    if (!qvutPathIsSame(m_diskStamp.path, m_strFilePath))
+        return QFileInfo::exists(WithForwardSlashes(m_strFilePath)) ? DiskChange::kUnchanged : DiskChange::kVanished;
+    return CheckFile(m_diskStamp);
+}
+
+void CNyCustSection::StageSave(CFileTransaction& transaction) const
+{
+    transaction.Stage(m_strFilePath, WriteXml(*this));
+}
+
+void CNyCustSection::StageBackup(CFileTransaction& transaction) const
+{
+    transaction.Stage(GetBackupFilePath(), ReadWholeFile(m_strFilePath));
+}
+
+void CNyCustSection::AdoptSaved(const CFileTransaction& transaction)
+{
+    AdoptPath(m_strFilePath);
+    m_diskStamp = transaction.StampOf(m_strFilePath);
 }
 
 void CNyCustSection::AdoptPath(const QString& path)
@@ -98,9 +137,12 @@ void CNyCustSection::AdoptPath(const QString& path)
 bool CNyCustSection::WriteBackupFile()
 {
     QByteArray content;
-    m_strLastError = ErrorOf(m_strFilePath, [&] { content = ReadWholeFile(m_strFilePath); });
+    m_nLastErrorCode = 0;
+    m_strLastError = ErrorOf(
+        m_strFilePath, [&] { content = ReadWholeFile(m_strFilePath); }, &m_nLastErrorCode);
     if (m_strLastError.isEmpty())
-        m_strLastError = ErrorOf(GetBackupFilePath(), [&] { ReplaceFile(GetBackupFilePath(), content); });
+        m_strLastError = ErrorOf(
+            GetBackupFilePath(), [&] { ReplaceFile(GetBackupFilePath(), content); }, &m_nLastErrorCode);
     return m_strLastError.isEmpty();
 }
 

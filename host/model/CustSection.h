@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileTransaction.h"
 #include "model/MenuGroup.h"
 #include "model/Object.h"
 
@@ -44,6 +45,19 @@ public:
     bool WriteBackupFile();
     /// Why the last of the four operations above failed: "path:line: reason" or "path: reason". Empty after success.
     QString GetLastError() const { return m_strLastError; }
+    /// The system's error number behind it, or 0.
+    int GetLastErrorCode() const { return m_nLastErrorCode; }
+
+    /// What the file on disk held when this copy was last read from it or written to it; copies share it.
+    const FileStamp& GetDiskStamp() const { return m_diskStamp; }
+    /// Whether something else has written the file since then.
+    DiskChange CheckDiskFile() const;
+    /// Adds the file, as it is in memory, to a save of several files; AdoptSaved() follows the commit. Throws
+    /// FileError.
+    void StageSave(CFileTransaction& transaction) const;
+    /// Adds a copy of the file on disk under the backup path. Throws FileError.
+    void StageBackup(CFileTransaction& transaction) const;
+    void AdoptSaved(const CFileTransaction& transaction);
 
     /// The paths are as stored: possibly relative, with either separator.
     int GetPartialFileCount() const { return static_cast<int>(m_partialFiles.size()); }
@@ -62,6 +76,8 @@ private:
 
     QString m_strFilePath;
     QString m_strLastError;
+    int m_nLastErrorCode = 0;
+    FileStamp m_diskStamp;
     QStringList m_partialFiles;
     bool m_bModified = false;
     std::unique_ptr<CNyMenuGroup> m_pMenuGroup;

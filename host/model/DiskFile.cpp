@@ -1,10 +1,10 @@
 #include "model/DiskFile.h"
 
+#include "model/FileTransaction.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -37,12 +37,7 @@ QByteArray ReadWholeFile(const QString& path)
 
 void ReplaceFile(const QString& path, const QByteArray& content)
 {
-    const QFileInfo info = CheckedFile(path, content.size());
-    // The system would let root overwrite it, but a read-only file is meant to stay as it is.
-    if (info.exists() && !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
-        throw FileError{"The file is read-only."};
-    QSaveFile file(info.filePath());
-    // commit() flushes too, but overlooks a failure of that last write.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
-        throw FileError{file.errorString()};
+    CFileTransaction transaction(path);
+    transaction.Stage(path, content);
+    transaction.Commit();
 }

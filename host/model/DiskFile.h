@@ -9,6 +9,8 @@ struct FileError
     QString reason;
     /// From 1; 0 when the reason concerns the file as a whole.
     qint64 line = 0;
+    /// The system's error number, when the system gave one.
+    int code = 0;
 };
 
 /// The size of the largest file that is read or written.
@@ -17,5 +19,5 @@ inline constexpr qint64 kMaxFileBytes = 128 * 1024 * 1024;
 /// The content of a regular file. Throws FileError.
 QByteArray ReadWholeFile(const QString& path);
 
-/// Creates or replaces a file, whole or not at all. Throws FileError.
+/// Creates or replaces a file, whole or not at all, and flushes it to the disk. Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& content);

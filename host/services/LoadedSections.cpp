@@ -2,6 +2,7 @@
 
 #include "model/Commands.h"
 #include "model/CustSection.h"
+#include "model/FileTransaction.h"
 #include "model/MenuGroup.h"
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 void ReportNotLoaded(const QString& reason)
@@ -17,10 +20,24 @@ void ReportNotLoaded(const QString& reason)
     qvedPrintError("Customization file not loaded: " + reason);
 }
 
+/// A save that was cut short by a kill or a power cut is finished before its files are read (or its left-overs
+/// removed, when it had not reached the point from which it is finished).
+void CompleteInterruptedSavesBeside(const QString& path)
+{
+    QStringList completed = CompleteInterruptedSaves(FolderOf(path));
+    if (completed.isEmpty())
+        return;
+    std::ranges::transform(completed, completed.begin(), FileNameOf);
+    qvedPrintLine("A save of your customization files was interrupted, and has now been completed: " +
+                  completed.join(", ") + '.');
+}
+
 std::unique_ptr<CNyCustSection> ReadFile(const QString& path)
 {
     auto section = CNyCustSection::CreateCustSection();
-    if (section->Load(QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)))))
+    const QString fullPath = QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)));
+    CompleteInterruptedSavesBeside(fullPath);
+    if (section->Load(fullPath))
         return section;
     ReportNotLoaded(section->GetLastError());
     return nullptr;

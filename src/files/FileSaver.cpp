@@ -10,6 +10,47 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+namespace {
+
+enum class Cause
+{
+    kNoPermission,
+    kNoSpace,
+    kFolderInTheWay,
+    kNoFolder,
+    kOther,
+};
+
+Cause CauseOf(int code)
+{
+    switch (code) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Cause::kNoPermission;
+    case ENOSPC:
+    case EDQUOT:
+        return Cause::kNoSpace;
+    case EISDIR:
+        return Cause::kFolderInTheWay;
+    case ENOENT:
+    case ENOTDIR:
+        return Cause::kNoFolder;
+    default:
+        return Cause::kOther;
+    }
+}
+
+void ReportWriteFailure(QWidget* parent, const QString& path, bool isBackup, int code, const QString& reason)
+{
+    ShowMessage(parent, WriteFailureText(path, isBackup, code, reason));
+    if (!isBackup)
+        ShowMessage(parent, FormatResString(kStrUnableToSave, path), MessageButtons::OkCancel);
+}
+
+} // namespace
 
 void CFileSaver::AddLiveSection(CNyCustSection* liveSection)
 {
@@ -36,35 +77,97 @@ std::vector<CNyCustSection*> CFileSaver::FindCopies(const QString& path, const C
     return copies;
 }
 
-bool CFileSaver::WriteBackups(QWidget* parent)
+bool CFileSaver::IsOutdated(const CNyCustSection& section) const
 {
-    return std::ranges::all_of(m_liveSections, [&](LiveFile& file) {
-        const CNyCustSection* copy = file.section ? m_sections.FindByPath(file.section->GetFilePath()) : nullptr;
-        return !copy || !copy->IsModified() || WriteBackup(parent, file);
-    });
+    return std::ranges::find(m_outdated, &section, &CNyRef<CNyCustSection>::Get) != m_outdated.end();
 }
 
-bool CFileSaver::SaveWorkingCopies(QWidget* parent)
+bool CFileSaver::NeedsWriting(CNyCustSection& section) const
 {
-    for (CNyCustSection* section : m_sections.All()) {
-        const bool modified = section->IsModified();
-        if (!Save(parent, *section))
+    // Writing an outdated copy that nobody changed would only undo what the other one has saved.
+    if (IsOutdated(section))
+        return section.IsModified();
+    // A file that vanished is written anew; one that another program changed is replaced only if the user says so.
+    return section.IsModified() || section.CheckDiskFile() != DiskChange::kUnchanged;
+}
+
+bool CFileSaver::ConfirmReplacing(QWidget* parent, const std::vector<CNyCustSection*>& files) const
+{
+    std::vector<CNyCustSection*> others;
+    for (CNyCustSection* file : files) {
+        if (!IsOutdated(*file))
+            others.push_back(file);
+        else if (!Confirm(parent, FormatResString(kStrReplaceOtherCopy, FileNameOf(file->GetFilePath()))))
             return false;
-        m_bPageSaved |= modified;
     }
-    return true;
+    return ConfirmReplacingChangedFiles(parent, others);
+}
+
+bool CFileSaver::SaveWorkingCopies(QWidget* parent, bool backups, bool panelFiles)
+{
+    std::vector<CNyCustSection*> files;
+    if (m_sections.IsAnyModified())
+        std::ranges::copy_if(m_sections.All(), std::back_inserter(files),
+                             [&](CNyCustSection* copy) { return NeedsWriting(*copy); });
+    if (panelFiles) {
+        for (CNyCustSection* file : m_panelFiles) {
+            if (!file || file->GetFilePath().isEmpty() || !file->IsModified() || m_sections.IndexOf(file) >= 0)
+                continue;
+            // A working copy of the same file would replace what the panel holds.
+            const auto copy = std::ranges::find_if(files, [&](const CNyCustSection* each) {
+                return qvutPathIsSame(each->GetFilePath(), file->GetFilePath());
+            });
+            if (copy == files.end())
+                files.push_back(file);
+            else if (!Confirm(parent, FormatResString(kStrReplaceOtherCopy, FileNameOf(file->GetFilePath()))))
+                return false;
+        }
+    }
+    std::vector<LiveFile*> backedUp;
+    for (LiveFile& live : m_liveSections) {
+        const bool written = live.section && std::ranges::any_of(files, [&](const CNyCustSection* file) {
+                                 return m_sections.IndexOf(file) >= 0 &&
+                                        qvutPathIsSame(file->GetFilePath(), live.section->GetFilePath());
+                             });
+        if (backups && written)
+            backedUp.push_back(&live);
+    }
+    return files.empty() || (ConfirmReplacing(parent, files) && Write(parent, files, backedUp));
 }
 
 bool CFileSaver::SavePanelFile(QWidget* parent, CNyCustSection& section)
 {
     if (!section.IsModified())
         return true;
-    const bool isMain = &section == m_sections.GetMainSection();
-    if (isMain && !m_liveSections.empty() && !WriteBackup(parent, m_liveSections.front()))
+    std::vector<LiveFile*> backedUp;
+    if (&section == m_sections.GetMainSection() && !m_liveSections.empty())
+        backedUp.push_back(&m_liveSections.front());
+    return ConfirmReplacing(parent, {&section}) && Write(parent, {&section}, backedUp);
+}
+
+bool CFileSaver::Write(QWidget* parent, const std::vector<CNyCustSection*>& files, std::vector<LiveFile*> backups)
+{
+    // A file that has vanished from the disk has nothing to back up, and must not keep the edits from being saved.
+    std::erase_if(backups, [](const LiveFile* live) {
+        return live->backupWritten || !live->section || !QFileInfo::exists(live->section->GetFilePath());
+    });
+    std::vector<const CNyCustSection*> backedUp;
+    std::ranges::transform(backups, std::back_inserter(backedUp),
+                           [](const LiveFile* live) { return live->section.Get(); });
+    const CNyCustSection* main = m_sections.GetMainSection();
+    if (!WriteFilesTogether(parent, main ? main->GetFilePath() : files.front()->GetFilePath(), files, backedUp))
         return false;
-    if (!Save(parent, section))
-        return false;
-    OnFileWritten(section.GetFilePath());
+
+    for (LiveFile* live : backups)
+        live->backupWritten = true;
+    for (CNyCustSection* file : files) {
+        std::erase_if(m_outdated, [&](const CNyCustSection* copy) { return copy == file; });
+        for (CNyCustSection* other : FindCopies(file->GetFilePath(), file)) {
+            if (std::ranges::find(files, other) == files.end())
+                m_outdated.emplace_back(other);
+        }
+        OnFileWritten(file->GetFilePath());
+    }
     return true;
 }
 
@@ -75,43 +178,66 @@ void CFileSaver::OnFileWritten(const QString& path)
     });
 }
 
-bool CFileSaver::WriteBackup(QWidget* parent, LiveFile& file)
+bool ConfirmReplacingChangedFiles(QWidget* parent, const std::vector<CNyCustSection*>& files)
 {
-    // A file that has vanished from the disk has nothing to back up, and must not keep the edits from being saved.
-    if (file.backupWritten || !file.section || !QFileInfo::exists(file.section->GetFilePath()))
-        return true;
-    file.backupWritten = file.section->WriteBackupFile();
-    if (!file.backupWritten) {
-        qvedPrintLine(file.section->GetLastError());
-        ShowMessage(parent, FormatResString(kStrErrorWritingFile, FileNameOf(file.section->GetBackupFilePath())));
-    }
-    return file.backupWritten;
+    return std::ranges::all_of(files, [&](const CNyCustSection* file) {
+        return file->CheckDiskFile() != DiskChange::kChanged ||
+               Confirm(parent, FormatResString(kStrReplaceChangedFile, FileNameOf(file->GetFilePath())));
+    });
 }
 
-bool CFileSaver::Save(QWidget* parent, CNyCustSection& section)
+bool WriteFilesTogether(QWidget* parent, const QString& mainPath, const std::vector<CNyCustSection*>& files,
+                        const std::vector<const CNyCustSection*>& backedUp)
 {
-    const bool modified = section.IsModified();
-    const QString path = section.GetFilePath();
-    if (std::ranges::find(m_outdated, &section, &CNyRef<CNyCustSection>::Get) != m_outdated.end()) {
-        // Writing this copy undoes what the other one has saved.
-        if (!modified)
-            return true;
-        if (!Confirm(parent, FormatResString(kStrReplaceOtherCopy, FileNameOf(path))))
-            return false;
-    }
-    if (!section.Save()) {
-        ReportSaveFailure(parent, section, path);
+    CFileTransaction transaction(mainPath);
+    QString path;
+    bool isBackup = true;
+    try {
+        for (const CNyCustSection* live : backedUp) {
+            path = live->GetBackupFilePath();
+            live->StageBackup(transaction);
+        }
+        isBackup = false;
+        for (const CNyCustSection* file : files) {
+            path = file->GetFilePath();
+            file->StageSave(transaction);
+        }
+        transaction.Commit();
+    } catch (const FileError& error) {
+        if (!transaction.FailedPath().isEmpty()) {
+            path = transaction.FailedPath();
+            isBackup = std::ranges::any_of(
+                backedUp, [&](const CNyCustSection* live) { return qvutPathIsSame(live->GetBackupFilePath(), path); });
+        }
+        qvedPrintLine(path + ": " + error.reason);
+        ReportWriteFailure(parent, path, isBackup, error.code, error.reason);
         return false;
     }
-    std::erase_if(m_outdated, [&](const CNyCustSection* copy) { return copy == &section; });
-    if (modified)
-        std::ranges::copy(FindCopies(path, &section), std::back_inserter(m_outdated));
+    for (CNyCustSection* file : files)
+        file->AdoptSaved(transaction);
     return true;
+}
+
+QString WriteFailureText(const QString& path, bool isBackup, int code, const QString& reason)
+{
+    const QString name = FileNameOf(path);
+    switch (CauseOf(code)) {
+    case Cause::kNoPermission:
+        return FormatResString(isBackup ? kStrErrorWritingFile : kStrFileWriteProtected, name);
+    case Cause::kNoSpace:
+        return FormatResString(isBackup ? kStrBackupNoSpace : kStrSaveNoSpace, name);
+    case Cause::kFolderInTheWay:
+        return FormatResString(isBackup ? kStrBackupFolderInTheWay : kStrSaveFolderInTheWay, name);
+    case Cause::kNoFolder:
+        return isBackup ? FormatResString(kStrErrorWritingFile, name) : FormatResString(kStrSaveNoFolder, name);
+    case Cause::kOther:
+        break;
+    }
+    return isBackup ? FormatResString(kStrErrorWritingFile, name) : FormatResString(kStrSaveFailed, name, reason);
 }
 
 void ReportSaveFailure(QWidget* parent, const CNyCustSection& section, const QString& path)
 {
     qvedPrintLine(section.GetLastError());
-    ShowMessage(parent, FormatResString(kStrFileWriteProtected, FileNameOf(path)));
-    ShowMessage(parent, FormatResString(kStrUnableToSave, path), MessageButtons::OkCancel);
+    ReportWriteFailure(parent, path, false, section.GetLastErrorCode(), section.GetLastError().section(": ", -1));
 }

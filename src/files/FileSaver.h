@@ -11,8 +11,9 @@ class CCustSectionList;
 class QWidget;
 
 /// Backs files up and writes them, for Apply, OK, Save All and the Transfer panels, and remembers whether the host's
-/// loaded files have fallen behind the disk. An operation stops at its first failure, tells the user in a message box
-/// over `parent`, and answers false.
+/// loaded files have fallen behind the disk. Each save is one transaction: it asks first about files that something
+/// else has changed on disk, then puts every file in place or none, and on a failure tells the user in a message box
+/// over `parent` and answers false.
 class CFileSaver
 {
 public:
@@ -28,9 +29,10 @@ public:
     /// else is written there.
     bool IsPathInUse(const QString& path, const CNyCustSection* except) const;
 
-    /// Backs up each live file whose working copy is modified.
-    bool WriteBackups(QWidget* parent);
-    bool SaveWorkingCopies(QWidget* parent);
+    /// Once any working copy is modified: saves every copy that is modified or whose file something else has changed,
+    /// and, when `backups` is set, backs up the host's files that are written. With `panelFiles`, the modified files of
+    /// the Transfer panels go with them.
+    bool SaveWorkingCopies(QWidget* parent, bool backups, bool panelFiles = false);
 
     /// Saves a Transfer panel's file, which may be the main working copy, if it is modified.
     bool SavePanelFile(QWidget* parent, CNyCustSection& section);
@@ -48,8 +50,10 @@ private:
         bool backupWritten = false;
     };
 
-    bool WriteBackup(QWidget* parent, LiveFile& file);
-    bool Save(QWidget* parent, CNyCustSection& section);
+    bool NeedsWriting(CNyCustSection& section) const;
+    bool IsOutdated(const CNyCustSection& section) const;
+    bool ConfirmReplacing(QWidget* parent, const std::vector<CNyCustSection*>& files) const;
+    bool Write(QWidget* parent, const std::vector<CNyCustSection*>& files, std::vector<LiveFile*> backups);
     std::vector<CNyCustSection*> FindCopies(const QString& path, const CNyCustSection* except) const;
 
     CCustSectionList& m_sections;
@@ -59,6 +63,20 @@ private:
     std::vector<CNyRef<CNyCustSection>> m_outdated;
     bool m_bPageSaved = false;
 };
+
+/// Asks, for each of the files that something else has written since it was read, whether to replace that. False as
+/// soon as the user says no.
+bool ConfirmReplacingChangedFiles(QWidget* parent, const std::vector<CNyCustSection*>& files);
+
+/// Writes the files and the backups of `backedUp` as one: every one of them is put in place, or none, also across a
+/// kill, since the journal beside the main file lets the next start finish it. A failure is reported with its cause,
+/// naming the file.
+bool WriteFilesTogether(QWidget* parent, const QString& mainPath, const std::vector<CNyCustSection*>& files,
+                        const std::vector<const CNyCustSection*>& backedUp);
+
+/// What the user is told when `path` could not be written: the cause in plain words where it is a common one, else the
+/// system's `reason`.
+QString WriteFailureText(const QString& path, bool isBackup, int code, const QString& reason);
 
 /// Tells the user that `section` could not be written to `path`, and prints the reason on the host's command line.
 void ReportSaveFailure(QWidget* parent, const CNyCustSection& section, const QString& path);

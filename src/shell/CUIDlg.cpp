@@ -233,7 +233,7 @@ void CCUIDlg::PrepareToSave()
 void CCUIDlg::OnApply()
 {
     PrepareToSave();
-    if (m_saver.WriteBackups(this) && m_saver.SaveWorkingCopies(this))
+    if (m_saver.SaveWorkingCopies(this, true))
         m_bApplied = true;
     UpdateApplyButton();
 }
@@ -241,14 +241,10 @@ void CCUIDlg::OnApply()
 void CCUIDlg::OnOkClicked()
 {
     PrepareToSave();
-    if (!m_tabTranslate->SaveModifiedPanelFiles())
-        return;
-    if (m_sections.IsAnyModified()) {
-        // Unlike Apply, OK leaves the backups as they are once the main file has one.
-        const bool backedUp = BackupFileExists(m_sections.GetMainSection()) || m_saver.WriteBackups(this);
-        if (!backedUp || !m_saver.SaveWorkingCopies(this))
-            return UpdateApplyButton();
-    }
+    // The panels' files go with the working copies, so that OK writes all of them or none. Unlike Apply, OK leaves
+    // the backups as they are once the main file has one.
+    if (!m_saver.SaveWorkingCopies(this, !BackupFileExists(m_sections.GetMainSection()), true))
+        return UpdateApplyButton();
     End();
 }
 

@@ -46,8 +46,7 @@ void CFileOperations::UnloadPartialFile(const CNyCustSection* file)
 
 void CFileOperations::SaveAllCustomizationFiles()
 {
-    if (m_saver.WriteBackups(&m_page))
-        m_saver.SaveWorkingCopies(&m_page);
+    m_saver.SaveWorkingCopies(&m_page, true);
 }
 
 void CFileOperations::SavePartialFileAs(CNyCustSection* file)
@@ -62,7 +61,8 @@ void CFileOperations::SavePartialFileAs(CNyCustSection* file)
         return;
     if (!m_sections.SavePartialAs(index, path)) {
         qvedPrintLine(file->GetLastError());
-        ShowMessage(&m_page, FormatResString(kStrFileWriteProtected, FileNameOf(path)));
+        ShowMessage(&m_page,
+                    WriteFailureText(path, false, file->GetLastErrorCode(), file->GetLastError().section(": ", -1)));
         return;
     }
     m_saver.OnFileWritten(path);

@@ -38,16 +38,6 @@ bool CTabTranslate::IsAnyPanelFileModified() const
     return m_left.IsPanelFileModified() || m_right.IsPanelFileModified();
 }
 
-bool CTabTranslate::SaveModifiedPanelFiles()
-{
-    bool saved = true;
-    for (CTransferPanel* panel : {&m_left, &m_right}) {
-        if (panel->IsPanelFileModified())
-            saved &= panel->SavePanelFile();
-    }
-    return saved;
-}
-
 int CTabTranslate::OnNotify(const Notification& notification)
 {
     switch (notification.controlId) {

@@ -20,8 +20,6 @@ public:
     void RebuildBothTrees();
     /// Whether a panel shows a modified file that has a path and is not the main working copy.
     bool IsAnyPanelFileModified() const;
-    /// Saves those files. False, after a message, when one could not be written.
-    bool SaveModifiedPanelFiles();
 
 private:
     int OnNotify(const Notification& notification) override;

@@ -128,3 +128,17 @@ TEST_F(PartialFiles, ANamesakeInAnotherFolderIsAnotherFile)
     EXPECT_TRUE(m_file.RemovePartialFile("/other/tools.cuix"));
     EXPECT_EQ(m_file.GetPartialFilePath(0), "tools.cuix");
 }
+
+TEST_F(Save, KeepsALinkAndThePermissionsOfTheFileItReplaces)
+{
+    const QFileDevice::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QFile::setPermissions(Path(), permissions);
+    ASSERT_TRUE(QFile::link(Path(), Path("link.cuix")));
+    m_file.SetFilePath(Path("link.cuix"));
+    ASSERT_TRUE(m_file.Save()) << m_file.GetLastError().toStdString();
+
+    EXPECT_TRUE(QFileInfo(Path("link.cuix")).isSymLink());
+    EXPECT_NE(Read(Path()), m_saved);
+    EXPECT_EQ(QFile::permissions(Path()), permissions | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(m_file.CheckDiskFile(), DiskChange::kUnchanged);
+}

@@ -2,11 +2,17 @@
 
 #include "CompleteFile.h"
 #include "FileTest.h"
+#include "model/FileTransaction.h"
 #include "model/Schema.h"
+#include "model/Workspaces.h"
 #include "model/XmlFormat.h"
 #include "support/model/FileBuilder.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+
 #include <csignal>
+#include <iostream>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +74,86 @@ protected:
     std::mt19937 m_random{static_cast<unsigned>(Setting("TAILOR_FUZZ_SEED", 1))};
 };
 
+/// A main file and two partial files whose workspaces show each other's toolbars. Each version names its toolbars
+/// differently, so that a mix of versions leaves references that resolve nowhere.
+class LinkedFiles
+{
+public:
+    LinkedFiles(const QDir& folder, int version)
+    {
+        const QString tag = QString::number(version);
+        CNyToolbar* ownOfA = m_a.Toolbar("A" + tag);
+        CNyToolbar* ownOfB = m_b.Toolbar("B" + tag);
+        // Large enough that a save takes a while, and a kill lands inside it.
+        m_a.Command("Line")->SetMacro(QString(150'000 + version, 'a'));
+        m_b.Command("Line")->SetMacro(QString(150'000 - version, 'b'));
+        m_a.Show(m_a.Workspace("Of A"), ownOfB);
+        m_b.Show(m_b.Workspace("Of B"), ownOfA);
+        CNyWorkspace* workspace = m_main.Workspace("Drafting");
+        m_main.Show(workspace, ownOfA);
+        m_main.Show(workspace, ownOfB);
+        m_main.File()->AddPartialFile("a.cuix");
+        m_main.File()->AddPartialFile("b.cuix");
+        for (const auto& [file, name] : Files())
+            file->SetFilePath(folder.filePath(name));
+    }
+
+    std::vector<std::pair<CNyCustSection*, QString>> Files() const
+    {
+        return {{m_main.File(), "main.cuix"}, {m_a.File(), "a.cuix"}, {m_b.File(), "b.cuix"}};
+    }
+
+    QByteArrayList Contents() const
+    {
+        QByteArrayList contents;
+        for (const auto& [file, name] : Files())
+            contents.append(WriteXml(*file));
+        return contents;
+    }
+
+    void Save() const
+    {
+        CFileTransaction transaction(m_main.File()->GetFilePath());
+        for (const auto& [file, name] : Files())
+            file->StageSave(transaction);
+        transaction.Commit();
+    }
+
+private:
+    FileBuilder m_main{"MAIN"};
+    FileBuilder m_a{"A"};
+    FileBuilder m_b{"B"};
+};
+
+/// Whether every workspace of the files on disk shows toolbars that one of them holds.
+bool ReferencesResolve(const QDir& folder)
+{
+    std::vector<std::unique_ptr<CNyCustSection>> files;
+    for (const char* name : {"main.cuix", "a.cuix", "b.cuix"}) {
+        files.push_back(CNyCustSection::CreateCustSection());
+        if (!files.back()->Load(folder.filePath(name)))
+            return false;
+    }
+    const auto resolves = [&](const CNyWSToolbar* reference) {
+        return std::ranges::any_of(files, [&](const auto& file) {
+            return file->GetMenuGroupName() == reference->GetMenuGroupName() &&
+                   std::ranges::any_of(*file->GetMenuGroup()->GetToolbars(), [&](const CNyToolbar* toolbar) {
+                       return toolbar->GetElementId() == reference->GetTargetId();
+                   });
+        });
+    };
+    if (files[0]->GetPartialFileCount() != 2)
+        return false;
+    for (const auto& file : files) {
+        for (const CNyWorkspace* workspace : file->GetWorkspaceRoot()->ToVector()) {
+            const std::vector<CNyWSToolbar*> shown = workspace->GetWSToolbarRoot()->ToVector();
+            if (shown.empty() || !std::ranges::all_of(shown, resolves))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TEST_F(Stress, AMutatedFileIsRefusedOrSurvivesSaving)
@@ -121,4 +207,65 @@ TEST_F(Stress, AKillWhileSavingLeavesTheOldFileOrTheNew)
         ASSERT_TRUE(WIFSIGNALED(status)) << "A save failed.";
         ASSERT_TRUE(versions.contains(Read(Path())));
     }
+}
+
+TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
+{
+    const QDir folder(m_folder.path());
+    const LinkedFiles versions[] = {{folder, 0}, {folder, 1}};
+    const QByteArrayList contents[] = {versions[0].Contents(), versions[1].Contents()};
+    const auto onDisk = [&] {
+        QByteArrayList files;
+        for (const char* name : {"main.cuix", "a.cuix", "b.cuix"})
+            files.append(Read(folder.filePath(name)));
+        return files;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    versions[1].Save();
+    versions[0].Save();
+    // Kills spread over the time of a save, and a little past it.
+    const qint64 saveMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 2000, 1000);
+
+    int current = 0;
+    std::map<std::string, int> outcomes;
+    for (int round = Setting("TAILOR_FUZZ_KILLS", 20); round > 0; --round) {
+        const int next = 1 - current;
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            alarm(10);
+            try {
+                versions[next].Save();
+            } catch (const FileError&) {
+                _exit(EXIT_FAILURE);
+            }
+            _exit(EXIT_SUCCESS);
+        }
+        usleep(static_cast<useconds_t>(Below(saveMicroseconds * 3 / 2)));
+        kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) << "A save failed.";
+
+        const bool leftOver = folder.entryList(QDir::Files | QDir::Hidden | QDir::System).size() > 3;
+        // What a start of the program does before it reads the files.
+        const bool completed = !CompleteInterruptedSaves(folder.path()).isEmpty();
+        const QByteArrayList files = onDisk();
+        ASSERT_TRUE(files == contents[0] || files == contents[1]) << "round " << round << ": a mix of versions";
+        ASSERT_TRUE(ReferencesResolve(folder));
+        ASSERT_EQ(folder.entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList({"a.cuix", "b.cuix", "main.cuix"}))
+            << "something was left behind";
+        const bool isNew = files == contents[next];
+        ASSERT_FALSE(completed && !isNew);
+        ++outcomes[!WIFSIGNALED(status) ? "saved before the kill"
+                   : completed          ? "killed, completed at the start"
+                   : isNew              ? "killed after the save was in place"
+                   : leftOver           ? "killed, new files removed at the start"
+                                        : "killed before the save began"];
+        current = isNew ? next : current;
+    }
+    for (const auto& [outcome, count] : outcomes)
+        std::cout << outcome << ": " << count << std::endl;
 }

@@ -216,7 +216,7 @@ TEST_F(Dialog, AFailedSaveKeepsTheDialogAndItsEdits)
     EXPECT_TRUE(editor.IsEnabled("Apply"));
 
     editor.Press("Cancel");
-    EXPECT_THAT(ToolbarsOf(Live()), ElementsAre("Main")) << "the main file was written before the failure";
+    EXPECT_THAT(ToolbarsOf(*editor.Saved()), IsEmpty()) << "one save writes all of its files or none";
 }
 
 TEST_F(Dialog, AFailedBackupStopsTheSaveButAVanishedFileDoesNot)
@@ -225,7 +225,8 @@ TEST_F(Dialog, AFailedBackupStopsTheSaveButAVanishedFileDoesNot)
     AddToolbar("New");
     QDir().mkdir(Live().GetBackupFilePath());
     editor.Press("Apply");
-    EXPECT_TRUE(editor.prompts.LastMessage().text.startsWith("Error writing file"));
+    EXPECT_EQ(editor.prompts.LastMessage().text,
+              "The backup file 'main.cuix.bak' can't be written: a folder of that name is in the way.");
     EXPECT_THAT(ToolbarsOf(*editor.Saved()), IsEmpty());
 
     QFile::remove(editor.host.Path("main.cuix"));

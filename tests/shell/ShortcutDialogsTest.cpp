@@ -1,6 +1,7 @@
 #include "controls/grid/PropertiesCells.h"
 #include "controls/grid/PropertiesList.h"
 #include "services/LoadedSections.h"
+#include "shell/CUIDlg.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
@@ -210,20 +211,73 @@ TEST_F(ShortcutDialogs, StepsThatAreNotCarriedThroughLeaveNothingToSave)
     EXPECT_FALSE(GetLoadedSections().GetAt(1)->IsModified());
 }
 
-TEST_F(ShortcutDialogs, AFailedSaveKeepsTheDialogOpenAndCancelLeavesTheChangeUnsaved)
+TEST_F(ShortcutDialogs, AFailedSaveKeepsTheDialogOpenAndWritesNoFile)
 {
     Run([&](QDialog& dialog) {
         Add(dialog, "arc", Qt::Key_Q, Qt::AltModifier);
+        ClickRow(dialog, "Wall");
+        WillPress(Qt::Key_F4);
+        user::Press(dialog, "Modify...");
         QFile::setPermissions(editor.host.Path("main.cuix"), QFile::ReadOwner);
         const QSignalSpy told(&GetLoadedSections(), &CNyLoadedSectionList::Changed);
+        editor.prompts.WillAnswer(Answer::Ok);
         user::Press(dialog, "OK");
-        EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre("Customization file 'main.cuix' is write protected."));
+        EXPECT_EQ(editor.prompts.TakeMessages().value(0), "Customization file 'main.cuix' is write protected.");
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(told.size(), 0);
         user::Press(dialog, "Cancel");
     });
     EXPECT_EQ(ShortcutsOf(*editor.Saved()).size(), 1);
-    EXPECT_EQ(ShortcutsOf(*GetLoadedSections().GetAt(0)).last(), "ID_arc|ALT|Q|true");
+    EXPECT_THAT(ShortcutsOf(*editor.Saved("extra.cuix")), ElementsAre("ID_Wall|NONE|F3|true"))
+        << "the file that could be written waits for the one that couldn't";
+}
+
+TEST_F(ShortcutDialogs, CancelAndTheCloseBoxLeaveNoTraceInALaterSave)
+{
+    for (const QString ending : {"Cancel", "close box"}) {
+        SCOPED_TRACE(ending.toStdString());
+        Run([&](QDialog& dialog) {
+            Add(dialog, "Line", Qt::Key_O, Qt::ControlModifier);
+            ClickRow(dialog, "Wall");
+            editor.prompts.WillAnswer(Answer::Yes);
+            user::Press(dialog, "Delete");
+            if (ending == "Cancel")
+                user::Press(dialog, "Cancel");
+            else
+                dialog.close();
+        });
+        EXPECT_THAT(ShortcutsOf(*GetLoadedSections().GetAt(0)), ElementsAre("ID_Line|CTRL|L|false"));
+        EXPECT_THAT(ShortcutsOf(*GetLoadedSections().GetAt(1)), ElementsAre("ID_Wall|NONE|F3|true"));
+        EXPECT_FALSE(GetLoadedSections().GetAt(0)->IsModified());
+
+        editor.Run("CUI");
+        FileBuilder(*editor.File()).Toolbar("Unrelated");
+        editor.Dialog().UpdateApplyButton();
+        editor.Press("OK");
+        EXPECT_THAT(ShortcutsOf(*editor.Saved()), ElementsAre("ID_Line|CTRL|L|false"));
+    }
+}
+
+TEST_F(ShortcutDialogs, OkAsksBeforeReplacingAFileThatChangedOnDisk)
+{
+    Run([&](QDialog& dialog) {
+        Add(dialog, "arc", Qt::Key_Q, Qt::AltModifier);
+        FileBuilder other("MAIN");
+        other.Toolbar("Elsewhere");
+        editor.host.Save(*other.File(), "main.cuix");
+
+        editor.prompts.WillAnswer(Answer::No);
+        user::Press(dialog, "OK");
+        EXPECT_THAT(editor.prompts.TakeMessages(),
+                    ElementsAre("'main.cuix' has been changed on disk since it was opened here. Do you want to "
+                                "replace those changes with these?"));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_THAT(NamesOf(*editor.Saved()->GetMenuGroup()->GetToolbars()), ElementsAre("Elsewhere"));
+
+        editor.prompts.WillAnswer(Answer::Yes);
+        user::Press(dialog, "OK");
+    });
+    EXPECT_EQ(ShortcutsOf(*editor.Saved()).last(), "ID_arc|ALT|Q|true");
 }
 
 TEST_F(ShortcutDialogs, StaysClosedWhileTheCustomizationDialogIsOpen)

@@ -124,7 +124,7 @@ TEST_F(FileOperations, APartialFileMovesToANewNameOnlyWhenItIsWrittenThere)
     SaveExtraAs("main", Answer::Yes);
     EXPECT_EQ(prompts.LastMessage().caption, "Cannot Overwrite another Loaded customization File.");
     SaveExtraAs("nowhere/lost");
-    EXPECT_EQ(prompts.LastMessage().text, "Customization file 'lost.cuix' is write protected.");
+    EXPECT_EQ(prompts.LastMessage().text, "Customization file 'lost.cuix' can't be saved: its folder doesn't exist.");
     EXPECT_THAT(SavedToolbars("taken.cuix"), ElementsAre("Stored"));
     EXPECT_THAT(SavedToolbars("main.cuix"), ElementsAre("Draw"));
     EXPECT_FALSE(editor.File()->IsModified());

@@ -153,7 +153,8 @@ TEST_F(Transfer, APanelLeavesItsChangesOnlyWhenTheyAreSavedOrDeclined)
     prompts.WillChooseFile(Path("nowhere/first"));
     prompts.WillAnswer(Answer::Ok);
     New(kRight);
-    EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'first.cuix' is write protected."));
+    EXPECT_THAT(prompts.TakeMessages(),
+                Contains("Customization file 'first.cuix' can't be saved: its folder doesn't exist."));
     ASSERT_EQ(File(kRight), fresh.Get());
 
     // The file is saved, and then no other one is chosen.
@@ -322,7 +323,7 @@ TEST_F(Transfer, OkSavesThePanelsFilesAndStaysOpenWhileOneCannotBeWritten)
     editor.Press("OK");
     EXPECT_THAT(prompts.TakeMessages(), Contains("Customization file 'left.cuix' is write protected."));
     ASSERT_TRUE(editor.IsOpen());
-    EXPECT_THAT(SavedToolbars("right.cuix"), SizeIs(2));
+    EXPECT_THAT(SavedToolbars("right.cuix"), SizeIs(1)) << "one save writes all of its files or none";
 
     Unprotect("left.cuix");
     editor.Press("OK");
@@ -338,8 +339,10 @@ TEST_F(Transfer, AFileThatIsEditedInAPanelAndAsAWorkingCopyIsNotOverwrittenUnask
     prompts.WillAnswer(Answer::No);
     editor.Press("OK");
     ASSERT_TRUE(editor.IsOpen());
-    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Panel"));
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build"));
 
+    Save(kRight);
+    EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Panel"));
     prompts.WillAnswer(Answer::Yes);
     editor.Press("Apply");
     EXPECT_THAT(SavedToolbars("extra.cuix"), ElementsAre("Build", "Copy"));
@@ -410,6 +413,28 @@ TEST_F(Transfer, TheRightPanelTakesTheRoomThatTheWindowGainsAndTheBarSharesIt)
     user::Drag({page, bar}, {page, bar + QPoint(120, 0)});
     EXPECT_EQ(editor.Tree(kLeft).width(), left.width() + 120);
     EXPECT_EQ(editor.Tree(kRight).width(), right.width() + 80);
+}
+
+TEST_F(Transfer, APanelsFileThatSomethingElseChangedIsReplacedOnlyWhenTheUserSaysSo)
+{
+    OpenIn(kRight, Write("right.cuix", "RIGHT"));
+    prompts.TakeMessages();
+    AddToolbar(File(kRight), "Mine");
+    Write("right.cuix", "RIGHT", "Theirs");
+
+    prompts.WillAnswer(Answer::No);
+    Save(kRight);
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("'right.cuix' has been changed on disk since it was opened here. "
+                                                    "Do you want to replace those changes with these?"));
+    EXPECT_THAT(SavedToolbars("right.cuix"), ElementsAre("Theirs"));
+
+    prompts.WillAnswer(Answer::No);
+    editor.Press("OK");
+    ASSERT_TRUE(editor.IsOpen());
+    prompts.WillAnswer(Answer::Yes);
+    editor.Press("OK");
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_THAT(SavedToolbars("right.cuix"), ElementsAre("Stored", "Mine"));
 }
 
 } // namespace

@@ -15,3 +15,5 @@ inline constexpr ResString kStrShowMore{31005, u"Show all panes and tabs"};
 
 inline constexpr ResString kStrReplaceOtherCopy{
     31020, u"'%s' has been changed and saved on another tab. Do you want to replace those changes with these?"};
+inline constexpr ResString kStrReplaceChangedFile{
+    31021, u"'%s' has been changed on disk since it was opened here. Do you want to replace those changes with these?"};

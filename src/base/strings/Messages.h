@@ -40,6 +40,17 @@ inline constexpr ResString kStrUnableToSave{
 // One id with two fallbacks, which is why the string table has no entry for it.
 inline constexpr ResString kStrErrorWritingFile{29017, u"Error writing file '%s'."};
 inline constexpr ResString kStrFileWriteProtected{29017, u"Customization file '%s' is write protected."};
+inline constexpr ResString kStrSaveNoSpace{
+    31022, u"Customization file '%s' can't be saved: there is no space left on the disk."};
+inline constexpr ResString kStrSaveFolderInTheWay{
+    31023, u"Customization file '%s' can't be saved: a folder of that name is in the way."};
+inline constexpr ResString kStrSaveNoFolder{31027,
+                                            u"Customization file '%s' can't be saved: its folder doesn't exist."};
+inline constexpr ResString kStrSaveFailed{31024, u"Customization file '%s' can't be saved: %s"};
+inline constexpr ResString kStrBackupNoSpace{
+    31025, u"The backup file '%s' can't be written: there is no space left on the disk."};
+inline constexpr ResString kStrBackupFolderInTheWay{
+    31026, u"The backup file '%s' can't be written: a folder of that name is in the way."};
 
 // Names.
 inline constexpr ResString kStrNameInUseCaption{28417, u"Workspace - Name Already Exists"};

@@ -6,6 +6,7 @@
 #include "base/strings/Shortcuts.h"
 #include "controls/DialogControls.h"
 #include "controls/list/ListModel.h"
+#include "files/FileSaver.h"
 #include "model/Accelerators.h"
 #include "model/CustSection.h"
 #include "platform/Paths.h"
@@ -88,6 +89,11 @@ CCustomizeAccelDlg::CCustomizeAccelDlg()
                                          {LoadResString(kStrAccelSourceColumn), kSourceWidth}}))
 {
     setWindowTitle(LoadResString(kStrAccelTitle));
+    for (CNyCustSection* file : GetLoadedSections().GetAll()) {
+        auto shortcuts = CNyCustSection::CreateCustSection();
+        shortcuts->GetMenuGroup()->GetAccelerators()->CopyFrom(file->GetMenuGroup()->GetAccelerators());
+        m_snapshots.push_back({file, std::move(shortcuts), file->IsModified()});
+    }
     LayOut();
     FillList();
     m_pList->setCurrentItem(m_pList->topLevelItem(0));
@@ -203,22 +209,35 @@ bool CCustomizeAccelDlg::SaveIfChanged()
 {
     if (!m_bChanged)
         return true;
-    bool allSaved = true;
-    for (CNyCustSection* file : GetLoadedSections().GetAll()) {
-        if (file->Save())
-            continue;
-        allSaved = false;
-        qvedPrintLine(file->GetLastError());
-        QvUiMessageBox({}, FormatResString(kStrFileWriteProtected, FileNameOf(file->GetFilePath())), MessageButtons::Ok,
-                       MessageIcon::Exclamation);
-    }
-    if (allSaved)
-        GetLoadedSections().OnSectionsSaved();
-    return allSaved;
+    // Only the files that were edited are written, all of them or none.
+    std::vector<CNyCustSection*> files = GetLoadedSections().GetAll();
+    std::erase_if(files, [](const CNyCustSection* file) { return !file->IsModified(); });
+    if (!ConfirmReplacingChangedFiles(this, files) ||
+        !WriteFilesTogether(this, GetLoadedSections().GetAt(0)->GetFilePath(), files, {}))
+        return false;
+    GetLoadedSections().OnSectionsSaved();
+    return true;
 }
 
 void CCustomizeAccelDlg::OnOK()
 {
     if (SaveIfChanged())
         CQvUiDialog::OnOK();
+}
+
+void CCustomizeAccelDlg::reject()
+{
+    // Otherwise a shortcut that was added and then cancelled would be saved by the next save of any editor, and
+    // would take its keys from another command.
+    if (m_bChanged) {
+        for (const Snapshot& snapshot : m_snapshots) {
+            if (!snapshot.file)
+                continue;
+            snapshot.file->GetMenuGroup()->GetAccelerators()->CopyFrom(
+                snapshot.shortcuts->GetMenuGroup()->GetAccelerators());
+            snapshot.file->SetModified(snapshot.modified);
+        }
+        GetLoadedSections().OnSectionsSaved();
+    }
+    CQvUiDialog::reject();
 }

@@ -1,0 +1,27 @@
+#include "files/FileSaver.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+TEST(FileSaver, AFailedWriteIsExplainedByItsCause)
+{
+    const struct
+    {
+        int code;
+        bool isBackup;
+        const char* text;
+    } cases[] = {
+        {EACCES, false, "Customization file 'main.cuix' is write protected."},
+        {EROFS, false, "Customization file 'main.cuix' is write protected."},
+        {ENOSPC, false, "Customization file 'main.cuix' can't be saved: there is no space left on the disk."},
+        {EISDIR, false, "Customization file 'main.cuix' can't be saved: a folder of that name is in the way."},
+        {ENOENT, false, "Customization file 'main.cuix' can't be saved: its folder doesn't exist."},
+        {EIO, false, "Customization file 'main.cuix' can't be saved: Input/output error"},
+        {EACCES, true, "Error writing file 'main.cuix'."},
+        {ENOSPC, true, "The backup file 'main.cuix' can't be written: there is no space left on the disk."},
+        {EISDIR, true, "The backup file 'main.cuix' can't be written: a folder of that name is in the way."},
+    };
+    for (const auto& [code, isBackup, text] : cases)
+        EXPECT_EQ(WriteFailureText("/home/me/main.cuix", isBackup, code, "Input/output error"), text) << code;
+}
