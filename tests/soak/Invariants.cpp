@@ -127,21 +127,6 @@ void Invariants::CheckShortcutDialog(const QDialog& dialog)
     }
 }
 
-QStringList Invariants::TakeBackUnsavedShortcuts()
-{
-    QStringList names;
-    for (CNyCustSection* file : GetLoadedSections().GetAll()) {
-        const auto saved = LoadForEditing(file->GetFilePath());
-        if (!saved || saved->IsEqualTo(CopyForEditing(*file).get()))
-            continue;
-        EXPECT_TRUE(WithoutShortcuts(CopyForEditing(*saved))->IsEqualTo(WithoutShortcuts(CopyForEditing(*file)).get()))
-            << file->GetFilePath().toStdString() << " has changed in more than its shortcuts";
-        file->CopyFrom(saved.get());
-        names << file->GetFilePath().section(u'/', -1);
-    }
-    return names;
-}
-
 void Invariants::Check(CCUIDlg& dialog)
 {
     dialog.installEventFilter(this);

@@ -23,10 +23,6 @@ public:
     /// While the dialog of CUSTACC is open, the host holds what is on disk but for the shortcuts, and the dialog lists
     /// the shortcuts as it would if it were opened afresh.
     static void CheckShortcutDialog(const QDialog& dialog);
-    /// Cancel and the close box of CUSTACC still leave its changes in the host's files, unsaved. Until they leave the
-    /// files as they were, this checks that nothing but the shortcuts differs from what is on disk, has the host go
-    /// on with the files as saved, and gives the names of those it took back.
-    static QStringList TakeBackUnsavedShortcuts();
 
     /// Whether a check has met a changed file since the last call.
     bool TakeChanged() { return std::exchange(m_bChanged, false); }

@@ -177,8 +177,7 @@ bool RandomPrompts::RunModal(QDialog& dialog)
 {
     m_journal.Count("dialog: " + dialog.windowTitle());
     Run(dialog, [&] { Work(dialog); });
-    m_bLastAccepted = dialog.result() == QDialog::Accepted;
-    return m_bLastAccepted;
+    return dialog.result() == QDialog::Accepted;
 }
 
 void RandomPrompts::ShowEmptyBox(QWidget* parent)

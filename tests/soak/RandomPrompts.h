@@ -23,8 +23,6 @@ public:
     void Prefer(const QString& label) { m_preferred = label; }
     /// Runs after each gesture in a dialog, while the code that opened the dialog waits for it.
     void CheckAfterEachGesture(std::function<void()> check) { m_check = std::move(check); }
-    /// Whether the last dialog that ended was accepted.
-    bool LastAccepted() const { return m_bLastAccepted; }
 
     Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
     QString ChooseFile(QWidget* parent, const FileRequest& request) override;
@@ -45,5 +43,4 @@ private:
     CPrompts* const m_pPrevious;
     QString m_preferred;
     std::function<void()> m_check;
-    bool m_bLastAccepted = false;
 };

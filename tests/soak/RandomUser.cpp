@@ -112,10 +112,6 @@ void RandomUser::WorkShortcutDialog(int number)
     m_journal.Note("runs CUSTACC");
     m_editor.Run("CUSTACC");
     m_hands.ReturnTo(nullptr);
-    if (!m_prompts.LastAccepted()) {
-        for (const QString& name : Invariants::TakeBackUnsavedShortcuts())
-            m_journal.Note("takes back the unsaved shortcuts of " + name);
-    }
     Invariants::CheckHost();
 
     const std::vector<CNyCustSection*> after = GetLoadedSections().GetAll();
