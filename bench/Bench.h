@@ -8,12 +8,24 @@
 #include <memory>
 #include <optional>
 
-/// What a benchmark case works with: one of the two generated files, and the stopwatch. A case is called once for
+/// What one measurement gives: the first repetition, which is what a user meets, the median of the repetitions that
+/// start from cold caches, and the median of those that follow one another with the caches warm.
+struct BenchFigures
+{
+    double first = 0;
+    double median = 0;
+    /// Missing when the row ran out of its time before the warm repetitions.
+    std::optional<double> warm;
+};
+
+/// What a benchmark case works with: one generated file, and the stopwatch. A case runs in a process of its own for
 /// each size; it prepares what it needs and then calls Measure() or Report() once.
 class BenchRun
 {
 public:
-    BenchRun(QString path, int scale) : m_strPath(std::move(path)), m_nScale(scale) {}
+    BenchRun(QString path, int scale, double budgetMs = 0)
+        : m_strPath(std::move(path)), m_nScale(scale), m_dBudgetMs(budgetMs)
+    {}
 
     /// The case's own copy of the file (see GeneratedFile.h), alone in a temporary folder.
     QString Path() const { return m_strPath; }
@@ -21,16 +33,19 @@ public:
     int Scale() const { return m_nScale; }
     std::unique_ptr<CNyCustSection> LoadFile() const;
 
-    /// Times `work` several times and keeps the median. `prepare` runs before each time, with the watch stopped.
+    /// Times `work` from cold caches several times, then a few times more with the caches warm. `prepare` runs before
+    /// each time, with the watch stopped. A row that is far beyond its limit stops repeating once it has used up its
+    /// budget of time.
     void Measure(const std::function<void()>& work, const std::function<void()>& prepare = {});
     /// For a case that measures something else than time.
-    void Report(double value) { m_result = value; }
-    std::optional<double> Result() const { return m_result; }
+    void Report(double value) { m_result = BenchFigures{value, value, value}; }
+    std::optional<BenchFigures> Result() const { return m_result; }
 
 private:
     QString m_strPath;
     int m_nScale;
-    std::optional<double> m_result;
+    double m_dBudgetMs;
+    std::optional<BenchFigures> m_result;
 };
 
 /// A row of the table. It registers itself: `const BenchCase kLoad("model: load", 2, [](BenchRun& run) { ... });`
@@ -40,19 +55,28 @@ struct BenchCase
     {
         /// The time of a bare XML pass over the same file.
         R,
+        /// For a row whose work grows with the count of something else than the file's elements.
+        Seconds,
         Megabytes,
     };
-    /// A row that grows more than this from the typical to the large file fails, like one above its limit.
-    static constexpr double kMaxGrowth = 15;
+    /// From the large file to one ten times larger a row may grow this much, which leaves room for the noise of a
+    /// linear one and none for a quadratic one.
+    static constexpr double kMaxGrowthPerTenfold = 12;
 
-    BenchCase(QString name, double limit, std::function<void(BenchRun&)> run, Unit unit = Unit::R);
+    /// `sizeFactor` runs the row on files that many times the typical and the large ones, for a limit that is stated
+    /// for a larger file.
+    BenchCase(QString name, double limit, std::function<void(BenchRun&)> run, Unit unit = Unit::R, int sizeFactor = 1);
 
     QString name;
     /// For the large file.
     double limit;
     std::function<void(BenchRun&)> run;
     Unit unit;
+    int sizeFactor;
 };
+
+/// The most memory that this process has held at once.
+double ReadPeakMegabytes();
 
 /// Ends the program when the measured work didn't do its job, which would make its time meaningless.
 void Require(bool condition, const char* what);

@@ -1,6 +1,7 @@
 #include "BenchEditor.h"
 
 #include "Bench.h"
+#include "app/MainWindow.h"
 #include "base/ResString.h"
 #include "controls/tree/CuiTreeCtrl.h"
 #include "platform/Paths.h"
@@ -17,17 +18,34 @@
 
 #include <algorithm>
 
-BenchEditor::BenchEditor(const BenchRun& run)
-    : m_pPreviousPrompts(SetPrompts(this)), m_pSystem(std::make_unique<CNySystem>(m_profile.path()))
+namespace {
+
+QString Prepared(const QTemporaryDir& profile, const std::function<void(const QString&)>& prepare)
+{
+    if (prepare)
+        prepare(profile.path());
+    return profile.path();
+}
+
+} // namespace
+
+BenchEditor::BenchEditor(const BenchRun& run, const std::function<void(const QString&)>& prepareProfile)
+    : m_pPreviousPrompts(SetPrompts(this)), m_pSystem(std::make_unique<CNySystem>(Prepared(m_profile, prepareProfile)))
 {
     ApplyHostLook();
     OpenResourceLibraries(qvutGetZelkAppDir());
+    // In the order of the program's own start.
+    m_pWindow = std::make_unique<CMainWindow>();
     Require(qvedLoadMenuGroup(run.Path(), true), "the host loads the generated file");
+    m_pWindow->show();
+    Paint();
+    Require(m_pWindow->windowHandle()->isExposed(), "the host's window shows");
 }
 
 BenchEditor::~BenchEditor()
 {
     Close();
+    m_pWindow.reset();
     CloseResourceLibraries();
     SetPrompts(m_pPreviousPrompts);
 }

@@ -2,22 +2,10 @@
 #include "BenchEditor.h"
 #include "controls/list/CuiListCtrl.h"
 
-#include <QFile>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
-
-double ReadPeakMegabytes()
-{
-    constexpr double kKilobytesPerMegabyte = 1024;
-    QFile file("/proc/self/status");
-    Require(file.open(QIODevice::ReadOnly), "the status of the process is readable");
-    const QRegularExpressionMatch peak = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(file.readAll());
-    Require(peak.hasMatch(), "the status tells the peak");
-    return peak.captured(1).toDouble() / kKilobytesPerMegabyte;
-}
 
 const BenchCase kOpen("dialog: CUI to first paint", 1.5, [](BenchRun& run) {
     BenchEditor editor(run);

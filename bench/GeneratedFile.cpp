@@ -2,6 +2,7 @@
 
 #include "support/model/FileBuilder.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace {
@@ -79,7 +80,7 @@ void Generator::AddCommands()
 {
     for (const int number : Numbers(kCommands)) {
         const bool isUsers = number > (kCommands - kUserCommands) * m_nScale;
-        CNyMenuMacro* command = m_builder.Command(Numbered("Command", number), isUsers ? "User" : "Standard");
+        CNyMenuMacro* command = m_builder.NewCommand(Numbered("Command", number), isUsers ? "User" : "Standard");
         command->SetDescription(Numbered("Changes the selected objects of the drawing in way number ", number));
         command->SetDescriptionXlsId(Numbered("XLS_", 1'000'000 + number));
         command->SetDisplayName(command->GetName().toUpper());
@@ -110,7 +111,10 @@ void Generator::AddToolbars()
 void Generator::AddMenus()
 {
     constexpr int kFirstShortcutMenuNumber = 500;
-    const int pullDownMenus = kPullDownMenus * m_nScale;
+    // The aliases POP1 to POP499 make the only pull-down menus there can be. A larger file has more shortcut menus
+    // instead, and keeps room for new pull-down ones, as a user's file does.
+    constexpr int kMaxPullDownMenus = 400;
+    const int pullDownMenus = std::min(kPullDownMenus * m_nScale, kMaxPullDownMenus);
     for (const int number : Numbers(kPullDownMenus + kShortcutMenus)) {
         const QString name = Numbered("Menu", number);
         QStringList entries = Commands(12) << "-" << Commands(10);

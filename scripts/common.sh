@@ -21,12 +21,12 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]; TAILOR_JOBS compile at once (4: the machine is shared, and a benchmark needs it quiet).
 build() {
     local preset=$1
     shift
     install_packages
     say "Building build/$preset"
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$root/build/$preset" ${1:+--target} "$@" >&2
+    cmake --build "$root/build/$preset" --parallel "${TAILOR_JOBS:-4}" ${1:+--target} "$@" >&2
 }

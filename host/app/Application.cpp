@@ -87,7 +87,11 @@ int RunHost(const Options& options)
     const CQtPrompts prompts;
     CNySystem system(options.profileFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                                      : options.profileFolder);
-    QObject::connect(&system.GetCommandLine(), &CNyCommandLine::ErrorPrinted, WriteError);
+    // The trace writes every line of the history, failures too, which would otherwise come out twice.
+    QObject::connect(&system.GetCommandLine(), &CNyCommandLine::ErrorPrinted, [](const QString& line) {
+        if (!Trace().isDebugEnabled())
+            WriteError(line);
+    });
     QObject::connect(&system.GetCommandLine(), &CNyCommandLine::LinePrinted,
                      [](const QString& line) { qCDebug(Trace, "%s", qUtf8Printable(line)); });
 

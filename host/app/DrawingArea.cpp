@@ -59,7 +59,7 @@ QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoin
     frame->setFixedSize(frame->sizeHint().expandedTo({titleWidth, 0}));
     frame->move(position);
     if (isVisible())
-        Arrange();
+        Place(*frame);
     frame->show();
     return frame;
 }
@@ -68,6 +68,17 @@ void CDrawingArea::resizeEvent(QResizeEvent* event)
 {
     QMdiArea::resizeEvent(event);
     Arrange();
+}
+
+void CDrawingArea::Place(QMdiSubWindow& frame)
+{
+    // The frames that came before it are in their places already, for each was placed as it came.
+    QRegion taken;
+    for (const QMdiSubWindow* other : subWindowList()) {
+        if (other != &frame)
+            taken += other->geometry();
+    }
+    frame.move(FindFreePlace(frame.geometry(), viewport()->size(), taken));
 }
 
 void CDrawingArea::Arrange()

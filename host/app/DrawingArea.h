@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 
+class QMdiSubWindow;
+
 /// Where the drawing would be: an empty grid, over which the floating toolbars lie.
 class CDrawingArea final : public QMdiArea
 {
@@ -17,4 +19,6 @@ protected:
 private:
     /// Keeps the frames in sight and apart.
     void Arrange();
+    /// The same for a frame that has just been added.
+    void Place(QMdiSubWindow& frame);
 };

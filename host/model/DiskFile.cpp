@@ -4,34 +4,103 @@
 #include "platform/Paths.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 namespace {
 
-/// Reading a pipe or a device may never end, and saving would replace it by a file.
-QFileInfo CheckedFile(const QString& path, qint64 size)
+constexpr const char* kNotRegular = "This is not a regular file.";
+
+QString TooLarge(qint64 maxBytes)
 {
-    if (path.isEmpty())
-        throw FileError{"The file has no name."};
-    QFileInfo info(WithForwardSlashes(path));
-    if (info.exists() && !info.isFile())
-        throw FileError{"This is not a regular file."};
-    if (size > kMaxFileBytes)
-        throw FileError{"The file is too large."};
-    return info;
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    return QString("The file is larger than %1 MB.").arg(maxBytes / kMegabyte);
+}
+
+/// Closes a file descriptor when it goes.
+struct Descriptor
+{
+    explicit Descriptor(int descriptor) : value(descriptor) {}
+    ~Descriptor()
+    {
+        if (value >= 0)
+            ::close(value);
+    }
+    Q_DISABLE_COPY_MOVE(Descriptor)
+
+    int value;
+};
+
+/// The files of the kernel's own file systems claim a size of 0, and some of them never end.
+bool IsKernelFile(int descriptor)
+{
+    struct statfs system = {};
+    if (::fstatfs(descriptor, &system) != 0)
+        return false;
+    switch (system.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void FailWithSystemError()
+{
+    const int code = errno;
+    throw FileError{qt_error_string(code), 0, code};
 }
 
 } // namespace
 
-QByteArray ReadWholeFile(const QString& path)
+QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
 {
-    QFile file(WithForwardSlashes(path));
-    CheckedFile(path, file.size());
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError{file.errorString()};
-    QByteArray content = file.readAll();
-    if (file.error() != QFile::NoError)
-        throw FileError{file.errorString()};
+    if (path.isEmpty())
+        throw FileError{"The file has no name."};
+    const QByteArray name = QFile::encodeName(WithForwardSlashes(path));
+    // Opening a pipe waits for a writer, and opening a device can do more than that, so neither is opened at all.
+    struct stat status = {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw FileError{kNotRegular};
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.value < 0)
+        FailWithSystemError();
+    // The name may have been given to another file since it was looked at.
+    if (::fstat(file.value, &status) != 0)
+        FailWithSystemError();
+    if (!S_ISREG(status.st_mode) || IsKernelFile(file.value))
+        throw FileError{kNotRegular};
+    if (status.st_size > maxBytes)
+        throw FileError{TooLarge(maxBytes)};
+
+    // One byte more than the size, so that a file that grows while it is read needs no second look.
+    QByteArray content(status.st_size + 1, Qt::Uninitialized);
+    qint64 size = 0;
+    while (true) {
+        if (size == content.size()) {
+            if (size > maxBytes)
+                throw FileError{TooLarge(maxBytes)};
+            content.resize(std::min(2 * size, maxBytes + 1));
+        }
+        const ssize_t count = ::read(file.value, content.data() + size, content.size() - size);
+        if (count == 0)
+            break;
+        if (count > 0)
+            size += count;
+        else if (errno != EINTR)
+            FailWithSystemError();
+    }
+    content.truncate(size);
     return content;
 }
 

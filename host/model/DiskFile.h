@@ -16,8 +16,9 @@ struct FileError
 /// The size of the largest file that is read or written.
 inline constexpr qint64 kMaxFileBytes = 128 * 1024 * 1024;
 
-/// The content of a regular file. Throws FileError.
-QByteArray ReadWholeFile(const QString& path);
+/// The content of a regular file of at most `maxBytes`. Anything else, a pipe or a device, is refused unopened, and
+/// what the kernel's own file systems offer is refused too, for its size says nothing. Throws FileError.
+QByteArray ReadWholeFile(const QString& path, qint64 maxBytes = kMaxFileBytes);
 
 /// Creates or replaces a file, whole or not at all, and flushes it to the disk. Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& content);

@@ -16,12 +16,19 @@ bool IsTooLarge(const CNyTabletMenu& menu)
 
 } // namespace
 
-QString CFileLimits::Admit(const CNyObject& object, int depth)
+QString CFileLimits::AdmitText(int depth)
 {
     if (depth > kMaxDepth)
         return "The elements are nested too deeply.";
     if (++m_nElements > kMaxElements)
         return "The file holds too many elements.";
+    return {};
+}
+
+QString CFileLimits::Admit(const CNyObject& object, int depth)
+{
+    if (QString reason = AdmitText(depth); !reason.isEmpty())
+        return reason;
     if (typeid(object) != typeid(CNyTabletMenu))
         return {};
     const auto& menu = static_cast<const CNyTabletMenu&>(object);

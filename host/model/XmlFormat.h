@@ -24,10 +24,12 @@ class CFileLimits
 {
 public:
     static constexpr int kMaxDepth = 200;
-    static constexpr int kMaxElements = 2'000'000;
+    static constexpr int kMaxElements = 1'000'000;
 
     /// Why the file can't take that object at that depth; empty when it can.
     QString Admit(const CNyObject& object, int depth);
+    /// The same for an element of a text list, which is no object but counts as much.
+    QString AdmitText(int depth);
 
 private:
     int m_nElements = 0;

@@ -184,8 +184,11 @@ void XmlReader::ReadChild(const CNyClass& description, CNyObject& owner, int dep
             return ReadObject(CNySchema::AppendChild(owner, *child), depth);
     }
     for (const CNyTextList& texts : description.textLists) {
-        if (tag == texts.tag)
-            return (owner.*texts.member).append(ReadListedText());
+        if (tag != texts.tag)
+            continue;
+        if (const QString reason = m_limits.AdmitText(depth); !reason.isEmpty())
+            Fail(reason);
+        return (owner.*texts.member).append(ReadListedText());
     }
     for (size_t index = 0; index < description.parts.size(); ++index) {
         CNyObject& part = description.parts[index](owner);

@@ -125,6 +125,8 @@ void XmlWriter::WriteContent(const CNyClass& description, const CNyObject& objec
 {
     for (const CNyTextList& texts : description.textLists) {
         for (const QString& text : object.*texts.member) {
+            if (const QString reason = m_limits.AdmitText(depth); !reason.isEmpty())
+                throw FileError{reason};
             StartLine(depth, "<", texts.tag);
             WriteAttribute(kValueAttribute, text);
             m_output += "/>\n";

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+
 namespace {
 
 qsizetype LastSeparator(const QString& path)
@@ -14,6 +17,31 @@ qsizetype LastSeparator(const QString& path)
 QString FullPath(const QFileInfo& file)
 {
     return QDir::cleanPath(file.absoluteFilePath());
+}
+
+std::atomic<qint64> g_resolvedPaths = 0;
+
+/// What the file system calls the file, links and all.
+QString CanonicalPath(const QFileInfo& file)
+{
+    ++g_resolvedPaths;
+    return file.canonicalFilePath();
+}
+
+QString FoldedFullPath(const QFileInfo& file)
+{
+    return FullPath(file).toCaseFolded();
+}
+
+void KeepSmaller(QHash<QString, int>& numbers, const QString& key, int number)
+{
+    if (const auto found = numbers.constFind(key); found == numbers.cend() || *found > number)
+        numbers.insert(key, number);
+}
+
+int Smaller(int first, int second)
+{
+    return first < 0 ? second : second < 0 ? first : std::min(first, second);
 }
 
 } // namespace
@@ -42,8 +70,38 @@ bool qvutPathIsSame(const QString& first, const QString& second)
     const QFileInfo b(WithForwardSlashes(second));
     // Two files that both exist may differ in nothing but letter case, so only the file system can tell.
     if (a.exists() && b.exists())
-        return a.canonicalFilePath() == b.canonicalFilePath();
+        return CanonicalPath(a) == CanonicalPath(b);
     return FullPath(a).compare(FullPath(b), Qt::CaseInsensitive) == 0;
+}
+
+void CPathIndex::Add(const QString& path, int number)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(WithForwardSlashes(path));
+    const QString folded = FoldedFullPath(file);
+    KeepSmaller(m_all, folded, number);
+    if (file.exists())
+        KeepSmaller(m_existing, CanonicalPath(file), number);
+    else
+        KeepSmaller(m_missing, folded, number);
+}
+
+int CPathIndex::Find(const QString& path) const
+{
+    if (path.isEmpty())
+        return -1;
+    const QFileInfo file(WithForwardSlashes(path));
+    const QString folded = FoldedFullPath(file);
+    // The same cases as qvutPathIsSame: two files that exist compare by what they are, the rest by their spelling.
+    if (!file.exists())
+        return m_all.value(folded, -1);
+    return Smaller(m_existing.value(CanonicalPath(file), -1), m_missing.value(folded, -1));
+}
+
+qint64 qvutResolvedPathCount()
+{
+    return g_resolvedPaths;
 }
 
 bool qvutPathIsAbsolute(const QString& path)

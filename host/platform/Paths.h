@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // Stored paths may come from a system that separates with '\', so both separators are read and '/' is written.
@@ -15,6 +16,28 @@ QString FolderOf(const QString& path);
 
 /// Whether two paths name the same file, however they are spelled. Empty paths name no file.
 bool qvutPathIsSame(const QString& first, const QString& second);
+
+/// Finds a path among many as qvutPathIsSame compares them, looking at the file system once for each path, where
+/// comparing pair by pair would look once for every pair.
+class CPathIndex
+{
+public:
+    /// An empty path names no file. When two paths name the same file, the smaller number is found.
+    void Add(const QString& path, int number);
+    /// The number of a path that names the same file, or -1.
+    int Find(const QString& path) const;
+
+private:
+    /// Paths that exist, by their canonical spelling.
+    QHash<QString, int> m_existing;
+    /// By the full path in one letter case: the paths that don't exist, and all of them.
+    QHash<QString, int> m_missing;
+    QHash<QString, int> m_all;
+};
+
+/// How many paths the file system has resolved for qvutPathIsSame and CPathIndex. Work that grows with the square
+/// of the number of files shows here long before it shows in a test's time.
+qint64 qvutResolvedPathCount();
 
 bool qvutPathIsAbsolute(const QString& path);
 

@@ -63,6 +63,10 @@ public:
 
     virtual Answer ShowMessage(QWidget* parent, const MessageBox& message) = 0;
 
+    /// A message with an OK button only, which keeps the user from nothing meanwhile: the parent can still be closed,
+    /// and the message closes with it. Returns at once, unless it is a script's.
+    virtual void ShowNotice(QWidget* parent, const MessageBox& message) { ShowMessage(parent, message); }
+
     /// The chosen path; empty when the user cancels.
     virtual QString ChooseFile(QWidget* parent, const FileRequest& request) = 0;
 

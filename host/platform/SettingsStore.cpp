@@ -2,6 +2,13 @@
 
 #include "platform/Paths.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
 namespace {
 
 /// Makes a group the current one for its lifetime.
@@ -27,31 +34,72 @@ QString StoredSpelling(const QStringList& stored, const QString& name)
 
 } // namespace
 
-CNySettingsStore::CNySettingsStore(const QString& filePath) : m_settings(filePath, QSettings::IniFormat) {}
+CNySettingsStore::CNySettingsStore(const QString& filePath) : m_strFilePath(filePath)
+{
+    // QSettings would wait for a pipe's writer, and take a file that isn't one for an empty one.
+    const QFileInfo file(filePath);
+    QString problem;
+    if (file.exists() && !file.isFile())
+        problem = "it is not a regular file";
+    else if (file.exists() && !file.isReadable())
+        problem = "it may not be read";
+    if (problem.isEmpty()) {
+        m_settings.emplace(filePath, QSettings::IniFormat);
+        if (m_settings->status() == QSettings::NoError)
+            return;
+        problem = m_settings->status() == QSettings::FormatError ? "it is not a settings file" : "it can't be read";
+        m_settings.reset();
+    }
+    // A name of its own for each time, so that no earlier one is lost.
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString aside = filePath + ".unreadable-" + stamp;
+    for (int number = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++number)
+        aside = filePath + ".unreadable-" + stamp + '-' + QString::number(number);
+    m_bKeepFile = !QFile::rename(filePath, aside);
+    m_strReadProblem = m_bKeepFile ? filePath + ": " + problem + ", and it can't be moved aside; no setting is saved"
+                                   : filePath + ": " + problem + "; it was kept as " + aside;
+    // A file that stays is neither read nor written, and the store answers as an empty one.
+    m_settings.emplace(m_bKeepFile ? QString() : filePath, QSettings::IniFormat);
+}
 
 bool CNySettingsStore::HasKey(const QString& key) const
 {
-    const GroupScope scope(m_settings, ResolveKey(key));
-    return !m_settings.allKeys().isEmpty();
+    const QString group = ResolveKey(key);
+    if (group.isEmpty())
+        return !Groups().isEmpty() || !GetValueNames({}).isEmpty();
+    return Groups().contains(group.toCaseFolded());
 }
 
 QStringList CNySettingsStore::GetValueNames(const QString& key) const
 {
-    const GroupScope scope(m_settings, ResolveKey(key));
-    return m_settings.childKeys();
+    const GroupScope scope(*m_settings, ResolveKey(key));
+    return m_settings->childKeys();
 }
 
 std::optional<QString> CNySettingsStore::GetValue(const QString& key, const QString& name) const
 {
-    const QVariant value = m_settings.value(ResolveValue(key, name));
+    const QVariant value = m_settings->value(ResolveValue(key, name));
     if (!value.isValid())
         return std::nullopt;
     return value.toString();
 }
 
+std::vector<std::pair<QString, QString>> CNySettingsStore::GetValues(const QString& key) const
+{
+    const GroupScope scope(*m_settings, ResolveKey(key));
+    std::vector<std::pair<QString, QString>> values;
+    for (const QString& name : m_settings->childKeys())
+        values.emplace_back(name, m_settings->value(name).toString());
+    return values;
+}
+
 bool CNySettingsStore::SetValue(const QString& key, const QString& name, const QString& value)
 {
-    m_settings.setValue(ResolveValue(key, name), value);
+    if (!m_bKeepFile) {
+        const QString stored = ResolveValue(key, name);
+        m_settings->setValue(stored, value);
+        AddGroups(stored);
+    }
     return Flush();
 }
 
@@ -61,33 +109,90 @@ bool CNySettingsStore::DeleteKey(const QString& key)
     // To QSettings the empty group means everything.
     if (group.isEmpty())
         return true;
+    if (m_bKeepFile)
+        return Flush();
     {
-        const GroupScope scope(m_settings, group);
-        m_settings.remove(QString());
+        const GroupScope scope(*m_settings, group);
+        m_settings->remove(QString());
     }
+    // A key that is created again may be spelled otherwise.
+    m_groups.reset();
     return Flush();
 }
 
 /// The key as a group of QSettings, each part spelled as it is already stored.
 QString CNySettingsStore::ResolveKey(const QString& key) const
 {
-    QStringList resolved;
-    for (const QString& part : WithForwardSlashes(key).split(u'/', Qt::SkipEmptyParts)) {
-        const GroupScope scope(m_settings, resolved.join(u'/'));
-        resolved.append(StoredSpelling(m_settings.childGroups(), part));
+    const QStringList parts = WithForwardSlashes(key).split(u'/', Qt::SkipEmptyParts);
+    QString resolved;
+    QString folded;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        folded += (i == 0 ? QString() : QStringLiteral("/")) + parts[i].toCaseFolded();
+        const auto stored = Groups().constFind(folded);
+        if (stored == Groups().cend()) {
+            // Nothing is stored below a key that isn't there: the rest is new, as it is spelled here.
+            const QString rest = parts.mid(i).join(u'/');
+            return resolved.isEmpty() ? rest : resolved + u'/' + rest;
+        }
+        resolved = *stored;
     }
-    return resolved.join(u'/');
+    return resolved;
+}
+
+const QHash<QString, QString>& CNySettingsStore::Groups() const
+{
+    if (!m_groups) {
+        m_groups.emplace();
+        QStringView previous;
+        const QStringList keys = m_settings->allKeys();
+        for (const QString& key : keys) {
+            // The listing is sorted, so most keys are in the same group as the one before them.
+            const QStringView group = QStringView(key).left(std::max<qsizetype>(key.lastIndexOf(u'/'), 0));
+            if (group != previous)
+                AddGroups(key);
+            previous = group;
+        }
+    }
+    return *m_groups;
+}
+
+void CNySettingsStore::AddGroups(const QString& key) const
+{
+    if (!m_groups)
+        return;
+    // From the innermost key outwards, for the keys above a known one are known too.
+    for (qsizetype slash = key.lastIndexOf(u'/'); slash > 0; slash = key.lastIndexOf(u'/', slash - 1)) {
+        const QString group = key.left(slash);
+        const QString folded = group.toCaseFolded();
+        if (m_groups->contains(folded))
+            return;
+        // As in a listing of QSettings, the first spelling wins.
+        m_groups->insert(folded, group);
+    }
 }
 
 QString CNySettingsStore::ResolveValue(const QString& key, const QString& name) const
 {
     const QString group = ResolveKey(key);
-    const GroupScope scope(m_settings, group);
-    return group + u'/' + StoredSpelling(m_settings.childKeys(), name);
+    const GroupScope scope(*m_settings, group);
+    return group + u'/' + StoredSpelling(m_settings->childKeys(), name);
 }
 
 bool CNySettingsStore::Flush()
 {
-    m_settings.sync();
-    return m_settings.status() == QSettings::NoError;
+    QString reason;
+    if (m_bKeepFile) {
+        reason = "The file could not be read, so it is not replaced.";
+    } else {
+        m_settings->sync();
+        if (m_settings->status() == QSettings::NoError)
+            return true;
+        // QSettings tells no cause, but a write of its own does.
+        QSaveFile probe(m_strFilePath);
+        reason = probe.open(QIODevice::WriteOnly) ? QString("The file could not be written.") : probe.errorString();
+        probe.cancelWriting();
+    }
+    if (m_report)
+        m_report("Settings not saved: " + m_strFilePath + ": " + reason);
+    return false;
 }

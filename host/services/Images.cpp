@@ -1,23 +1,25 @@
 #include "services/Images.h"
 
+#include "model/DiskFile.h"
 #include "platform/Paths.h"
+#include "services/CommandLine.h"
 #include "services/Profile.h"
 #include "services/System.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace {
 
 constexpr int kSmallPixels = 16;
 constexpr int kLargePixels = 32;
-constexpr qint64 kMaxImageBytes = 32 * 1024 * 1024;
 constexpr const char* kExtensions[] = {"", ".png", ".bmp", ".ico", ".rle", ".dib"};
 // A bitmap without its file header has no signature, so it is tried last.
 constexpr const char* kFormats[] = {"png", "bmp", "ico", "dib"};
@@ -74,7 +76,8 @@ QString FindImageFile(const QString& filePath, const QString& name)
     }
     for (const QString& candidate : candidates) {
         for (const char* extension : kExtensions) {
-            if (QFileInfo(candidate + extension).isFile())
+            // A pipe or a device is taken too, so that the reader can say why it is no image.
+            if (const QFileInfo found(candidate + extension); found.exists() && !found.isDir())
                 return candidate + extension;
         }
     }
@@ -115,11 +118,16 @@ CNyImage CNyImageLoader::LoadResource(const QString& path, ImageSize size)
 
 CNyImage CNyImageLoader::LoadFile(const QString& path, ImageSize size)
 {
-    QFile file(path);
-    if (file.size() > kMaxImageBytes || !file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    try {
+        content = ReadWholeFile(path, kMaxImageBytes);
+        m_refusals.remove(path);
+    } catch (const FileError& error) {
+        if (std::exchange(m_refusals[path], error.reason) != error.reason)
+            qvedPrintLine("Image not loaded: " + path + ": " + error.reason);
         return {};
+    }
     // A replaced file can have the old one's size and time, so only its content tells; decoding is the costly part.
-    const QByteArray content = file.readAll();
     const size_t contentHash = qHash(content);
     CachedFile& cached = m_files[{path, size}];
     if (cached.contentHash != contentHash)

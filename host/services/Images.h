@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QString>
 
+/// The size of the largest image file that is read.
+inline constexpr qint64 kMaxImageBytes = 32 * 1024 * 1024;
+
 enum ImageSize
 {
     kImageLarge = 0, ///< 32 by 32 pixels
@@ -48,6 +51,8 @@ private:
     QHash<QString, QString> m_resourcePaths;
     QHash<Key, CNyImage> m_resources;
     QHash<Key, CachedFile> m_files;
+    /// Why a file could not be read, so that the reason is told once and not at every look-up.
+    QHash<QString, QString> m_refusals;
 };
 
 /// Loads the image that a customization file (empty for none) calls by this name: one of the host's own icons, a file

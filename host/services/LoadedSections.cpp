@@ -10,6 +10,7 @@
 #include "services/System.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -22,9 +23,14 @@ void ReportNotLoaded(const QString& reason)
 
 /// A save that was cut short by a kill or a power cut is finished before its files are read (or its left-overs
 /// removed, when it had not reached the point from which it is finished).
-void CompleteInterruptedSavesBeside(const QString& path)
+void CompleteInterruptedSavesBeside(const QString& path, QSet<QString>& checkedFolders)
 {
-    QStringList completed = CompleteInterruptedSaves(FolderOf(path));
+    // Once for each folder: looking costs a listing of the folder, which may hold thousands of partial files.
+    const QString folder = FolderOf(path);
+    if (checkedFolders.contains(folder))
+        return;
+    checkedFolders.insert(folder);
+    QStringList completed = CompleteInterruptedSaves(folder);
     if (completed.isEmpty())
         return;
     std::ranges::transform(completed, completed.begin(), FileNameOf);
@@ -32,18 +38,29 @@ void CompleteInterruptedSavesBeside(const QString& path)
                   completed.join(", ") + '.');
 }
 
-std::unique_ptr<CNyCustSection> ReadFile(const QString& path)
+} // namespace
+
+std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& path, QSet<QString>& checkedFolders) const
 {
-    auto section = CNyCustSection::CreateCustSection();
     const QString fullPath = QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)));
-    CompleteInterruptedSavesBeside(fullPath);
+    auto section = CNyCustSection::CreateCustSection();
+    CompleteInterruptedSavesBeside(fullPath, checkedFolders);
+    const auto offer = std::ranges::find_if(m_offers, [&](const CNyCustSection* saved) {
+        const FileStamp& stamp = saved->GetDiskStamp();
+        return saved->GetFilePath() == fullPath && stamp.IsKnown() && qvutPathIsSame(stamp.path, fullPath) &&
+               CheckFile(stamp) == DiskChange::kUnchanged;
+    });
+    if (offer != m_offers.end()) {
+        // What was saved reads back as it was, so a copy stands for reading it.
+        section->CopyFrom(*offer);
+        section->SetModified(false);
+        return section;
+    }
     if (section->Load(fullPath))
         return section;
     ReportNotLoaded(section->GetLastError());
     return nullptr;
 }
-
-} // namespace
 
 CNyLoadedSectionList::CNyLoadedSectionList() = default;
 
@@ -82,7 +99,8 @@ CNyMenuMacro* CNyLoadedSectionList::FindMacroById(const QString& id) const
 
 bool CNyMenuGroupManager::LoadMainFile(const QString& path)
 {
-    auto section = ReadFile(path);
+    LoadScope scope;
+    auto section = ReadFile(path, scope.checkedFolders);
     if (!section)
         return false;
     const CNyCustSection& main = *section;
@@ -90,15 +108,17 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     m_loaded.m_sections.push_back(std::move(section));
 
     const QDir folder(FolderOf(main.GetFilePath()));
+    scope.groups = LoadedGroups();
     for (int i = 0; i < main.GetPartialFileCount(); ++i)
-        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))));
+        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))), scope);
     Q_EMIT m_loaded.Changed();
     return true;
 }
 
 bool CNyMenuGroupManager::LoadPartialFile(const QString& path)
 {
-    if (!Append(path))
+    LoadScope scope{.groups = LoadedGroups()};
+    if (!Append(path, scope))
         return false;
     Q_EMIT m_loaded.Changed();
     return true;
@@ -115,15 +135,26 @@ bool CNyMenuGroupManager::Unload(const QString& groupName)
     return true;
 }
 
-bool CNyMenuGroupManager::Append(const QString& path)
+QSet<QString> CNyMenuGroupManager::LoadedGroups() const
 {
-    auto section = ReadFile(path);
+    QSet<QString> groups;
+    for (const auto& section : m_loaded.m_sections)
+        groups.insert(section->GetMenuGroupName().toCaseFolded());
+    return groups;
+}
+
+bool CNyMenuGroupManager::Append(const QString& path, LoadScope& scope)
+{
+    auto section = ReadFile(path, scope.checkedFolders);
     if (!section)
         return false;
-    if (const QString group = section->GetMenuGroupName(); m_loaded.FindByMenuGroupName(group)) {
+    const QString group = section->GetMenuGroupName();
+    const QString folded = group.toCaseFolded();
+    if (scope.groups.contains(folded)) {
         ReportNotLoaded(section->GetFilePath() + ": the group " + group + " is loaded already");
         return false;
     }
+    scope.groups.insert(folded);
     m_loaded.m_sections.push_back(std::move(section));
     return true;
 }

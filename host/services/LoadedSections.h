@@ -3,6 +3,7 @@
 #include "services/HostResult.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -50,6 +51,11 @@ class CNyMenuGroupManager
 public:
     CNyLoadedSectionList& GetLoadedSections() { return m_loaded; }
 
+    /// Lets the loads until ForgetSaved() copy a file that has just been saved from memory, which is many times faster
+    /// than reading it. Only while the file on disk is as `saved` wrote it; `saved` must live until then.
+    void OfferSaved(const CNyCustSection& saved) { m_offers.push_back(&saved); }
+    void ForgetSaved() { m_offers.clear(); }
+
     /// Replaces all files by this one and its partial files. When it can't be read, nothing changes.
     bool LoadMainFile(const QString& path);
     /// Adds one file, unless its group is loaded already.
@@ -58,9 +64,23 @@ public:
     bool Unload(const QString& groupName);
 
 private:
-    bool Append(const QString& path);
+    /// What one load has found so far, so that each file costs one look-up and not a search through the others:
+    /// with thousands of partial files that would take the square of their number.
+    struct LoadScope
+    {
+        /// The group names of the loaded files, in one letter case.
+        QSet<QString> groups;
+        /// Where interrupted saves have been looked for.
+        QSet<QString> checkedFolders;
+    };
+
+    QSet<QString> LoadedGroups() const;
+    /// Unless its group is among those loaded, which it then joins.
+    bool Append(const QString& path, LoadScope& scope);
+    std::unique_ptr<CNyCustSection> ReadFile(const QString& path, QSet<QString>& checkedFolders) const;
 
     CNyLoadedSectionList m_loaded;
+    std::vector<const CNyCustSection*> m_offers;
 };
 
 /// Short for the list of CNySystem::GetMenuGroupManager().

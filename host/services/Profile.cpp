@@ -68,9 +68,14 @@ QString GetProfileKey(const QString& subKey)
 
 std::optional<QString> GetIconFolder()
 {
-    const auto folder =
-        CNySystem::instance().GetProfileSettings().GetString(kGeneralConfigurationSection, kIconFilePathSetting);
-    return folder && !folder->isEmpty() ? folder : std::nullopt;
+    CNySystem& system = CNySystem::instance();
+    const auto folder = system.GetProfileSettings().GetString(kGeneralConfigurationSection, kIconFilePathSetting);
+    if (!folder || folder->isEmpty())
+        return std::nullopt;
+    // Not the current folder, which is wherever the program happened to be started.
+    if (!qvutPathIsAbsolute(*folder))
+        return QDir::cleanPath(QDir(system.GetProfileManager().GetFolder()).filePath(WithForwardSlashes(*folder)));
+    return folder;
 }
 
 QString GetInstalledFilesFolder()

@@ -14,6 +14,7 @@ public:
     explicit CNyProfileManager(const QString& folder);
 
     QString GetCurrentProfileName() const { return "Default"; }
+    QString GetFolder() const { return m_strFolder; }
     QString GetSettingsFilePath() const { return m_strFolder + "/settings.ini"; }
     QString GetDefaultIconFolder() const { return m_strFolder + "/Icons"; }
     /// The folder of the user's copies of the installed customization files.
@@ -44,7 +45,8 @@ QString qvutProfileRootName();
 /// The full name of a key of the current profile, for CNySystem::GetSettingsStore().
 QString GetProfileKey(const QString& subKey);
 
-/// The folder for button image files; nothing when the setting was emptied.
+/// The folder for button image files, a relative setting taken from the profile's folder; nothing when the setting
+/// was emptied.
 std::optional<QString> GetIconFolder();
 
 /// The folder of the customization files that come with the host, from which a new profile takes its copies.

@@ -3,13 +3,22 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+
+#include <memory>
 
 namespace {
+
+constexpr int kFileDialogWidth = 760;
+constexpr int kFileDialogHeight = 440;
 
 QMessageBox::Icon ToQt(MessageIcon icon)
 {
@@ -75,6 +84,29 @@ private:
     }
 };
 
+QMessageBox* CreateMessageBox(QWidget* parent, const MessageBox& message, QMessageBox::StandardButtons buttons)
+{
+    const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
+    auto* box = new QMessageBox(ToQt(message.icon), caption, QString(), buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message.text);
+    return box;
+}
+
+/// Qt's own file dialog gives the columns beside the name narrow fixed widths, which cut sizes, types and dates
+/// short. They are sized to what they show, and the dialog is made wide enough for them and a name.
+void ShowWholeDetails(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>();
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(std::max(hint.width(), kFileDialogWidth), std::max(hint.height(), kFileDialogHeight));
+}
+
 } // namespace
 
 QStringList ToNameFilters(const QString& filter)
@@ -92,13 +124,19 @@ QStringList ToNameFilters(const QString& filter)
 
 Answer CQtPrompts::ShowMessage(QWidget* parent, const MessageBox& message)
 {
-    const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
-    QMessageBox box(ToQt(message.icon), caption, QString(), ToQt(message.buttons), parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message.text);
-    const int button = box.exec();
+    const std::unique_ptr<QMessageBox> box(CreateMessageBox(parent, message, ToQt(message.buttons)));
+    const int button = box->exec();
     CStalePressFilter::InstallForCurrentEvent();
     return ToAnswer(button, message.buttons);
+}
+
+void CQtPrompts::ShowNotice(QWidget* parent, const MessageBox& message)
+{
+    // A modal box would keep the close box of every other window from working until it is answered.
+    QMessageBox* box = CreateMessageBox(parent, message, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)
@@ -117,6 +155,7 @@ QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)
         dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
     }
+    ShowWholeDetails(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

@@ -13,6 +13,7 @@ public:
     Q_DISABLE_COPY_MOVE(CQtPrompts)
 
     Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
+    void ShowNotice(QWidget* parent, const MessageBox& message) override;
     QString ChooseFile(QWidget* parent, const FileRequest& request) override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     bool RunModal(QDialog& dialog) override;

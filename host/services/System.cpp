@@ -41,6 +41,10 @@ CNySystem::CNySystem(const QString& profileFolder) : m_pServices(std::make_uniqu
     if (g_pSystem)
         qFatal("A host is running already");
     g_pSystem = this;
+    CNySettingsStore& store = GetSettingsStore();
+    store.SetFailureReporter(qvedPrintError);
+    if (const QString problem = store.GetReadProblem(); !problem.isEmpty())
+        qvedPrintError("Settings not read: " + problem);
     GetServiceRegistry().AddService(kDragManagerKey, std::make_unique<CNyDragManager>());
     GetServiceRegistry().AddService(kDataManagerKey, std::make_unique<CNyDataManager>());
 }

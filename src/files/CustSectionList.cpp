@@ -63,6 +63,14 @@ CNyCustSection* CCustSectionList::FindByPath(const QString& path) const
     return FindFirst(m_sections, [&](const auto& section) { return qvutPathIsSame(section.GetFilePath(), path); });
 }
 
+CPathIndex CCustSectionList::IndexPaths() const
+{
+    CPathIndex index;
+    for (int i = 0; i < GetCount(); ++i)
+        index.Add(m_sections[i]->GetFilePath(), i);
+    return index;
+}
+
 int CCustSectionList::IndexOf(const CNyCustSection* section) const
 {
     const auto found = std::ranges::find(m_sections, section, &std::unique_ptr<CNyCustSection>::get);
@@ -142,14 +150,17 @@ void CCustSectionList::ReplaceAll(std::unique_ptr<CNyCustSection> main)
 {
     Clear();
     const CNyCustSection* newMain = Append(std::move(main));
+    CPathIndex paths = IndexPaths();
     for (int i = 0; i < newMain->GetPartialFileCount(); ++i) {
         QString path;
-        if (qvedFindFile(newMain->GetPartialFilePath(i), path) != kHostFound || FindByPath(path))
+        if (qvedFindFile(newMain->GetPartialFilePath(i), path) != kHostFound || paths.Find(path) >= 0)
             continue;
         // Left unmodified, or the next save would write it over what a Transfer panel has saved there meanwhile.
         auto partial = LoadForEditing(path);
-        if (partial && !FindByMenuGroupName(partial->GetMenuGroupName()))
+        if (partial && !FindByMenuGroupName(partial->GetMenuGroupName())) {
+            paths.Add(partial->GetFilePath(), GetCount());
             Append(std::move(partial));
+        }
     }
 }
 

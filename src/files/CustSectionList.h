@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Fwd.h"
+#include "platform/Paths.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ public:
 
     CNyCustSection* FindByMenuGroupName(const QString& name) const;
     CNyCustSection* FindByPath(const QString& path) const;
+    /// The paths of the files, by their positions, for finding many of them.
+    CPathIndex IndexPaths() const;
     /// The position of that very file, or -1.
     int IndexOf(const CNyCustSection* section) const;
     bool IsAnyModified() const;

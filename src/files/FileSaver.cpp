@@ -7,10 +7,13 @@
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +51,19 @@ void ReportWriteFailure(QWidget* parent, const QString& path, bool isBackup, int
     ShowMessage(parent, WriteFailureText(path, isBackup, code, reason));
     if (!isBackup)
         ShowMessage(parent, FormatResString(kStrUnableToSave, path), MessageButtons::OkCancel);
+}
+
+/// Whether the file could be written but not its folder, which a replacement needs: the file is put beside it first.
+bool IsFolderTheObstacle(const QString& path)
+{
+    const auto writable = [](const QString& each) {
+        const QFileInfo info(each);
+        constexpr auto kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        return (info.permissions() & kAnyWrite) && ::access(QFile::encodeName(each).constData(), W_OK) == 0;
+    };
+    const QFileInfo file(path);
+    return QFileInfo(file.absolutePath()).isDir() && !writable(file.absolutePath()) &&
+           (!file.exists() || writable(path));
 }
 
 } // namespace
@@ -223,6 +239,8 @@ QString WriteFailureText(const QString& path, bool isBackup, int code, const QSt
     const QString name = FileNameOf(path);
     switch (CauseOf(code)) {
     case Cause::kNoPermission:
+        if (!isBackup && IsFolderTheObstacle(path))
+            return FormatResString(kStrSaveFolderProtected, name);
         return FormatResString(isBackup ? kStrErrorWritingFile : kStrFileWriteProtected, name);
     case Cause::kNoSpace:
         return FormatResString(isBackup ? kStrBackupNoSpace : kStrSaveNoSpace, name);

@@ -53,12 +53,21 @@ QStringList GetRowTexts(const CNyMenuMacro& command)
 ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows rows)
 {
     rows.resize(commands.size());
+    // The commands come group by group, and the file's name is found by a walk up from each.
+    const CNyObject* group = nullptr;
+    QString source;
     for (size_t index = 0; auto& row : rows) {
         if (!row)
             row = std::make_unique<CommandRowData>();
         CNyMenuMacro* command = commands[index++];
         static_cast<CommandRowData&>(*row).command = command;
-        SetRowTexts(row->texts, *command);
+        if (command->GetParent() != group || index == 1) {
+            group = command->GetParent();
+            source = command->GetMenuGroupName();
+        }
+        row->texts.resize(kSourceColumn + 1);
+        row->texts[kCommandNameColumn] = command->GetName();
+        row->texts[kSourceColumn] = source;
     }
     return rows;
 }

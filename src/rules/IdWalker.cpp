@@ -3,26 +3,12 @@
 #include "model/Model.h"
 #include "rules/RibbonItems.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <optional>
 
 namespace {
 
 using enum IdFamily;
-
-/// The walk over a large file mostly waits for memory, so it asks for the elements this far ahead.
-constexpr int kPrefetchDistance = 8;
-constexpr int kTextIdBatch = 64;
-
-template <typename Element>
-void Prefetch(const Element* element)
-{
-    constexpr size_t kCacheLine = 64;
-    for (size_t offset = 0; offset < sizeof(Element); offset += kCacheLine)
-        __builtin_prefetch(reinterpret_cast<const char*>(element) + offset);
-}
 
 /// Reports ids to a visitor, with one overload of Walk() for each kind of element.
 class CIdWalker
@@ -55,7 +41,6 @@ public:
         walkFor({ImageMenu, ImageMenuItem, Text}, content->GetImageMenus());
         walkFor({Workspace, WorkspaceMenuRef, WorkspaceToolbarRef, WorkspaceTabRef, WorkspacePanelRef, Text},
                 file.GetWorkspaceRoot());
-        ReportTextIds();
     }
 
     void WalkAny(const CNyObject& object)
@@ -66,7 +51,6 @@ public:
                     CNyTabletMenu, CNyTabletMenuItem, CNyDigitizerButtonGroup, CNyDigitizerButtonItem, CNyImageMenu,
                     CNyImageMenuItem, CNyWorkspace, CNyWSPop, CNyWSToolbar, CNyWSRibbonTabSource,
                     CNyWSRibbonPanelSource>(object);
-        ReportTextIds();
     }
 
 private:
@@ -82,15 +66,8 @@ private:
     template <typename Container>
     void WalkItems(const Container& container)
     {
-        const auto& items = container.Items();
-        auto ahead = items.begin();
-        for (int count = 0; count < kPrefetchDistance && ahead != items.end(); ++count)
-            Prefetch(*ahead++);
-        for (const auto* item : items) {
-            if (ahead != items.end())
-                Prefetch(*ahead++);
+        for (const auto* item : container.Items())
             Walk(*item);
-        }
     }
 
     bool Wants(IdFamily family) const { return !m_family || m_family == family; }
@@ -103,22 +80,10 @@ private:
             m_visit(family, id);
     }
 
-    /// Most ids of a file are those of texts. They are reported a batch later, when their characters have arrived.
     void TextId(const QString& id)
     {
-        if (!Wants(Text) || id.isEmpty())
-            return;
-        Prefetch(id.constData());
-        m_textIds.append(&id);
-        if (m_textIds.size() == kTextIdBatch)
-            ReportTextIds();
-    }
-
-    void ReportTextIds()
-    {
-        for (const QString* id : m_textIds)
-            m_visit(Text, *id);
-        m_textIds.clear();
+        if (Wants(Text) && !id.isEmpty())
+            m_visit(Text, id);
     }
 
     void IdAndName(IdFamily family, const CNyNamedElement& element)
@@ -253,7 +218,6 @@ private:
 
     const IdVisitor& m_visit;
     std::optional<IdFamily> m_family;
-    QVarLengthArray<const QString*, kTextIdBatch> m_textIds;
 };
 
 } // namespace

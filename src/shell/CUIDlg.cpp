@@ -233,7 +233,7 @@ void CCUIDlg::PrepareToSave()
 void CCUIDlg::OnApply()
 {
     PrepareToSave();
-    if (m_saver.SaveWorkingCopies(this, true))
+    if (SaveWorkingCopies(true))
         m_bApplied = true;
     UpdateApplyButton();
 }
@@ -243,9 +243,22 @@ void CCUIDlg::OnOkClicked()
     PrepareToSave();
     // The panels' files go with the working copies, so that OK writes all of them or none. Unlike Apply, OK leaves
     // the backups as they are once the main file has one.
-    if (!m_saver.SaveWorkingCopies(this, !BackupFileExists(m_sections.GetMainSection()), true))
+    if (!SaveWorkingCopies(!BackupFileExists(m_sections.GetMainSection()), true))
         return UpdateApplyButton();
     End();
+}
+
+bool CCUIDlg::SaveWorkingCopies(bool backups, bool panelFiles)
+{
+    std::vector<CNyCustSection*> modified = m_sections.All();
+    std::erase_if(modified, [](const CNyCustSection* section) { return !section->IsModified(); });
+    const bool saved = m_saver.SaveWorkingCopies(this, backups, panelFiles);
+    for (CNyCustSection* section : modified) {
+        if (!section->IsModified() &&
+            std::ranges::find(m_savedFiles, section, &CNyRef<CNyCustSection>::Get) == m_savedFiles.end())
+            m_savedFiles.emplace_back(section);
+    }
+    return saved;
 }
 
 void CCUIDlg::OnCancelClicked()
@@ -275,8 +288,16 @@ void CCUIDlg::End()
 {
     // However the dialog ends, the host must not keep files that are older than the disk: the next dialog would copy
     // them, and its first save would undo this one's work.
-    if (m_bApplied || m_saver.IsReloadNeeded())
+    if (m_bApplied || m_saver.IsReloadNeeded()) {
+        CNyMenuGroupManager& host = CNySystem::instance().GetMenuGroupManager();
+        for (CNyCustSection* saved : m_savedFiles) {
+            // Edited again after its save, or replaced by Reset or Restore, a copy no longer says what is on disk.
+            if (saved && !saved->IsModified() && m_sections.IndexOf(saved) >= 0)
+                host.OfferSaved(*saved);
+        }
         m_pfnReload(m_bDeleteToolbarsKey);
+        host.ForgetSaved();
+    }
     hide();
     OnDestroy();
     deleteLater();

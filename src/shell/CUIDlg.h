@@ -4,10 +4,12 @@
 #include "files/ApplyButton.h"
 #include "files/CustSectionList.h"
 #include "files/FileSaver.h"
+#include "model/Ref.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class CIconButton;
 class CNyLoadedSectionList;
@@ -62,6 +64,8 @@ private:
     void OnOkClicked();
     void OnCancelClicked();
     void PrepareToSave();
+    /// Also remembers the files that it writes, so that the host can take them from memory when it reloads.
+    bool SaveWorkingCopies(bool backups, bool panelFiles = false);
     void CommitPendingEdit();
     void End();
     void OnDestroy();
@@ -81,6 +85,9 @@ private:
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;
     CIconButton* m_btnExpand = nullptr;
+
+    /// The working copies that this dialog has saved.
+    std::vector<CNyRef<CNyCustSection>> m_savedFiles;
 
     ReloadCallback m_pfnReload;
     CuiDialogMode m_nMode;

@@ -36,7 +36,7 @@ void LaunchCuiDialog(CuiDialogMode mode)
     if (g_nOpenCuiDialogs > 0)
         return;
     if (GetLoadedSections().GetCount() == 0) {
-        Prompts().ShowMessage(qvedGetZelkFrame(), {.text = LoadResString(kStrNoMainFile)});
+        Prompts().ShowNotice(qvedGetZelkFrame(), {.text = LoadResString(kStrNoMainFile)});
         return;
     }
     // A dialog centres itself on its parent, and this one deletes itself.

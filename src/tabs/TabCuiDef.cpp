@@ -14,6 +14,7 @@
 #include "properties/editors/ButtonImageDlg.h"
 #include "rules/Clipboard.h"
 #include "rules/CommandImport.h"
+#include "tabs/TreeNotify.h"
 #include "tree/FileCombo.h"
 
 CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
@@ -149,23 +150,11 @@ int CTabCuiDef::OnNotify(const Notification& notification)
 
 int CTabCuiDef::OnTreeNotify(int code)
 {
-    switch (code) {
-    case CTN_SELCHANGED:
-        m_properties.ShowNodeProperties();
-        break;
-    case CTN_RCLICK:
-        OnContextMenuCommand(m_commands.OnTreeContextMenu());
-        break;
-    case CTN_DELETEKEY:
-        OnContextMenuCommand(m_commands.OnTreeDeleteKey());
-        break;
-    case CTN_ENDLABELEDIT:
-        return m_commands.OnTreeEndLabelEdit();
-    case CTN_DROP:
-        m_drops.OnTreeDrop(m_commandList.GetCurrentCommand());
-        break;
-    }
-    return 0;
+    return RouteElementTreeNotify(
+        code, m_commands,
+        {.runCommand = [this](std::optional<ContextCommandId> id) { OnContextMenuCommand(id); },
+         .drop = [this] { m_drops.OnTreeDrop(m_commandList.GetCurrentCommand()); },
+         .selectionChanged = [this] { m_properties.ShowNodeProperties(); }});
 }
 
 int CTabCuiDef::OnCommandListNotify(int code)

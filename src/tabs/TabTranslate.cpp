@@ -14,8 +14,8 @@ constexpr CTransferPanel::ControlIds kRightIds{IDC_TRANSFER_COMBO_RIGHT, "IDC_TR
 
 CTabTranslate::CTabTranslate(QWidget* parent, CCustSectionList& sections, CFileSaver& saver, CuiDialogMode mode)
     : CTabPage(parent),
-      m_left(*this, kLeftIds, sections, saver, mode != CuiDialogMode::kModeImport),
-      m_right(*this, kRightIds, sections, saver, mode == CuiDialogMode::kModeImport),
+      m_left(*this, kLeftIds, sections, saver, mode != CuiDialogMode::kModeImport, CRecentFileList()),
+      m_right(*this, kRightIds, sections, saver, mode == CuiDialogMode::kModeImport, m_left.GetRecentFiles()),
       m_splitter(CreatePlainBar(Qt::Vertical, this))
 {
     CTransferPanel::Link(m_left, m_right);

@@ -20,15 +20,16 @@
 #include "search/FindReplaceDlg.h"
 #include "tabs/FilePrompts.h"
 #include "tabs/NewFile.h"
-#include "tabs/RecentFiles.h"
+#include "tabs/TreeNotify.h"
 #include "tree/FileCombo.h"
 
 #include <QFileInfo>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
 CTransferPanel::CTransferPanel(CTabPage& page, const ControlIds& ids, CCustSectionList& sections, CFileSaver& saver,
-                               bool showsMain)
+                               bool showsMain, CRecentFileList recent)
     : m_page(page),
       m_sections(sections),
       m_saver(saver),
@@ -37,7 +38,7 @@ CTransferPanel::CTransferPanel(CTabPage& page, const ControlIds& ids, CCustSecti
       m_synchronizer(*new CCuiTreeCtrl(m_pane->m_client), sections),
       m_context(page, m_synchronizer, EditTab::kTransfer),
       m_pOwnSection(showsMain ? nullptr : CreateNewFile()),
-      m_recent(LoadRecentFiles())
+      m_recent(std::move(recent))
 {
     m_saver.AddPanelFile(m_pOwnSection.get());
     CreateControls(ids);
@@ -80,23 +81,11 @@ void CTransferPanel::Link(CTransferPanel& left, CTransferPanel& right)
 
 int CTransferPanel::OnTreeNotify(int code)
 {
-    switch (code) {
-    case CTN_RCLICK:
-        OnContextMenuCommand(m_commands.OnTreeContextMenu());
-        break;
-    case CTN_DELETEKEY:
-        OnContextMenuCommand(m_commands.OnTreeDeleteKey());
-        break;
-    case CTN_ENDLABELEDIT:
-        return m_commands.OnTreeEndLabelEdit();
-    case CTN_BEGINDRAG:
-        GetTree().OfferDragToOtherTree();
-        break;
-    case CTN_DROP:
-        m_drops.OnTreeDrop();
-        break;
-    }
-    return 0;
+    return RouteElementTreeNotify(
+        code, m_commands,
+        {.runCommand = [this](std::optional<ContextCommandId> id) { OnContextMenuCommand(id); },
+         .drop = [this] { m_drops.OnTreeDrop(); },
+         .beginDrag = [this] { GetTree().OfferDragToOtherTree(); }});
 }
 
 void CTransferPanel::OnContextMenuCommand(std::optional<ContextCommandId> id)
@@ -131,14 +120,20 @@ void CTransferPanel::FillFileCombo()
     m_combo->clear();
     const CNyCustSection& main = *m_sections.GetMainSection();
     m_combo->addItem(GetMainFileEntry(main), main.GetFilePath());
-    for (const QString& recent : m_recent)
-        m_combo->addItem(GetTrimmedFileNameFromPath(recent), recent);
+    // In one go: a combo that is told of each entry on its own takes long over a list that the user has let grow.
+    QList<QStandardItem*> entries;
+    for (const QString& recent : m_recent.Paths()) {
+        auto* entry = new QStandardItem(GetTrimmedFileNameFromPath(recent));
+        entry->setData(recent, Qt::UserRole);
+        entries << entry;
+    }
+    qobject_cast<QStandardItemModel*>(m_combo->model())->invisibleRootItem()->appendRows(entries);
 
     if (const QString path = GetSection()->GetFilePath(); path.isEmpty()) {
         m_combo->addItem(LoadResString(kStrNewFile));
         m_combo->setCurrentIndex(m_combo->count() - 1);
     } else {
-        m_combo->setCurrentIndex(m_pOwnSection ? FindRecent(path) + 1 : 0);
+        m_combo->setCurrentIndex(m_pOwnSection ? m_recent.Find(path) + 1 : 0);
     }
     m_pane->SetCaption(FormatResString(kStrCustomizationsIn, m_combo->currentText()));
 }
@@ -183,8 +178,7 @@ void CTransferPanel::ShowPath(const QString& path)
     auto file = LoadForEditing(path);
     if (!file)
         return;
-    if (FindRecent(file->GetFilePath()) < 0)
-        AddToRecent(file->GetFilePath());
+    m_recent.Add(file->GetFilePath());
     ShowFile(std::move(file));
 }
 
@@ -234,7 +228,7 @@ bool CTransferPanel::SavePanelFile()
 bool CTransferPanel::SaveNewFile()
 {
     const QString path = ChooseFileToSave(&m_page, FileDialog::kTransferSave, [this](const QString& chosen) {
-        const bool isRecent = FindRecent(chosen) >= 0 || m_pOther->FindRecent(chosen) >= 0;
+        const bool isRecent = m_recent.Find(chosen) >= 0 || m_pOther->m_recent.Find(chosen) >= 0;
         return (isRecent && QFileInfo::exists(chosen)) || m_saver.IsPathInUse(chosen, GetSection());
     });
     if (path.isEmpty())
@@ -251,20 +245,7 @@ bool CTransferPanel::SaveNewFile()
         return false;
     }
     m_saver.OnFileWritten(path);
-    AddToRecent(m_pOwnSection->GetFilePath());
+    m_recent.Add(m_pOwnSection->GetFilePath());
     Refresh();
     return true;
-}
-
-int CTransferPanel::FindRecent(const QString& path) const
-{
-    const auto found =
-        std::ranges::find_if(m_recent, [&](const QString& recent) { return qvutPathIsSame(recent, path); });
-    return found == m_recent.end() ? -1 : static_cast<int>(found - m_recent.begin());
-}
-
-void CTransferPanel::AddToRecent(const QString& path)
-{
-    m_recent << path;
-    AddRecentFile(path);
 }

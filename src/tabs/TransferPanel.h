@@ -5,6 +5,7 @@
 #include "controls/ControlIds.h"
 #include "dragdrop/ElementDrops.h"
 #include "model/Fwd.h"
+#include "tabs/RecentFiles.h"
 #include "tree/TreeSynchronizer.h"
 #include "workspaces/WorkspaceCommands.h"
 #include "workspaces/WorkspaceDrops.h"
@@ -34,8 +35,8 @@ public:
     };
 
     /// Starts on the main working copy or else on a new file, and shows nothing until Refresh.
-    CTransferPanel(CTabPage& page, const ControlIds& ids, CCustSectionList& sections, CFileSaver& saver,
-                   bool showsMain);
+    CTransferPanel(CTabPage& page, const ControlIds& ids, CCustSectionList& sections, CFileSaver& saver, bool showsMain,
+                   CRecentFileList recent);
     ~CTransferPanel();
     Q_DISABLE_COPY_MOVE(CTransferPanel)
 
@@ -43,6 +44,8 @@ public:
     static void Link(CTransferPanel& left, CTransferPanel& right);
 
     StretchShrinkWnd& GetPane() const { return *m_pane; }
+    /// The other panel starts with a copy.
+    const CRecentFileList& GetRecentFiles() const { return m_recent; }
 
     /// Brings combo, caption and tree in step with the file.
     void Refresh();
@@ -79,10 +82,6 @@ private:
     /// Null stands for the main working copy.
     void ShowFile(std::unique_ptr<CNyCustSection> file);
 
-    /// The position in the recent list, or -1.
-    int FindRecent(const QString& path) const;
-    void AddToRecent(const QString& path);
-
     CTabPage& m_page;
     CCustSectionList& m_sections;
     CFileSaver& m_saver;
@@ -98,5 +97,5 @@ private:
 
     /// Null while the panel shows the main working copy.
     std::unique_ptr<CNyCustSection> m_pOwnSection;
-    QStringList m_recent;
+    CRecentFileList m_recent;
 };

@@ -62,12 +62,6 @@ QTreeWidgetItem* FindNodeByObject(QTreeWidgetItem* start, const CNyObject* objec
     return Find(GetNode(start), NextBelow, HasObject(object));
 }
 
-QTreeWidgetItem* FindNodeBySectionAndKind(QTreeWidgetItem* start, const CNyCustSection* file, CuiNodeKind kind)
-{
-    return Find(GetNode(start), NextBelow,
-                [&](const CuiTreeNode& node) { return node.kind == kind && node.section == file; });
-}
-
 QTreeWidgetItem* FindNodeBySectionAndObject(QTreeWidgetItem* start, const CNyCustSection* file, const CNyObject* object)
 {
     return Find(GetNode(start), NextBelow,

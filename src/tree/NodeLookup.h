@@ -16,7 +16,6 @@ class CCustSectionList;
 // it, so start at the container where the place matters.
 
 QTreeWidgetItem* FindNodeByObject(QTreeWidgetItem* start, const CNyObject* object);
-QTreeWidgetItem* FindNodeBySectionAndKind(QTreeWidgetItem* start, const CNyCustSection* file, CuiNodeKind kind);
 QTreeWidgetItem* FindNodeBySectionAndObject(QTreeWidgetItem* start, const CNyCustSection* file,
                                             const CNyObject* object);
 

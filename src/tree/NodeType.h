@@ -43,16 +43,25 @@ struct NodeContext : WantedNode
     CuiNodeData MakeRecord() const;
     QString MakeLabel() const;
 
+    /// The object as what the node's row takes it for. A debug build checks it, so that a wrong row fails at once.
     template <class T>
     T& Object() const
     {
-        return static_cast<T&>(*object);
+        return As<T>(object);
     }
 
     template <class T>
     T& Shown() const
     {
-        return static_cast<T&>(*shown);
+        return As<T>(shown);
+    }
+
+private:
+    template <class T>
+    static T& As(CNyObject* element)
+    {
+        Q_ASSERT_X(dynamic_cast<T*>(element), "NodeContext", "the node's object is not of its row's kind");
+        return static_cast<T&>(*element);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "tree/NodeLookup.h"
 #include "tree/NodeTypes.h"
 
+#include <unordered_set>
+
 namespace {
 
 std::optional<QString> LocateBesideMainFile(const CNyCustSection& main, const QString& storedPath)
@@ -81,17 +83,19 @@ void CTreeSynchronizer::AddPartialFileNodes(PartialLocator locatePartial)
     QTreeWidgetItem* folder = m_tree.InsertNode(
         {.kind = CuiNodeKind::kPartialFiles, .section = main, .isCategory = true},
         LoadResString(kStrPartialCustomizationFiles), CCuiTreeCtrl::GetImageIndex(kIconPartialFiles), GetRootItem());
+    const CPathIndex paths = m_sections.IndexPaths();
+    std::unordered_set<const CNyCustSection*> shown{main};
     for (int index = 0; index < main->GetPartialFileCount(); ++index) {
         const QString storedPath = main->GetPartialFilePath(index);
         const std::optional<QString> path = locatePartial(*main, storedPath);
         if (!path)
             continue;
-        CNyCustSection* partial = m_sections.FindByPath(*path);
+        CNyCustSection* partial = m_sections.GetAt(paths.Find(*path));
         if (!partial) {
             m_tree.InsertNode({.kind = CuiNodeKind::kFile, .isCategory = true, .partialIndex = index},
                               GetUnresolvedFileLabel(storedPath), CCuiTreeCtrl::GetImageIndex(kIconPartialFile),
                               folder);
-        } else if (!FindFileNode(GetRootItem(), partial)) {
+        } else if (shown.insert(partial).second) {
             // A file that is listed twice gets one node, for no edit would reach the second.
             InsertRoot(partial, false, folder)->setExpanded(true);
         }

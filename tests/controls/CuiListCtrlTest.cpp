@@ -110,6 +110,12 @@ TEST_F(ListControl, HeadingsSortAndTheCurrentRowFollowsItsRecord)
     EXPECT_EQ(list.m_nCurRow, -1);
 }
 
+TEST_F(ListControl, SortingIgnoresTheCaseOfEveryAlphabet)
+{
+    Fill({"Éclair", "zebra", "éa", "Apple", "Zebra", "ÄB", "äa"}, 1);
+    EXPECT_THAT(Names(), ElementsAre("Apple", "zebra", "Zebra", "äa", "ÄB", "éa", "Éclair"));
+}
+
 TEST_F(ListControl, ReportsTheUsersSelectionButNotThePrograms)
 {
     list.setFocus(Qt::TabFocusReason);

@@ -1,5 +1,7 @@
 #include "files/FileSaver.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -24,4 +26,22 @@ TEST(FileSaver, AFailedWriteIsExplainedByItsCause)
     };
     for (const auto& [code, isBackup, text] : cases)
         EXPECT_EQ(WriteFailureText("/home/me/main.cuix", isBackup, code, "Input/output error"), text) << code;
+}
+
+TEST(FileSaver, AFolderThatCantBeWrittenIsNamedAsTheCause)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("main.cuix");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(WriteFailureText(path, false, EACCES, ""),
+              "Customization file 'main.cuix' can't be saved: its folder is write protected.");
+    // A file that is read-only itself is the cause, wherever it is.
+    QFile::setPermissions(path, QFile::ReadOwner);
+    EXPECT_EQ(WriteFailureText(path, false, EACCES, ""), "Customization file 'main.cuix' is write protected.");
+    QFile::setPermissions(folder.path(), writable);
+    EXPECT_EQ(WriteFailureText(path, false, EACCES, ""), "Customization file 'main.cuix' is write protected.");
 }

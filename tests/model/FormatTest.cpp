@@ -1,8 +1,11 @@
 #include "CompleteFile.h"
 #include "FileTest.h"
+#include "model/DiskFile.h"
+#include "model/XmlFormat.h"
 #include "support/model/FileBuilder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using testing::HasSubstr;
 using Format = FileTest;
@@ -157,6 +160,61 @@ TEST_F(Format, ABadFileChangesNothingAndSaysWhereAndWhy)
     EXPECT_TRUE(toolbar);
     EXPECT_TRUE(file.IsModified());
     EXPECT_EQ(file.GetFilePath(), "");
+}
+
+TEST_F(Format, OnlyARegularFileIsReadAndNoFurtherThanTheLimit)
+{
+    const QString pipe = Path("pipe.cuix");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A kernel's file claims to be empty, and this one would give more than all memory.
+    for (const QString& path : {pipe, QString("/proc/self/pagemap"), QString("/dev/zero"), QString("/dev/null")}) {
+        CNyCustSection file;
+        EXPECT_FALSE(file.Load(path));
+        EXPECT_EQ(file.GetLastError(), path + ": This is not a regular file.");
+    }
+
+    const QString written = Write("0123456789");
+    EXPECT_EQ(ReadWholeFile(written, 10), "0123456789");
+    EXPECT_THROW(ReadWholeFile(written, 9), FileError);
+    ASSERT_TRUE(QFile::link(written, Path("link.cuix")));
+    EXPECT_EQ(ReadWholeFile(Path("link.cuix"), 10), "0123456789");
+}
+
+TEST_F(Format, EveryElementCountsTowardsTheLimit)
+{
+    // One element of each kind of text list, so that none of them can go uncounted.
+    const auto content = [](int tags) {
+        return Document("<partialFile value='p'/><menuGroup><commands><commandGroup><command>" +
+                        QByteArray("<tag value='t'/>").repeated(tags) +
+                        "</command></commandGroup></commands><toolbars><toolbar><alias value='a'/></toolbar>"
+                        "</toolbars><ribbon><tabStates><tabState><tabId value='i'/></tabState></tabStates></ribbon>"
+                        "</menuGroup>");
+    };
+    constexpr int kOthers = 13;
+    CNyCustSection file;
+    ASSERT_TRUE(file.Load(Write(content(CFileLimits::kMaxElements - kOthers)))) << qPrintable(file.GetLastError());
+    ASSERT_TRUE(file.SaveAs(Path("saved.cuix"))) << qPrintable(file.GetLastError());
+
+    file.GetMenuGroup()->GetToolbars()->GetAt(0)->AddAlias("B");
+    EXPECT_FALSE(file.SaveAs(Path("saved.cuix")));
+    EXPECT_THAT(file.GetLastError().toStdString(), HasSubstr("too many elements"));
+    EXPECT_FALSE(file.Load(Write(content(CFileLimits::kMaxElements - kOthers + 1))));
+    EXPECT_THAT(file.GetLastError().toStdString(), HasSubstr(":2: The file holds too many elements."));
+}
+
+TEST_F(Format, LevelsAreCountedBelowTheRoot)
+{
+    // The panel is on level 4, and each row or sub-panel one level further down.
+    constexpr int kPairs = (CFileLimits::kMaxDepth - 4) / 2;
+    const auto content = [](const QByteArray& deepest) {
+        return Document("<menuGroup><ribbon><panels><panel>" + QByteArray("<row><subPanel>").repeated(kPairs) +
+                        deepest + QByteArray("</subPanel></row>").repeated(kPairs) +
+                        "</panel></panels></ribbon></menuGroup>");
+    };
+    CNyCustSection file;
+    EXPECT_TRUE(file.Load(Write(content("")))) << qPrintable(file.GetLastError());
+    EXPECT_FALSE(file.Load(Write(content("<row/>"))));
+    EXPECT_THAT(file.GetLastError().toStdString(), HasSubstr("nested too deeply"));
 }
 
 TEST_F(Format, ATruncatedFileNeverLoads)

@@ -178,6 +178,7 @@ TEST_F(Stress, AMutatedFileIsRefusedOrSurvivesSaving)
         ASSERT_NO_THROW(ReadXml(WriteXml(file), reloaded)) << content.constData();
         ASSERT_TRUE(reloaded.IsEqualTo(&file)) << content.constData();
     }
+    RecordProperty("accepted", accepted);
     EXPECT_GT(accepted, inputs / 50) << "The mutations are too coarse to reach the model.";
 }
 

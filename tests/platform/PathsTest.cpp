@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 void Touch(const QString& path)
@@ -34,6 +36,33 @@ TEST(Paths, SpellingsOfOneFileAreTheSameButTwoFilesAreNot)
 
     Touch(folder.filePath("MAIN.cuix"));
     EXPECT_FALSE(qvutPathIsSame(main, folder.filePath("MAIN.cuix")));
+}
+
+TEST(Paths, AnIndexFindsTheFirstPathThatNamesTheSameFile)
+{
+    const QTemporaryDir folder;
+    const QString main = folder.filePath("main.cuix");
+    Touch(main);
+    Touch(folder.filePath("Other.cuix"));
+    ASSERT_TRUE(QFile::link(main, folder.filePath("link.cuix")));
+    // Existing and missing files, spelled in ways that name the same file or only look alike.
+    const QStringList stored = {"",
+                                folder.filePath("missing.cuix"),
+                                folder.filePath("OTHER.cuix"),
+                                folder.filePath("link.cuix"),
+                                folder.path() + "\\.\\main.cuix",
+                                folder.filePath("Other.cuix"),
+                                folder.filePath("MISSING.cuix")};
+    CPathIndex index;
+    for (int i = 0; i < stored.size(); ++i)
+        index.Add(stored[i], i);
+
+    for (const QString& probe : stored + QStringList{main, folder.filePath("other.cuix"), folder.filePath("x.cuix")}) {
+        SCOPED_TRACE(probe.toStdString());
+        const auto same =
+            std::ranges::find_if(stored, [&](const QString& path) { return qvutPathIsSame(path, probe); });
+        EXPECT_EQ(index.Find(probe), same == stored.end() ? -1 : same - stored.begin());
+    }
 }
 
 } // namespace

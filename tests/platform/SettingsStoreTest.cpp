@@ -1,7 +1,13 @@
 #include "platform/SettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 using testing::UnorderedElementsAre;
 
@@ -40,7 +46,50 @@ TEST_F(SettingsStore, DeletingAKeyTakesItsSubKeysAndNothingElse)
     EXPECT_TRUE(store.HasKey(R"(P\Toolbars2)"));
 }
 
-TEST_F(SettingsStore, AFailedWriteIsReported)
+TEST_F(SettingsStore, AFailedWriteIsReportedWithItsCause)
 {
-    EXPECT_FALSE(CNySettingsStore("/dev/null/settings.ini").SetValue("Key", "Name", "value"));
+    CNySettingsStore unwritable("/dev/null/settings.ini");
+    QStringList reports;
+    unwritable.SetFailureReporter([&](const QString& report) { reports << report; });
+    EXPECT_FALSE(unwritable.SetValue("Key", "Name", "value"));
+    EXPECT_FALSE(unwritable.DeleteKey("Key"));
+    ASSERT_EQ(reports.size(), 2);
+    for (const QString& report : reports)
+        EXPECT_EQ(report, "Settings not saved: /dev/null/settings.ini: Not a directory");
+}
+
+TEST_F(SettingsStore, AFileThatCannotBeReadIsSetAsideAndNotRewritten)
+{
+    const QString path = folder.filePath("unread/settings.ini");
+    const auto makeBroken = [&] {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Unclosed\nName=1\n");
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {makeBroken, "it is not a settings file"},
+        {[&] { QDir().mkpath(path); }, "it is not a regular file"},
+        {[&] { EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, "it is not a regular file"},
+    };
+    for (const auto& [make, problem] : cases) {
+        SCOPED_TRACE(problem);
+        QDir(folder.filePath("unread")).removeRecursively();
+        QDir().mkpath(folder.filePath("unread"));
+        make();
+        const bool wasFolder = QFileInfo(path).isDir();
+        const qint64 size = QFileInfo(path).size();
+        {
+            CNySettingsStore unread(path);
+            EXPECT_THAT(unread.GetReadProblem().toStdString(),
+                        testing::StartsWith((path + ": " + problem + "; it was kept as " + path).toStdString()));
+            EXPECT_TRUE(unread.SetValue("Key", "Name", "value"));
+        }
+        const QFileInfoList files =
+            QDir(folder.filePath("unread")).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        ASSERT_EQ(files.size(), 2);
+        EXPECT_EQ(CNySettingsStore(path).GetValue("Key", "Name"), "value");
+        const QFileInfo aside = files[0].fileName() == "settings.ini" ? files[1] : files[0];
+        EXPECT_EQ(aside.isDir(), wasFolder);
+        EXPECT_EQ(aside.size(), size);
+    }
 }

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <iostream>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -265,6 +267,29 @@ TEST_F(Editors, AnAddedImageFileIsCopiedAndChosenOnlyByAClick)
     const CCuiListCtrl& list = editor.Commands();
     list.viewport()->repaint();
     EXPECT_EQ(GetItemImage(list.GetRow(list.m_nCurRow)).toImage().pixelColor(8, 8), QColor(Qt::red));
+}
+
+TEST_F(Editors, AnImageThatIsAPipeOrAKernelsFileIsToldOnceAndNeverWaitedFor)
+{
+    const QString pipe = editor.host.Path("pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    main.Command("Line")->SetSmallImage("/proc/self/pagemap");
+    main.Command("Line")->SetLargeImage(pipe);
+    OpenOnLine();
+    EditImage([&](QDialog& dialog) {
+        editor.prompts.WillChooseFile(pipe);
+        user::Press(dialog, "Add Image File...");
+        ClickPicture(dialog, 1);
+        user::Press(dialog, "OK");
+    });
+    editor.Commands().viewport()->repaint();
+    const QStringList history = editor.host.History();
+    for (const QString& path : {QString("/proc/self/pagemap"), pipe})
+        EXPECT_EQ(history.count("Image not loaded: " + path + ": This is not a regular file."), 1)
+            << path.toStdString();
+    EXPECT_THAT(history, Contains(pipe + ": This is not a regular file."));
+    EXPECT_EQ(Line().GetSmallImage(), pipe);
+    EXPECT_TRUE(editor.IsOpen());
 }
 
 TEST_F(Editors, AnImageRowsButtonAsksForAFile)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,20 @@ TEST_F(ImageFiles, AFileThatCannotBeCopiedIsStoredByItsFullPath)
     QFile::setPermissions(host.Path("icons/my.png"), QFile::ReadOwner);
     EXPECT_EQ(ImportImageFile(Write("my.png", "newer")), host.Path("my.png"));
     EXPECT_EQ(ReadWholeFile(host.Path("icons/my.png")), "older");
+}
+
+TEST_F(ImageFiles, ARelativeFolderIsTheProfilesWhereverTheProgramStarted)
+{
+    const QString started = QDir::currentPath();
+    QDir().mkpath(host.Path("elsewhere"));
+    QDir::setCurrent(host.Path("elsewhere"));
+    SetIconFolder("My Icons");
+    const QString copy = host.System().GetProfileManager().GetFolder() + "/My Icons/my.png";
+    EXPECT_EQ(*GetIconFolder() + "/my.png", copy);
+    EXPECT_EQ(ImportImageFile(Write("my.png", "image")), "my.png");
+    EXPECT_EQ(ReadWholeFile(copy), "image");
+    EXPECT_FALSE(QFileInfo::exists(host.Path("elsewhere/My Icons")));
+    QDir::setCurrent(started);
 }
 
 TEST_F(ImageFiles, WhatNamesNoFileIsRefused)

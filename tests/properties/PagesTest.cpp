@@ -10,11 +10,17 @@
 #include "properties/TabSelectorSetting.h"
 #include "services/Profile.h"
 #include "shell/CUIDlg.h"
+#include "shell/Launcher.h"
+#include "tabs/RecentFiles.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -387,6 +393,29 @@ TEST(TabSelectorSetting, IsCreatedFalseAndIsTrueOnlyForThatWord)
     EXPECT_TRUE(ReadShowEmptyRibbonTabSelector());
     store.SetValue(key, "ShowEmptyRibbonTabSelector", "yes");
     EXPECT_FALSE(ReadShowEmptyRibbonTabSelector());
+}
+
+TEST(SettingsWrites, AFailureIsToldOnTheCommandLine)
+{
+    TestHost host;
+    host.LoadInstalledFiles();
+    const QString path = host.System().GetProfileManager().GetSettingsFilePath();
+    // A folder in its place can't be replaced, not even by root.
+    ASSERT_TRUE(QDir().mkpath(path));
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"the tab selector's setting", [] { ReadShowEmptyRibbonTabSelector(); }},
+        {"a recent file", [] { AddRecentFile("/some/file.cuix"); }},
+        {"the toolbars' key", [] { ReloadMainMenuGroup(true); }},
+    };
+    host.System().GetSettingsStore().SetValue(GetProfileKey("Toolbars"), "Draw", "1");
+    for (const auto& [what, write] : writes) {
+        const qsizetype before = host.History().size();
+        write();
+        const QStringList told = host.History().mid(before);
+        EXPECT_TRUE(std::ranges::any_of(told, [&](const QString& line) {
+            return line.startsWith("Settings not saved: " + path + ": ");
+        })) << what;
+    }
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -69,4 +73,30 @@ TEST(QtPrompts, AFileDialogProposesAFileInItsOwnFolder)
         });
         EXPECT_EQ(prompts.ChooseFile(nullptr, {.purpose = FileRequest::Purpose::Save, .startPath = start}), "");
     }
+}
+
+TEST(QtPrompts, AFileDialogShowsSizesTypesAndDatesWhole)
+{
+    CQtPrompts prompts;
+    QTemporaryDir folder;
+    QFile file(folder.filePath("main.cuix"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(125'000, 'x'));
+    file.close();
+
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* view = dialog->findChild<QTreeView*>();
+        ASSERT_TRUE(view);
+        // The folder is read in the background.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
+        QApplication::processEvents();
+        for (int column = 1; column < view->header()->count(); ++column) {
+            const QString text = view->model()->index(0, column, view->rootIndex()).data().toString();
+            EXPECT_GT(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        }
+        dialog->reject();
+    });
+    prompts.ChooseFile(nullptr, {.purpose = FileRequest::Purpose::Open, .startPath = folder.path()});
 }

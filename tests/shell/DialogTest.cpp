@@ -1,4 +1,6 @@
 #include "controls/tree/CuiTreeCtrl.h"
+#include "model/Schema.h"
+#include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "services/LoadedSections.h"
 #include "services/Profile.h"
@@ -156,6 +158,31 @@ TEST_F(Dialog, OkWritesBackupsOnlyWhileTheMainFileHasNone)
     EXPECT_THAT(ToolbarsOf(Live(1)), ElementsAre("Extra"));
 }
 
+TEST_F(Dialog, EachOfManyPartialFilesIsFoundWithoutComparingEveryPair)
+{
+    constexpr int kPartials = 300;
+    const auto write = [&](const QString& name, const QString& content) {
+        QFile file(editor.host.Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"(<?xml version="1.0" encoding="UTF-8"?><customization version="1">)" + content.toUtf8() +
+                   "</customization>");
+    };
+    QString listing;
+    for (int i = 1; i <= kPartials; ++i) {
+        const QString name = QString("part%1.cuix").arg(i);
+        write(name, QString(R"(<menuGroup name="PART%1"/>)").arg(i));
+        listing += QString(R"(<partialFile value="%1"/>)").arg(name);
+    }
+    write("main.cuix", listing + R"(<menuGroup name="MAIN"/>)");
+    ASSERT_TRUE(qvedLoadMenuGroup(editor.host.Path("main.cuix"), true));
+
+    const qint64 resolvedBefore = qvutResolvedPathCount();
+    editor.Run("CUI");
+    EXPECT_THAT(editor.Children("MAIN/Partial Customization Files"), SizeIs(kPartials));
+    // Comparing every file with every other would resolve about 45,000 paths.
+    EXPECT_LT(qvutResolvedPathCount() - resolvedBefore, 10 * kPartials);
+}
+
 TEST_F(Dialog, ApplySavesAndBacksUpTheFileAsItWasOnOpening)
 {
     Open();
@@ -169,6 +196,27 @@ TEST_F(Dialog, ApplySavesAndBacksUpTheFileAsItWasOnOpening)
     EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), IsEmpty());
     EXPECT_FALSE(QFile::exists(Live(1).GetBackupFilePath())) << "the partial file did not change";
     EXPECT_THAT(ToolbarsOf(Live()), IsEmpty()) << "the host reloads when the dialog ends";
+}
+
+TEST_F(Dialog, TheHostTakesASavedFileFromMemoryOnlyWhileTheDiskStillHasIt)
+{
+    Open();
+    AddToolbar("First");
+    AddToolbar("Extra", "EXTRA");
+    editor.Press("OK");
+    EXPECT_THAT(ToolbarsOf(Live()), ElementsAre("First"));
+    EXPECT_TRUE(CNySchema::AreEqual(Live(), *editor.Saved()));
+    EXPECT_TRUE(CNySchema::AreEqual(Live(1), *editor.Saved("extra.cuix")));
+    EXPECT_FALSE(Live().IsModified());
+
+    editor.Run("CUI");
+    AddToolbar("Second");
+    editor.Press("Apply");
+    FileBuilder outside("MAIN");
+    outside.Toolbar("Outside");
+    editor.host.Save(*outside.File(), "main.cuix");
+    editor.Press("OK");
+    EXPECT_THAT(ToolbarsOf(Live()), ElementsAre("Outside"));
 }
 
 TEST_F(Dialog, HoweverItEndsTheHostGetsWhatWasSaved)

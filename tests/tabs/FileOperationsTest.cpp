@@ -10,6 +10,7 @@
 #include "tabs/FilesFixture.h"
 
 #include <QDir>
+#include <sys/stat.h>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -81,6 +82,26 @@ TEST_F(FileOperations, LoadingRefusesUnreadableFilesAndThoseThatAreLoaded)
     }
     EXPECT_TRUE(editor.host.History().last().startsWith(Path("broken.cuix") + ":1: "));
     EXPECT_FALSE(editor.File()->IsModified());
+}
+
+TEST_F(FileOperations, APipeOrAKernelsFileIsRefusedWithItsReasonAndNeverWaitedFor)
+{
+    const QString pipe = Path("pipe.cuix");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QStringList paths = {"/proc/self/pagemap", pipe};
+    for (const QString& path : paths)
+        main.File()->AddPartialFile(path);
+    Open();
+    for (const QString& path : paths) {
+        EXPECT_THAT(editor.host.History(),
+                    Contains("Customization file not loaded: " + path + ": This is not a regular file."));
+        LoadPartial(path);
+        EXPECT_TRUE(prompts.TakeMessages().value(0).startsWith("Unable to open"));
+        EXPECT_EQ(editor.host.History().last(), path + ": This is not a regular file.");
+    }
+    EXPECT_EQ(editor.Dialog().GetSections().GetCount(), 2);
+    editor.Press("OK");
+    EXPECT_THAT(LiveFiles(), ElementsAre("main.cuix", "extra.cuix"));
 }
 
 TEST_F(FileOperations, AnUnloadedFileLeavesTheListsAndThenTheHost)

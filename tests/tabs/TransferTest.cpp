@@ -1,4 +1,5 @@
 #include "controls/tree/CuiTreeCtrl.h"
+#include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "rules/Clipboard.h"
 #include "services/LoadedSections.h"
@@ -8,6 +9,8 @@
 #include "tabs/FilesFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -291,6 +294,50 @@ TEST_F(Transfer, RecentFilesEndAtAGapAndNeverCopyTheMainFile)
     user::Pick(Combo(kLeft), "main.cuix");
     EXPECT_EQ(File(kLeft), editor.File());
     EXPECT_EQ(Combo(kLeft).currentText(), kMainEntry);
+}
+
+TEST_F(Transfer, RecentFilesListEachFileOnceHoweverItWasStored)
+{
+    CNySettingsStore& settings = editor.host.System().GetSettingsStore();
+    const QString key = GetProfileKey("Dialogs\\CustomizeDialog\\MRUFiles");
+    settings.SetValue(key, "MRUFile1", Path("a.cuix"));
+    settings.SetValue(key, "mrufile2", QString(Path("A.cuix")).replace(u'/', u'\\'));
+    settings.SetValue(key, "MRUFile3", Path("b.cuix"));
+    Reopen();
+    EXPECT_THAT(user::EntriesOf(Combo(kLeft)), ElementsAre(kMainEntry, "a.cuix", "b.cuix"));
+
+    OpenIn(kLeft, Write("B.cuix", "BEE"));
+    SaveAs(kRight, "a.cuix");
+    EXPECT_EQ(settings.GetValue(key, "MRUFile4"), std::nullopt);
+    EXPECT_THAT(user::EntriesOf(Combo(kLeft)), ElementsAre(kMainEntry, "a.cuix", "b.cuix"));
+    EXPECT_THAT(user::EntriesOf(Combo(kRight)), ElementsAre(kMainEntry, "a.cuix", "b.cuix"));
+    EXPECT_EQ(Combo(kRight).currentText(), "a.cuix");
+}
+
+TEST_F(Transfer, TwentyThousandRecentFilesAreListedAtOnce)
+{
+    constexpr int kRecent = 20000;
+    const QString key = GetProfileKey("Dialogs/CustomizeDialog/MRUFiles");
+    editor.Press("Cancel");
+    {
+        QSettings settings(Path("profile/settings.ini"), QSettings::IniFormat);
+        settings.beginGroup(WithForwardSlashes(key));
+        for (int i = 1; i <= kRecent; ++i)
+            settings.setValue("MRUFile" + QString::number(i), Path(QString("recent%1.cuix").arg(i)));
+    }
+    qvrxEntryPoint(kEntryUninitialize, nullptr);
+    editor.host.Restart();
+    qvrxEntryPoint(kEntryInitialize, nullptr);
+
+    QElapsedTimer watch;
+    watch.start();
+    Open("CUIEXPORT");
+    OpenIn(kRight, Write("recent7.cuix", "SEVEN"));
+    // A look-up in the settings for each entry, or a comparison of each with the others, would take minutes.
+    EXPECT_LT(watch.elapsed(), 30'000);
+    EXPECT_EQ(Combo(kLeft).count(), kRecent + 1);
+    EXPECT_EQ(Combo(kRight).currentIndex(), 7);
+    EXPECT_EQ(editor.host.System().GetSettingsStore().GetValue(key, "MRUFile20001"), std::nullopt);
 }
 
 TEST_F(Transfer, SavingTheMainFileBacksItUpOnceAndReachesTheHost)

@@ -46,6 +46,8 @@ inline constexpr ResString kStrSaveFolderInTheWay{
     31023, u"Customization file '%s' can't be saved: a folder of that name is in the way."};
 inline constexpr ResString kStrSaveNoFolder{31027,
                                             u"Customization file '%s' can't be saved: its folder doesn't exist."};
+inline constexpr ResString kStrSaveFolderProtected{
+    31028, u"Customization file '%s' can't be saved: its folder is write protected."};
 inline constexpr ResString kStrSaveFailed{31024, u"Customization file '%s' can't be saved: %s"};
 inline constexpr ResString kStrBackupNoSpace{
     31025, u"The backup file '%s' can't be written: there is no space left on the disk."};

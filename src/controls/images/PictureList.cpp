@@ -145,18 +145,6 @@ void PictureList::MoveCursor(int index)
         frame->ScrollIntoView(GetCellRect(index));
 }
 
-void PictureList::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void PictureList::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void PictureList::leaveEvent(QEvent*)
 {
     SetHover(kNoCell, false);

@@ -1,6 +1,7 @@
 #include "controls/list/ListModel.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -8,9 +9,26 @@ namespace {
 
 struct SortKey
 {
-    std::u16string_view text;
+    std::string_view text;
     size_t row = 0;
 };
+
+/// Writes the text folded as QString::toCaseFolded() folds it, each unit as two bytes with the high one first, so that
+/// the bytes compare as the units do, and returns where it ends. Qt looks each character up in its tables, which a
+/// search pays for each command at every keystroke; ASCII only needs its capitals lowered.
+char* WriteFolded(char* out, const QString& text)
+{
+    const bool isAscii = std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; });
+    const QString nonAscii = isAscii ? QString() : text.toCaseFolded();
+    for (const QChar character : isAscii ? text : nonAscii) {
+        char16_t unit = character.unicode();
+        if (isAscii && unit >= u'A' && unit <= u'Z')
+            unit += u'a' - u'A';
+        *out++ = static_cast<char>(unit >> 8);
+        *out++ = static_cast<char>(unit & 0xFF);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -65,17 +83,16 @@ void CListModel::SortRows(ListOrder order)
 {
     // Folding all texts at once is several times faster than ignoring case in every comparison. Qt folds character by
     // character, so each text keeps its place.
-    QString texts;
+    size_t size = 0;
     for (const auto& row : m_rows)
-        texts += row->texts.value(order.column);
-    const std::u16string folded = std::move(texts).toCaseFolded().toStdU16String();
-
+        size += 2 * static_cast<size_t>(row->texts.value(order.column).size());
+    std::string folded(size, '\0');
     std::vector<SortKey> keys;
     keys.reserve(m_rows.size());
-    for (size_t start = 0; const auto& row : m_rows) {
-        const auto length = static_cast<size_t>(row->texts.value(order.column).size());
-        keys.push_back({std::u16string_view(folded).substr(start, length), keys.size()});
-        start += length;
+    char* end = folded.data();
+    for (const auto& row : m_rows) {
+        char* start = std::exchange(end, WriteFolded(end, row->texts.value(order.column)));
+        keys.push_back({std::string_view(start, end), keys.size()});
     }
     if (order.ascending)
         std::ranges::stable_sort(keys, std::less(), &SortKey::text);

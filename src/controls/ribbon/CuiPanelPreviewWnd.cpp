@@ -164,18 +164,6 @@ void CCuiPanelPreviewWnd::keyPressEvent(QKeyEvent* event)
     update();
 }
 
-void CCuiPanelPreviewWnd::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void CCuiPanelPreviewWnd::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void CCuiPanelPreviewWnd::leaveEvent(QEvent*)
 {
     HighlightPanelAt(std::nullopt);

@@ -173,18 +173,6 @@ void CCuiToolBar::keyPressEvent(QKeyEvent* event)
     Notify(CTBN_BUTTONCLICK);
 }
 
-void CCuiToolBar::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void CCuiToolBar::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void CCuiToolBar::leaveEvent(QEvent*)
 {
     m_nHotButton = -1;

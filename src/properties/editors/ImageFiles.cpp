@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 #include "services/CommandLine.h"
 #include "services/FileDialogs.h"
+#include "services/Images.h"
 #include "services/Profile.h"
 
 #include <QDir>
@@ -53,11 +54,14 @@ std::optional<QString> CopyToIconFolder(const QString& path)
     const std::optional<QString> copy = PathInIconFolder(FileNameOf(path));
     if (!copy || qvutPathIsSame(path, *copy))
         return copy;
+    const QString* failed = &path;
     try {
-        ReplaceFile(*copy, ReadWholeFile(path));
+        const QByteArray content = ReadWholeFile(path, kMaxImageBytes);
+        failed = &*copy;
+        ReplaceFile(*copy, content);
         return copy;
     } catch (const FileError& error) {
-        qvedPrintLine(*copy + ": " + error.reason);
+        qvedPrintLine(*failed + ": " + error.reason);
         return QFileInfo(WithForwardSlashes(path)).absoluteFilePath();
     }
 }

@@ -57,19 +57,35 @@ void FileBuilder::Name(CNyNamedElement* element, const QString& name)
 
 CNyMenuMacro* FileBuilder::Command(const QString& name, const QString& group)
 {
+    const QString id = "ID_" + name;
+    if (CNyMenuMacro* known = m_commands.value(id); known && known->GetElementId() == id)
+        return known;
+    CNyMenuMacro* command = Group()->GetMacroGroups()->FindMacroById(id);
+    if (!command)
+        return NewCommand(name, group);
+    m_commands.insert(id, command);
+    return command;
+}
+
+CNyMenuMacro* FileBuilder::NewCommand(const QString& name, const QString& group)
+{
     CNyMacroGroupRoot* groups = Group()->GetMacroGroups();
-    if (CNyMenuMacro* existing = groups->FindMacroById("ID_" + name))
-        return existing;
     CNyMacroGroup* holder = groups->FindByName(group);
     CNyMenuMacro* command = AddNamed((holder ? holder : groups->Add(group))->Items(), "ID_", name);
     command->SetMacro("^C^C_" + name.toLower() + ' ');
     command->MakeDefault();
+    m_commands.insert(command->GetElementId(), command);
     return command;
 }
 
 CNyMenuAccelerator* FileBuilder::Shortcut(const QString& command, const QString& modifiers, const QString& key)
 {
-    CNyMenuAccelerator* shortcut = Group()->GetAccelerators()->Insert(kAppend);
+    // The file's first free id takes a pass over the shortcuts for each number that it tries. The next one of this
+    // builder is free unless the file was changed in between.
+    CNyMenuAcceleratorRoot* shortcuts = Group()->GetAccelerators();
+    const QString id = QString::asprintf("MAU_%04d", ++m_nShortcuts);
+    CNyMenuAccelerator* shortcut =
+        shortcuts->FindById(id) ? shortcuts->Insert(kAppend) : shortcuts->Insert(kAppend, id);
     Run(shortcut, command);
     shortcut->SetKeys(modifiers, key, key.size() > 1 ? "true" : "false");
     return shortcut;

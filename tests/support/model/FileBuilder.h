@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -31,6 +32,8 @@ public:
 
     /// "ID_"; the existing command if there is one.
     CNyMenuMacro* Command(const QString& name, const QString& group = "Standard");
+    /// A new command, without looking for one with that id first, which in a file of many takes long.
+    CNyMenuMacro* NewCommand(const QString& name, const QString& group = "Standard");
     /// "MAU_"
     CNyMenuAccelerator* Shortcut(const QString& command, const QString& modifiers, const QString& key);
     /// "DC_"; named after the object.
@@ -80,8 +83,12 @@ private:
 
     std::unique_ptr<CNyCustSection> m_pOwnedFile;
     CNyCustSection& m_file;
+    /// The commands that Command() gave, by id, so that a file of a hundred thousand is built in linear time. Each is
+    /// checked, since the file may have changed in between.
+    QHash<QString, CNyRef<CNyMenuMacro>> m_commands;
     int m_nEntries = 0;
     int m_nTexts = 0;
+    int m_nShortcuts = 0;
 };
 
 /// What one getter gives for each child: `EXPECT_THAT(Each(menu->Items(), &CNyElement::GetElementId), ...)`.
