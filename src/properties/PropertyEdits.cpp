@@ -208,6 +208,13 @@ bool CPropertyEdits::SetControl(CNyToolbarControl& control, const QString& displ
     return true;
 }
 
+bool CPropertyEdits::SetTabText(CNyRibbonTabSource& tab, const QString& text)
+{
+    tab.SetText(text);
+    m_synchronizer.RefreshCategory(tab.GetCustSection(), kRibbonTabs, kWithoutRepairs);
+    return true;
+}
+
 bool CPropertyEdits::SetKeys(CNyMenuAccelerator& shortcut)
 {
     SetShortcutKeys(shortcut, m_chosenKeys);

@@ -40,6 +40,8 @@ public:
     bool SetDigitizerAliases(QTreeWidgetItem* item, CNyDigitizerButtonGroup& group, const QStringList& aliases);
 
     bool SetControl(CNyToolbarControl& control, const QString& displayName);
+    /// A tab without a name goes by its text in the tree.
+    bool SetTabText(CNyRibbonTabSource& tab, const QString& text);
     /// Stores m_chosenKeys.
     bool SetKeys(CNyMenuAccelerator& shortcut);
     bool SetObjectName(CNyDoubleClickAction& action, const QString& name);

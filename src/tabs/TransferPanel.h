@@ -85,7 +85,7 @@ private:
     CTabPage& m_page;
     CCustSectionList& m_sections;
     CFileSaver& m_saver;
-    const CTransferPanel* m_pOther = nullptr;
+    CTransferPanel* m_pOther = nullptr;
 
     StretchShrinkWnd* const m_pane;
     CCuiComboBox* const m_combo;

@@ -30,12 +30,14 @@ void CWorkspaceProperties::OnPropertySelected(const PropertiesEdit& cell) const
     ShowPropertyHelp(*m_pane.propHelp, cell);
 }
 
-bool CWorkspaceProperties::OnPropertyValueChanged(const PropertiesEdit& cell) const
+bool CWorkspaceProperties::OnPropertyValueChanged(const PropertiesEdit& cell)
 {
     const PropertyTable table = MakeTable();
     const PropertyRow* row = FindPropertyRow(table, cell.m_nPropertyId);
     if (!row || !row->write(cell.GetValue()))
         return false;
+    // The element may store the value otherwise than it was typed.
+    UpdateValues();
     UpdateApplyButton(&m_page);
     return true;
 }

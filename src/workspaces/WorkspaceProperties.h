@@ -20,7 +20,7 @@ public:
 
     void OnPropertySelected(const PropertiesEdit& cell) const;
     /// False refuses the value.
-    bool OnPropertyValueChanged(const PropertiesEdit& cell) const;
+    bool OnPropertyValueChanged(const PropertiesEdit& cell);
 
     /// The page on show as the model is now; empty once its element is gone.
     PropertyTable MakeTable() const;

@@ -207,7 +207,13 @@ TEST_F(Commit, TheRowShowsTheValueAsItWasStored)
 
 TEST_F(Commit, ANameShowsWhereverItsElementDoes)
 {
+    main.Tab("Unnamed")->SetName({});
     Open();
+    // A tab without a name goes by its text.
+    editor.Select("MAIN/Ribbon/Tabs/Unnamed");
+    editor.SetValue("Display Text", "Start");
+    EXPECT_THAT(editor.Children("MAIN/Ribbon/Tabs"), ElementsAre("Home", "Start"));
+
     editor.Select("MAIN/Menus/File/Recent");
     editor.SetValue("Name", "&Latest(L)");
     EXPECT_THAT(editor.Children("MAIN/Shortcut Menus/Edit"), ElementsAre("Latest"));

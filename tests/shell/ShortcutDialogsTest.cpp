@@ -152,6 +152,28 @@ TEST_F(ShortcutDialogs, AddedShortcutsAreSavedInTheMainFileAndTheHostIsTold)
                             "ID_Line|CTRL|\b|false", "ID_Mine|NONE||false"));
 }
 
+TEST_F(ShortcutDialogs, ACommandThatNoShortcutCouldFindAgainGetsNone)
+{
+    main.Command("Dotted")->SetElementId("ID.Dotted");
+    main.Command("Shadow")->SetElementId("EXTRA.ID_Wall");
+    extra.Command("Twin")->SetElementId("ID_Wall");
+    Run([&](QDialog& dialog) {
+        for (const QString command : {"Dotted", "Shadow", "Twin"}) {
+            editor.prompts.WillWorkDialog([&](QDialog& picker) {
+                ClickRow(picker, command);
+                user::Press(picker, "OK");
+            });
+            user::Press(dialog, "Add...");
+            EXPECT_THAT(editor.prompts.TakeMessages(),
+                        ElementsAre("A shortcut can't name the command " + command +
+                                    ": its id is empty, holds a dot, or belongs to another command too."));
+        }
+        EXPECT_THAT(Rows(dialog), ElementsAre("Wall|F3|EXTRA", "Line|CTRL+L|MAIN"));
+        user::Press(dialog, "OK");
+    });
+    EXPECT_THAT(ShortcutsOf(*GetLoadedSections().GetAt(0)), ElementsAre("ID_Line|CTRL|L|false"));
+}
+
 TEST_F(ShortcutDialogs, ModifyAndDeleteReachTheFileThatHoldsTheShortcut)
 {
     Run([&](QDialog& dialog) {

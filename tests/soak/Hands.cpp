@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 constexpr QKeyCombination kKeys[] = {Qt::Key_Up,
@@ -49,19 +51,53 @@ QString Describe(const QWidget* widget)
     return widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName();
 }
 
+/// Where a person would click the widget: at `preferred` when that shows, else amid what shows of it.
+std::optional<user::Spot> SpotToHit(QWidget* widget, QPoint preferred)
+{
+    if (!widget)
+        return std::nullopt;
+    for (const QPoint point : {preferred, widget->visibleRegion().boundingRect().center()}) {
+        if (IsSeen({widget, point}))
+            return user::Spot{widget, point};
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool IsSeen(user::Spot spot)
+{
+    if (!spot.widget || !spot.widget->isVisible())
+        return false;
+    QWidget* window = spot.widget->window();
+    const QPoint point = spot.widget->mapTo(window, spot.point);
+    if (!window->rect().contains(point))
+        return false;
+    const QWidget* top = window->childAt(point);
+    return !top || top == spot.widget || spot.widget->isAncestorOf(top);
+}
 
 user::Spot Hands::AnySpot(QWidget& window)
 {
-    QWidget* control = m_dice.OneOf(Usable<QWidget>(window));
+    QWidget* control = m_dice.OneOf(Seen<QWidget>(window));
     return AnySpotOf(control ? *control : window);
 }
 
 user::Spot Hands::AnySpotOf(QWidget& control)
 {
-    const QPoint point{m_dice.Below(control.width()), m_dice.Below(control.height())};
-    m_journal.Note(QString::asprintf("at %d, %d of ", point.x(), point.y()) + Describe(&control));
-    return {control.window(), control.mapTo(control.window(), point)};
+    constexpr int kTries = 8;
+    QWidget* target = &control;
+    QPoint point;
+    for (int tries = kTries; tries > 0; --tries) {
+        point = {m_dice.Below(target->width()), m_dice.Below(target->height())};
+        if (IsSeen({target, point}))
+            break;
+        // What shows of the control is too little to hit, so the point falls anywhere in the window.
+        if (tries == 2)
+            target = control.window();
+    }
+    m_journal.Note(QString::asprintf("at %d, %d of ", point.x(), point.y()) + Describe(target));
+    return {target->window(), target->mapTo(target->window(), point)};
 }
 
 user::Spot Hands::AnyRow(QAbstractItemView& view)
@@ -74,8 +110,10 @@ user::Spot Hands::AnyRow(QAbstractItemView& view)
     return {view.viewport(), view.visualRect(index).center()};
 }
 
-void Hands::Click(user::Spot spot)
+bool Hands::Click(user::Spot spot)
 {
+    if (!IsSeen(spot))
+        return false;
     if (m_dice.Percent(15)) {
         m_journal.Note("twice");
         user::DoubleClick(spot);
@@ -85,10 +123,13 @@ void Hands::Click(user::Spot spot)
     } else {
         user::Click(spot);
     }
+    return true;
 }
 
-void Hands::Click(user::Spot spot, Qt::MouseButton button)
+bool Hands::Click(user::Spot spot, Qt::MouseButton button)
 {
+    if (!IsSeen(spot))
+        return false;
     QTimer dismisser;
     dismisser.callOnTimeout([] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
@@ -96,24 +137,36 @@ void Hands::Click(user::Spot spot, Qt::MouseButton button)
     });
     dismisser.start();
     user::Click(spot, button);
+    return true;
 }
 
-void Hands::Press(QAbstractButton* button)
+bool Hands::DoubleClick(user::Spot spot)
 {
-    if (!button)
-        return;
-    m_journal.Count("button: " + (button->toolTip().isEmpty() ? button->text().remove(u'&') : button->toolTip()));
+    if (!IsSeen(spot))
+        return false;
+    user::DoubleClick(spot);
+    return true;
+}
+
+bool Hands::Press(QAbstractButton* button)
+{
     // Near the left edge, where a check box takes a click too.
-    user::Click({button, {8, button->height() / 2}});
+    const std::optional<user::Spot> spot = SpotToHit(button, {8, button ? button->height() / 2 : 0});
+    if (!spot)
+        return false;
+    m_journal.Count("button: " + (button->toolTip().isEmpty() ? button->text().remove(u'&') : button->toolTip()));
+    user::Click(*spot);
+    return true;
 }
 
-void Hands::Pick(QComboBox* combo)
+bool Hands::Pick(QComboBox* combo)
 {
-    if (!combo || combo->count() == 0)
-        return;
+    if (!combo || combo->count() == 0 || !SpotToHit(combo, combo->rect().center()))
+        return false;
     const QString entry = combo->itemText(m_dice.Below(combo->count()));
     m_journal.Note("picks " + entry + " in " + Describe(combo));
     user::Pick(*combo, entry);
+    return true;
 }
 
 void Hands::PressAnyKey()
@@ -148,6 +201,14 @@ void Hands::FinishTyping()
     constexpr Qt::Key kEndings[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape};
     if (m_dice.Percent(65))
         Press(m_dice.OneOf(kEndings));
+}
+
+void Hands::Resize(QWidget& window, QSize size)
+{
+    m_journal.Note(
+        QString::asprintf("resizes %s to %d x %d", qPrintable(Describe(&window)), size.width(), size.height()));
+    window.resize(size);
+    user::Settle();
 }
 
 void Hands::ReturnTo(QWidget* window)

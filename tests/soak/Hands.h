@@ -24,25 +24,39 @@ QList<T*> Usable(const QWidget& window)
     return found;
 }
 
-/// Random input that suits any window. A gesture that is given no widget does nothing.
+/// Whether a person sees this point: it lies within its window, and no other control covers it.
+bool IsSeen(user::Spot spot);
+
+/// Those of the usable widgets that show at least a part of themselves. A window that is made small cuts off the rest.
+template <class T>
+QList<T*> Seen(const QWidget& window)
+{
+    QList<T*> found = Usable<T>(window);
+    found.removeIf([](const QWidget* widget) { return widget->visibleRegion().isEmpty(); });
+    return found;
+}
+
+/// Random input that suits any window. A gesture acts only on what a person can see: one that is given no widget, or
+/// a point that is cut off or covered, does nothing.
 class Hands
 {
 public:
     Hands(Dice& dice, Journal& journal) : m_dice(dice), m_journal(journal) {}
 
-    /// Any point of any control. It is given in the window's coordinates, for the control may be gone by the time
-    /// that it is used.
+    /// Any point that shows of any control, else of the window. It is given in the window's coordinates, for the
+    /// control may be gone by the time that it is used.
     user::Spot AnySpot(QWidget& window);
     user::Spot AnySpotOf(QWidget& control);
-    /// Scrolls to a row, and gives a point of it.
+    /// Scrolls to a row, and gives a point of it. That may still be cut off.
     user::Spot AnyRow(QAbstractItemView& view);
 
-    /// Once or twice, now and then with Ctrl or Shift.
-    void Click(user::Spot spot);
+    /// Once or twice, now and then with Ctrl or Shift. Each answers whether it was done.
+    bool Click(user::Spot spot);
     /// Once. The menu of a scroll bar is Qt's own and would wait for ever, so it is dismissed.
-    static void Click(user::Spot spot, Qt::MouseButton button);
-    void Press(QAbstractButton* button);
-    void Pick(QComboBox* combo);
+    static bool Click(user::Spot spot, Qt::MouseButton button);
+    bool DoubleClick(user::Spot spot);
+    bool Press(QAbstractButton* button);
+    bool Pick(QComboBox* combo);
     void Press(QKeyCombination key);
     void PressAnyKey();
     /// Replaces the text of the edit that has the focus; false when none has.
@@ -50,6 +64,8 @@ public:
     /// Ends an edit with Enter, Tab or Escape, or leaves it open for the next step to stumble over.
     void FinishTyping();
 
+    /// As a person drags the window's corner.
+    void Resize(QWidget& window, QSize size);
     /// Closes a list or menu that a stray click has opened, and does the window manager's part: `window`, if it is
     /// still there, gets the keyboard back.
     void ReturnTo(QWidget* window);

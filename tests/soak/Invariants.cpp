@@ -11,12 +11,14 @@
 #include "properties/pages/PropertyPage.h"
 #include "services/LoadedSections.h"
 #include "shell/CUIDlg.h"
+#include "shell/shortcuts/CustomizeAccelDlg.h"
 #include "support/tree/TreeChecks.h"
 #include "tabs/TabCuiDef.h"
 #include "tree/NodeTypes.h"
 #include "workspaces/TabWorkSpace.h"
 #include "workspaces/WorkspaceNodes.h"
 
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,7 +89,43 @@ void ExpectEqualOnDisk(const CNyCustSection& file, const char* failure)
     EXPECT_TRUE(saved && saved->IsEqualTo(CopyForEditing(file).get())) << file.GetFilePath().toStdString() << failure;
 }
 
+/// The texts of each row, in order of the texts.
+QStringList RowsOf(const QDialog& dialog)
+{
+    const auto* list = dialog.findChild<const QTreeWidget*>();
+    QStringList rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list->columnCount(); ++column)
+            texts << list->topLevelItem(row)->text(column);
+        rows << texts.join(u'|');
+    }
+    rows.sort();
+    return rows;
+}
+
+std::unique_ptr<CNyCustSection> WithoutShortcuts(std::unique_ptr<CNyCustSection> file)
+{
+    if (file) {
+        CNyMenuAcceleratorRoot& shortcuts = *file->GetMenuGroup()->GetAccelerators();
+        while (shortcuts.GetCount() > 0)
+            shortcuts.RemoveAt(0);
+    }
+    return file;
+}
+
 } // namespace
+
+void Invariants::CheckShortcutDialog(const QDialog& dialog)
+{
+    const CCustomizeAccelDlg fresh;
+    EXPECT_EQ(RowsOf(dialog), RowsOf(fresh)) << "The shortcut list differs from the shortcuts of the host";
+    for (const CNyCustSection* file : GetLoadedSections().GetAll()) {
+        const auto saved = WithoutShortcuts(LoadForEditing(file->GetFilePath()));
+        EXPECT_TRUE(saved && saved->IsEqualTo(WithoutShortcuts(CopyForEditing(*file)).get()))
+            << file->GetFilePath().toStdString() << " has changed in more than its shortcuts";
+    }
+}
 
 void Invariants::Check(CCUIDlg& dialog)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CCUIDlg;
+class QDialog;
 
 /// What must hold whenever the editor waits for the user. Whatever doesn't fails the test.
 class Invariants final : public QObject
@@ -19,6 +20,9 @@ public:
     void Check(CCUIDlg& dialog);
     /// Once the dialog has ended, the host must hold what is on disk.
     static void CheckHost();
+    /// While the dialog of CUSTACC is open, the host holds what is on disk but for the shortcuts, and the dialog lists
+    /// the shortcuts as it would if it were opened afresh.
+    static void CheckShortcutDialog(const QDialog& dialog);
 
     /// Whether a check has met a changed file since the last call.
     bool TakeChanged() { return std::exchange(m_bChanged, false); }

@@ -16,25 +16,20 @@
 bool RandomUser::ClickRow()
 {
     auto* list = Any<CCuiListCtrl>();
-    if (list)
-        m_hands.Click(m_hands.AnyRow(*list));
-    return list != nullptr;
+    return list && m_hands.Click(m_hands.AnyRow(*list));
 }
 
 bool RandomUser::UseRowMenu()
 {
     auto* list = Any<CCuiListCtrl>();
-    if (list)
-        Hands::Click(m_hands.AnyRow(*list), Qt::RightButton);
-    return list != nullptr;
+    return list && Hands::Click(m_hands.AnyRow(*list), Qt::RightButton);
 }
 
 bool RandomUser::EditRow()
 {
     auto* list = Any<CCuiListCtrl>();
-    if (!list)
+    if (!list || !m_hands.DoubleClick(m_hands.AnyRow(*list)))
         return false;
-    user::DoubleClick(m_hands.AnyRow(*list));
     if (list->m_nEditMode == kListEditKeys)
         m_hands.PressAnyKey();
     else
@@ -75,18 +70,24 @@ bool RandomUser::EditKeys()
 bool RandomUser::Edit(PropertiesEdit* value)
 {
     const QPointer<PropertiesEdit> cell = value;
-    if (!cell || !cell->isVisible())
+    auto* grid = Any<PropertiesList>();
+    if (!cell || !cell->isVisible() || !grid)
+        return false;
+    grid->verticalScrollBar()->setValue(cell->y());
+    const bool byButton = cell->m_pButton && m_dice.Percent(50);
+    const user::Spot spot = user::CentreOf(byButton ? static_cast<QWidget*>(cell->m_pName) : cell.get());
+    if (!IsSeen(spot))
         return false;
     m_journal.Count(QString::asprintf("property: %03d ", cell->m_nPropertyId) + cell->m_pName->GetName());
-    Any<PropertiesList>()->verticalScrollBar()->setValue(cell->y());
-    if (cell->m_pButton && m_dice.Percent(50)) {
-        user::Click(user::CentreOf(cell->m_pName));
+    user::Click(spot);
+    if (byButton) {
         m_hands.Press(cell && !cell->IsRetired() ? cell->m_pButton : nullptr);
         return true;
     }
+    if (!cell || !m_editor.IsOpen())
+        return true;
     bool isNumber = false;
     cell->text().toInt(&isNumber);
-    user::Click(user::CentreOf(cell));
     if (auto* dropDown = Any<PropertiesComBox>()) {
         if (m_dice.Percent(90))
             m_hands.Pick(dropDown);
@@ -100,9 +101,9 @@ bool RandomUser::Edit(PropertiesEdit* value)
 bool RandomUser::Search()
 {
     auto* edit = m_editor.Dialog().findChild<QWidget*>("IDC_COMMAND_SEARCH");
-    if (!edit->isVisible())
+    if (!edit->isVisible() || !IsSeen(user::CentreOf(edit)))
         return false;
-    user::Click(m_hands.AnySpotOf(*edit));
+    user::Click(user::CentreOf(edit));
     // A search that finds nothing leaves the moves in the list nothing to do.
     m_hands.Enter(m_dice.Percent(20) ? m_dice.Text() : QString("e").left(m_dice.Below(2)));
     return true;

@@ -7,21 +7,26 @@
 #include "base/ContextCommands.h"
 #include "base/ResString.h"
 #include "base/strings/Common.h"
+#include "shell/shortcuts/CustomizeAccelDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace {
 
 constexpr int kMostGesturesInDialog = 12;
+/// The dialog of CUSTACC is a window of its own, with nothing around it to work instead.
+constexpr int kMostGesturesInShortcutDialog = 40;
 
 void SendPopupFocus(QEvent::Type type)
 {
@@ -42,8 +47,10 @@ bool IsWayOut(const QAbstractButton* button)
 
 void TypeSomewhere(QDialog& dialog, Hands& hands, Dice& dice)
 {
-    QList<QWidget*> edits = Usable<QWidget>(dialog);
-    edits.removeIf([](QWidget* w) { return !qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w); });
+    QList<QWidget*> edits = Seen<QWidget>(dialog);
+    edits.removeIf([](QWidget* w) {
+        return (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)) || !IsSeen(user::CentreOf(w));
+    });
     if (edits.isEmpty())
         return;
     user::Click(user::CentreOf(dice.OneOf(edits)));
@@ -53,9 +60,35 @@ void TypeSomewhere(QDialog& dialog, Hands& hands, Dice& dice)
 
 void PressSomeButton(QDialog& dialog, Hands& hands, Dice& dice)
 {
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(dialog);
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(dialog);
     buttons.removeIf(IsWayOut);
     hands.Press(dice.OneOf(buttons));
+}
+
+void ClickRow(QDialog& dialog, Hands& hands, Dice& dice)
+{
+    QList<QAbstractItemView*> views = Seen<QAbstractItemView>(dialog);
+    views.removeIf([](const QAbstractItemView* view) { return view->inherits("QHeaderView") || !view->model(); });
+    if (QAbstractItemView* view = dice.OneOf(views); view && view->model()->rowCount() > 0)
+        hands.Click(hands.AnyRow(*view));
+}
+
+/// Sorts by a column.
+void ClickHeader(QDialog& dialog, Hands&, Dice& dice)
+{
+    const QHeaderView* header = dice.OneOf(Seen<QHeaderView>(dialog));
+    if (!header || header->count() == 0)
+        return;
+    const int section = dice.Below(header->count());
+    Hands::Click({const_cast<QHeaderView*>(header),
+                  {header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2}},
+                 Qt::LeftButton);
+}
+
+void Resize(QDialog& dialog, Hands& hands, Dice& dice)
+{
+    if (dialog.minimumSize() != dialog.maximumSize())
+        hands.Resize(dialog, {dice.Below(1000), dice.Below(700)});
 }
 
 struct Gesture
@@ -67,9 +100,12 @@ struct Gesture
 constexpr Gesture kGestures[] = {
     {2, TypeSomewhere},
     {6, PressSomeButton},
-    {1, [](QDialog& dialog, Hands& hands, Dice& dice) { hands.Pick(dice.OneOf(Usable<QComboBox>(dialog))); }},
+    {1, [](QDialog& dialog, Hands& hands, Dice& dice) { hands.Pick(dice.OneOf(Seen<QComboBox>(dialog))); }},
     {2, [](QDialog& dialog, Hands& hands, Dice&) { hands.Click(hands.AnySpot(dialog)); }},
     {1, [](QDialog&, Hands& hands, Dice&) { hands.PressAnyKey(); }},
+    {3, ClickRow},
+    {1, ClickHeader},
+    {1, Resize},
 };
 
 } // namespace
@@ -171,18 +207,30 @@ void RandomPrompts::Run(QDialog& dialog, const std::function<void()>& user)
 
 void RandomPrompts::Work(QDialog& dialog)
 {
+    const auto check = [&] {
+        if (m_check)
+            m_check();
+        return !testing::Test::HasFailure();
+    };
     TypeSomewhere(dialog, m_hands, m_dice);
-    for (int left = m_dice.Below(kMostGesturesInDialog); left > 0 && dialog.isVisible(); --left) {
+    const bool isShortcutDialog = dynamic_cast<const CCustomizeAccelDlg*>(&dialog);
+    int left = m_dice.Below(isShortcutDialog ? kMostGesturesInShortcutDialog : kMostGesturesInDialog);
+    for (; left > 0 && dialog.isVisible() && check(); --left) {
         m_dice.Weighted(kGestures).make(dialog, m_hands, m_dice);
         m_hands.ReturnTo(&dialog);
     }
-    if (dialog.isVisible())
+    if (dialog.isVisible() && check())
         Leave(dialog);
+    // Its buttons may be cut off, and the window manager's close box is always there.
+    if (dialog.isVisible()) {
+        m_journal.Note("closes the window");
+        dialog.close();
+    }
 }
 
 void RandomPrompts::Leave(QDialog& dialog)
 {
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(dialog);
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(dialog);
     buttons.removeIf(std::not_fn(IsWayOut));
     const auto ok = std::ranges::find(buttons, "OK", &QAbstractButton::text);
     m_hands.Press(ok != buttons.end() && m_dice.Percent(60) ? *ok : m_dice.OneOf(buttons));

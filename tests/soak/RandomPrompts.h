@@ -21,6 +21,8 @@ public:
 
     /// For the next pop-up menu: the entry whose label starts like this, if there is one to choose.
     void Prefer(const QString& label) { m_preferred = label; }
+    /// Runs after each gesture in a dialog, while the code that opened the dialog waits for it.
+    void CheckAfterEachGesture(std::function<void()> check) { m_check = std::move(check); }
 
     Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
     QString ChooseFile(QWidget* parent, const FileRequest& request) override;
@@ -40,4 +42,5 @@ private:
     const FilesAtHand m_files;
     CPrompts* const m_pPrevious;
     QString m_preferred;
+    std::function<void()> m_check;
 };

@@ -1,13 +1,16 @@
 #include "RandomUser.h"
 
 #include "Journal.h"
+#include "services/LoadedSections.h"
 #include "shell/CUIDlg.h"
+#include "shell/shortcuts/CustomizeAccelDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPointer>
+#include <QTabBar>
 
 namespace {
 
@@ -58,10 +61,20 @@ RandomUser::RandomUser(unsigned seed, Journal& journal)
 {
     journal.BeginWalk(seed, NameOf(FileSetOf(seed)));
     QApplication::clipboard()->clear();
+    m_prompts.CheckAfterEachGesture([] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (const auto* dialog = dynamic_cast<const CCustomizeAccelDlg*>(window); dialog && dialog->isVisible())
+                Invariants::CheckShortcutDialog(*dialog);
+        }
+    });
 }
 
 void RandomUser::Step(int number)
 {
+    if (!m_editor.IsOpen() && m_dice.Percent(30)) {
+        WorkShortcutDialog(number);
+        return;
+    }
     if (!m_editor.IsOpen())
         OpenDialog();
     const QPointer<QWidget> dialog = &m_editor.Dialog();
@@ -86,6 +99,28 @@ void RandomUser::OpenDialog()
     m_invariants.Check(m_editor.Dialog());
 }
 
+/// CUSTACC changes the host's files themselves, and its dialog is modal: the whole of it is one step, and the
+/// prompts check it after each gesture.
+void RandomUser::WorkShortcutDialog(int number)
+{
+    std::vector<std::unique_ptr<CNyCustSection>> before;
+    for (const CNyCustSection* file : GetLoadedSections().GetAll()) {
+        before.push_back(CNyCustSection::CreateCustSection());
+        before.back()->CopyFrom(file);
+    }
+    m_journal.BeginStep(number, "work the shortcut dialog");
+    m_journal.Note("runs CUSTACC");
+    m_editor.Run("CUSTACC");
+    m_hands.ReturnTo(nullptr);
+    Invariants::CheckHost();
+
+    const std::vector<CNyCustSection*> after = GetLoadedSections().GetAll();
+    bool changed = after.size() != before.size();
+    for (size_t index = 0; !changed && index < after.size(); ++index)
+        changed = !after[index]->IsEqualTo(before[index].get());
+    m_journal.EndStep(changed);
+}
+
 void RandomUser::MakeMove(int number)
 {
     for (;;) {
@@ -99,27 +134,24 @@ void RandomUser::MakeMove(int number)
 bool RandomUser::PressButton()
 {
     // The buttons of the dialog itself have moves of their own, so these only come up now and then.
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(m_editor.Dialog());
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(m_editor.Dialog());
     if (m_dice.Percent(75))
         buttons.removeIf([&](const QWidget* button) { return button->parent() == &m_editor.Dialog(); });
-    m_hands.Press(m_dice.OneOf(buttons));
-    return true;
+    return m_hands.Press(m_dice.OneOf(buttons));
 }
 
 bool RandomUser::OpenPanelFile()
 {
-    QList<QAbstractButton*> buttons = Usable<QAbstractButton>(m_editor.Dialog());
+    QList<QAbstractButton*> buttons = Seen<QAbstractButton>(m_editor.Dialog());
     buttons.removeIf([](const QWidget* button) { return button->objectName() != "IDC_PANEL_OPEN"; });
-    m_hands.Press(m_dice.OneOf(buttons));
-    return !buttons.isEmpty();
+    return m_hands.Press(m_dice.OneOf(buttons));
 }
 
 bool RandomUser::PickEntry()
 {
-    QList<QComboBox*> combos = Usable<QComboBox>(m_editor.Dialog());
+    QList<QComboBox*> combos = Seen<QComboBox>(m_editor.Dialog());
     combos.removeIf([](const QComboBox* combo) { return combo->count() == 0; });
-    m_hands.Pick(m_dice.OneOf(combos));
-    return !combos.isEmpty();
+    return m_hands.Pick(m_dice.OneOf(combos));
 }
 
 bool RandomUser::PressKeys()
@@ -150,12 +182,13 @@ bool RandomUser::DragAnywhere()
 bool RandomUser::SwitchTab()
 {
     const QStringList tabs = m_editor.Tabs();
-    if (tabs.size() == 1) {
-        m_hands.Press(m_editor.Dialog().findChild<QAbstractButton*>("IDC_EXPAND"));
-        return true;
-    }
+    if (tabs.size() == 1)
+        return m_hands.Press(m_editor.Dialog().findChild<QAbstractButton*>("IDC_EXPAND"));
     // The first tab has the most to offer.
     const QString tab = m_dice.Percent(30) ? tabs.first() : m_dice.OneOf(tabs);
+    const auto* bar = m_editor.Dialog().findChild<QTabBar*>();
+    if (!IsSeen({const_cast<QTabBar*>(bar), bar->tabRect(static_cast<int>(tabs.indexOf(tab))).center()}))
+        return false;
     m_journal.Count("tab: " + tab);
     m_editor.ShowTab(tab);
     return true;
@@ -173,16 +206,13 @@ bool RandomUser::VisitOtherWindow()
 
 bool RandomUser::Resize()
 {
-    const QSize size{m_dice.Below(1300), m_dice.Below(900)};
-    m_journal.Note(QString::asprintf("to %d x %d", size.width(), size.height()));
-    m_editor.Dialog().resize(size);
+    m_hands.Resize(m_editor.Dialog(), {m_dice.Below(1300), m_dice.Below(900)});
     return true;
 }
 
 bool RandomUser::Apply()
 {
-    m_hands.Press(user::FindButton(m_editor.Dialog(), "Apply"));
-    return true;
+    return m_hands.Press(user::FindButton(m_editor.Dialog(), "Apply"));
 }
 
 bool RandomUser::EndDialog()
@@ -190,10 +220,9 @@ bool RandomUser::EndDialog()
     if (m_dice.Percent(25)) {
         m_journal.Count("button: the close box");
         m_editor.CloseWindow();
-    } else {
-        m_hands.Press(user::FindButton(m_editor.Dialog(), m_dice.Percent(70) ? "OK" : "Cancel"));
+        return true;
     }
-    return true;
+    return m_hands.Press(user::FindButton(m_editor.Dialog(), m_dice.Percent(70) ? "OK" : "Cancel"));
 }
 
 void RandomUser::Drag(user::Spot from, const std::function<user::Spot()>& findTarget)

@@ -35,6 +35,7 @@ private:
     static const Move kMoves[];
 
     void OpenDialog();
+    void WorkShortcutDialog(int number);
     void MakeMove(int number);
 
     // The moves in trees.
@@ -74,7 +75,7 @@ private:
     template <class T>
     T* Any()
     {
-        return m_dice.OneOf(Usable<T>(m_editor.Dialog()));
+        return m_dice.OneOf(Seen<T>(m_editor.Dialog()));
     }
 
     /// Every sort of node is as likely as any other, however many nodes there are of it. Mostly one that `suits`.

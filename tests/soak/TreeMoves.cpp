@@ -71,17 +71,13 @@ bool RandomUser::ClickNode(const NodeTest& suits, Qt::MouseButton button)
     // The tree of what a workspace may hold has neither menus nor pages.
     if (tree && tree->objectName() == "IDC_WS_CUSTOMIZATIONS_TREE" && m_dice.Percent(90))
         tree = tree->m_pOtherTree;
-    if (tree)
-        Hands::Click(SpotOf(AnyNode(*tree, suits)), button);
-    return tree != nullptr;
+    return tree && Hands::Click(SpotOf(AnyNode(*tree, suits)), button);
 }
 
 bool RandomUser::SelectNode()
 {
     const auto* tree = Any<CCuiTreeCtrl>();
-    if (tree)
-        m_hands.Click(SpotOf(AnyNode(*tree)));
-    return tree != nullptr;
+    return tree && m_hands.Click(SpotOf(AnyNode(*tree)));
 }
 
 bool RandomUser::UseNodeMenu()
@@ -142,10 +138,14 @@ bool RandomUser::DragNode()
     const CTreeItemRef target = AnyNode(targetTree, [&](const CuiTreeNode* node) {
         return node != GetNode(dragged) && IsDropAllowed(GetNode(dragged), node);
     });
-    m_journal.Count("drag: " + DescribeKind(dragged) + (&targetTree == tree ? "" : " to the other tree"));
     // Both are laid open first, so that opening the one can't move the other afterwards.
-    SpotOf(target);
-    Drag(SpotOf(dragged), [&] { return SpotOf(target); });
+    if (!IsSeen(SpotOf(target)))
+        return false;
+    const user::Spot from = SpotOf(dragged);
+    if (!IsSeen(from))
+        return false;
+    m_journal.Count("drag: " + DescribeKind(dragged) + (&targetTree == tree ? "" : " to the other tree"));
+    Drag(from, [&] { return SpotOf(target); });
     return true;
 }
 
@@ -156,6 +156,8 @@ bool RandomUser::DragCommand()
     if (!list->isVisible() || !tree)
         return false;
     const user::Spot from = m_hands.AnyRow(*list);
+    if (!IsSeen(from))
+        return false;
     if (auto* preview = Any<CCuiPanelPreviewWnd>(); preview && m_dice.Percent(70)) {
         m_journal.Count("drop a command: panel preview");
         Drag(from, [to = m_hands.AnySpotOf(*preview)] { return to; });
@@ -163,6 +165,8 @@ bool RandomUser::DragCommand()
     }
     const CTreeItemRef target =
         AnyNode(*tree, [](const CuiTreeNode* node) { return GetCommandDropPlace(node) != DropPlace::kRefused; });
+    if (!IsSeen(SpotOf(target)))
+        return false;
     m_journal.Count("drop a command: " + DescribeKind(target));
     Drag(from, [&] { return SpotOf(target); });
     return true;
@@ -173,15 +177,22 @@ bool RandomUser::TickBox()
     auto* tree = m_editor.Dialog().findChild<CCuiTreeCtrl*>("IDC_WS_CUSTOMIZATIONS_TREE");
     if (!tree->isVisible() || (!tree->m_bCheckBoxes && m_dice.Percent(80)))
         return false;
+    bool customized = false;
     if (!tree->m_bCheckBoxes) {
         m_prompts.Prefer("Customize");
-        ClickNode([](const CuiTreeNode* node) { return node->kind == CuiNodeKind::kWorkspace; }, Qt::RightButton);
+        customized =
+            ClickNode([](const CuiTreeNode* node) { return node->kind == CuiNodeKind::kWorkspace; }, Qt::RightButton);
         m_prompts.Prefer({});
+        if (!m_editor.IsOpen() || !tree->isVisible())
+            return customized;
     }
     const auto hasBox = [](const CuiTreeNode* node) { return CCuiTreeCtrl::HasCheckBox(node->item); };
     QTreeWidgetItem* item = AnyNode(*tree, hasBox);
     SpotOf(item);
-    user::Click({tree->viewport(), tree->GetCheckBoxRect(item).center()});
+    const user::Spot box{tree->viewport(), tree->GetCheckBoxRect(item).center()};
+    if (!IsSeen(box))
+        return customized;
+    user::Click(box);
     return true;
 }
 
@@ -189,7 +200,9 @@ bool RandomUser::WorkOnShortcut()
 {
     if (!m_editor.Dialog().findChild<QWidget*>("IDC_CUI_TREE")->isVisible())
         return false;
-    ClickNode([](const CuiTreeNode* node) { return node->kind == CuiNodeKind::kKeyboardShortcut && node->isItem; });
+    if (!ClickNode(
+            [](const CuiTreeNode* node) { return node->kind == CuiNodeKind::kKeyboardShortcut && node->isItem; }))
+        return false;
     constexpr bool (RandomUser::*kNext[])() = {&RandomUser::EditRow, &RandomUser::UseRowMenu, &RandomUser::EditKeys};
     (this->*m_dice.OneOf(kNext))();
     return true;

@@ -240,6 +240,28 @@ TEST_F(Transfer, OpeningTheShownFileAgainLoadsItAnew)
     EXPECT_THAT(user::EntriesOf(Combo(kRight)), ElementsAre(kMainEntry, "other.cuix"));
 }
 
+struct TransferWithADanglingFlyout : Transfer
+{
+    void SetUp() override
+    {
+        main.Toolbar("Tools", {"Line", ">Gone"});
+        Transfer::SetUp();
+    }
+};
+
+TEST_F(TransferWithADanglingFlyout, WhatTheOneTreeRemovesAsItComesInStepGoesFromTheOtherToo)
+{
+    FileBuilder other("OTHER");
+    other.Toolbar("Stored", {">MAIN.Tools"});
+    OpenIn(kRight, editor.host.Save(*other.File(), "other.cuix"));
+    ASSERT_THAT(editor.Children(OnRight("OTHER/Toolbars/Stored/MAIN.Tools")), ElementsAre("Line", "Gone"));
+
+    // Showing the main file again removes the flyout that finds no toolbar.
+    user::Pick(Combo(kLeft), kMainEntry);
+    EXPECT_THAT(editor.Children("MAIN/Toolbars/Tools"), ElementsAre("Line"));
+    EXPECT_THAT(editor.Children(OnRight("OTHER/Toolbars/Stored/MAIN.Tools")), ElementsAre("Line"));
+}
+
 TEST_F(Transfer, RecentFilesSurviveARestart)
 {
     const QString folder = QString(150, u'A') + u'/' + QString(150, u'b');

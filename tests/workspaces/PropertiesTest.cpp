@@ -70,6 +70,16 @@ TEST_F(WorkspaceProperties, RefusedValuesComeBack)
     EXPECT_FALSE(editor.IsEnabled("Apply"));
 }
 
+TEST_F(WorkspaceProperties, ATakenValueReadsAsItWasStored)
+{
+    Open();
+    editor.Select(OnRight(kHome + "/Ribbon Tabs/Start/Arcs"));
+    for (const auto& [text, stored] : {std::pair("", "0"), std::pair("007", "7")}) {
+        editor.SetValue("Panel Resize Order", text);
+        EXPECT_EQ(editor.Value("Panel Resize Order"), stored);
+    }
+}
+
 TEST_F(WorkspaceProperties, ATypedValueGoesToItsOwnWorkspaceHoweverThePageIsLeft)
 {
     Open();

@@ -27,6 +27,8 @@ inline constexpr ResString kStrAccelTitle{31130, u"Keyboard Shortcuts"};
 inline constexpr ResString kStrAccelAdd{31131, u"Add..."};
 inline constexpr ResString kStrAccelModify{31132, u"Modify..."};
 inline constexpr ResString kStrAccelDelete{31133, u"Delete"};
+inline constexpr ResString kStrAccelCommandUnnamable{
+    31138, u"A shortcut can't name the command %s: its id is empty, holds a dot, or belongs to another command too."};
 
 inline constexpr ResString kStrPickerTitle{31140, u"Choose a Command"};
 inline constexpr ResString kStrPickerCommandsBox{31141, u"Commands"};

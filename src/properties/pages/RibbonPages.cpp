@@ -78,10 +78,11 @@ PropertyTable PanelTable(const PageContext& context, CNyRibbonPanelSource& panel
             {kStrGroupAdvanced, {AliasesRow(panel), ElementIdRow(panel.GetElementId())}}};
 }
 
-PropertyTable TabTable(CNyRibbonTabSource& tab)
+PropertyTable TabTable(const PageContext& context, CNyRibbonTabSource& tab)
 {
+    const auto setText = [context, &tab](const QString& text) { return context.edits.SetTabText(tab, text); };
     return {{kStrGroupGeneral,
-             {TextRow(kStrPropDisplayText, kPropName, tab.GetText(), WriteWith(tab, &CNyRibbonSource::SetText)),
+             {TextRow(kStrPropDisplayText, kPropName, tab.GetText(), setText),
               ChoiceRow(kStrPropContextualDisplayType, kPropContextualDisplayType, tab.GetContextualDisplayType(),
                         WriteWith(tab, &CNyRibbonTabSource::SetContextualDisplayType))}},
             {kStrPropPartialFileBehavior,
@@ -251,7 +252,7 @@ PropertyPage PanelContentPage(const PageContext& context)
 PropertyPage DescribeRibbonPage(const PageContext& context)
 {
     if (context.node.kind == kRibbonTab)
-        return {.kind = kPageRibbonTab, .table = TabTable(context.Element<CNyRibbonTabSource>())};
+        return {.kind = kPageRibbonTab, .table = TabTable(context, context.Element<CNyRibbonTabSource>())};
     if (context.node.kind == kRibbonPanelRef)
         return PanelRefPage(context, context.Element<CNyRibbonPanelSourceReference>());
 

@@ -65,12 +65,19 @@ CNyMenuMacro* FindLiveCommandById(const CNyCustSection& ownFile, const QString& 
     return command ? command : FindMacroById(GetLoadedSections().GetAt(0), id);
 }
 
-CNyMenuAccelerator& AddShortcutToMainFile(const CNyMenuMacro& command)
+/// How a shortcut of the main file names the command; empty when no text would find that command again.
+QString ReferenceFromMainFile(CNyMenuMacro& command)
 {
     const CNyCustSection* main = GetLoadedSections().GetAt(0);
     const QString prefix = command.GetCustSection() == main ? QString() : command.GetMenuGroupName() + u'.';
-    CNyMenuAccelerator* shortcut = main->GetMenuGroup()->GetAccelerators()->Insert(kAppend);
-    shortcut->SetMacroId(prefix + command.GetElementId());
+    const QString reference = prefix + command.GetElementId();
+    return FindLiveCommandById(*main, reference) == &command ? reference : QString();
+}
+
+CNyMenuAccelerator& AddShortcutToMainFile(const QString& reference)
+{
+    CNyMenuAccelerator* shortcut = GetLoadedSections().GetAt(0)->GetMenuGroup()->GetAccelerators()->Insert(kAppend);
+    shortcut->SetMacroId(reference);
     return *shortcut;
 }
 
@@ -149,12 +156,19 @@ void CCustomizeAccelDlg::OnAdd()
         QvUiMessageBox({}, LoadResString(kStrAccelNoCommandSelected));
         return;
     }
+    // A shortcut that finds another command, or none, would not be listed the next time.
+    const QString reference = ReferenceFromMainFile(*command);
+    if (reference.isEmpty()) {
+        QvUiMessageBox({}, FormatResString(kStrAccelCommandUnnamable, command->GetName()), MessageButtons::Ok,
+                       MessageIcon::Exclamation);
+        return;
+    }
     CAccelInputDlg input(this, *command);
     if (!input.DoModal())
         return;
 
     m_bChanged = true;
-    CNyMenuAccelerator& shortcut = AddShortcutToMainFile(*command);
+    CNyMenuAccelerator& shortcut = AddShortcutToMainFile(reference);
     if (const std::optional<PressedKeys> keys = input.GetPressedKeys())
         SetAcceleratorKeys(shortcut, *keys);
     else
