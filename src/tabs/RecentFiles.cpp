@@ -6,7 +6,6 @@
 #include "services/System.h"
 
 #include <QDir>
-#include <QSet>
 
 #include <algorithm>
 
@@ -22,21 +21,65 @@ QString ValueName(qsizetype number)
     return "MRUFile" + QString::number(number);
 }
 
+/// The number of a value that the list holds, as a look-up of ValueName(number) would find it (letter case aside),
+/// or 0 for any other name.
+int EntryNumber(const QString& name)
+{
+    constexpr QLatin1String kPrefix("MRUFile");
+    constexpr qsizetype kMaxDigits = 9;
+    if (!name.startsWith(kPrefix, Qt::CaseInsensitive))
+        return 0;
+    const QStringView digits = QStringView(name).mid(kPrefix.size());
+    if (digits.isEmpty() || digits.size() > kMaxDigits || digits.front() == u'0')
+        return 0;
+    int number = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return 0;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return number;
+}
+
 /// The stored entries as they are, from 1 up to the first number that is missing. The settings are read once, for a
 /// look-up of each value would list the whole key again.
 QStringList ReadEntries()
 {
-    QHash<QString, QString> byName;
+    QHash<int, QString> byNumber;
     for (auto& [name, value] : CNySystem::instance().GetSettingsStore().GetValues(RecentFilesKey())) {
         // As a look-up of one name, the first spelling wins.
-        if (const QString folded = name.toCaseFolded(); !byName.contains(folded))
-            byName.insert(folded, std::move(value));
+        if (const int number = EntryNumber(name); number > 0 && !byNumber.contains(number))
+            byNumber.insert(number, std::move(value));
     }
     QStringList entries;
-    for (auto found = byName.constFind(ValueName(1).toCaseFolded()); found != byName.cend();
-         found = byName.constFind(ValueName(entries.size() + 1).toCaseFolded()))
+    entries.reserve(byNumber.size());
+    for (auto found = byNumber.constFind(1); found != byNumber.cend();
+         found = byNumber.constFind(static_cast<int>(entries.size()) + 1))
         entries << *found;
     return entries;
+}
+
+/// Separators in the folded key as a path would have them.
+QString CleanKey(const QString& key)
+{
+    if (key.contains(QLatin1String("//")) || key.contains(QLatin1String("/.")) || key.endsWith(u'/'))
+        return QDir::cleanPath(key);
+    return key;
+}
+
+/// The stored list, each file once, with the position of each by its key.
+void ReadRecentList(QStringList& paths, QHash<QString, int>& positions)
+{
+    const QStringList entries = ReadEntries();
+    paths.reserve(entries.size());
+    positions.reserve(entries.size());
+    for (const QString& entry : entries) {
+        // An older version stored a file again each time it was saved under its name.
+        if (QString key = RecentFileKey(entry); !positions.contains(key)) {
+            positions.insert(std::move(key), static_cast<int>(paths.size()));
+            paths << entry;
+        }
+    }
 }
 
 } // namespace
@@ -44,14 +87,8 @@ QStringList ReadEntries()
 QStringList LoadRecentFiles()
 {
     QStringList paths;
-    QSet<QString> listed;
-    for (const QString& entry : ReadEntries()) {
-        // An older version stored a file again each time it was saved under its name.
-        if (const QString key = RecentFileKey(entry); !listed.contains(key)) {
-            listed.insert(key);
-            paths << entry;
-        }
-    }
+    QHash<QString, int> positions;
+    ReadRecentList(paths, positions);
     return paths;
 }
 
@@ -65,17 +102,38 @@ void AddRecentFile(const QString& path)
 
 QString RecentFileKey(const QString& path)
 {
-    QString key = WithForwardSlashes(path).toCaseFolded();
-    // Most paths are clean already, and making sure of that costs more than the rest.
-    if (key.contains(QLatin1String("//")) || key.contains(QLatin1String("/.")) || key.endsWith(u'/'))
-        key = QDir::cleanPath(key);
+    // One pass over the usual path, which is plain ASCII and clean already: folding and cleaning each in full cost
+    // more than the rest of opening a long list.
+    QString key(path.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    bool plain = true;
+    bool clean = !path.endsWith(u'/') && !path.endsWith(u'\\');
+    char16_t previous = 0;
+    for (const QChar c : path) {
+        char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            plain = false;
+            break;
+        }
+        if (unit == u'\\')
+            unit = u'/';
+        else if (unit >= u'A' && unit <= u'Z')
+            unit += u'a' - u'A';
+        if (previous == u'/' && (unit == u'/' || unit == u'.'))
+            clean = false;
+        *out++ = QChar(unit);
+        previous = unit;
+    }
+    if (!plain)
+        key = WithForwardSlashes(path).toCaseFolded();
+    if (!plain || !clean)
+        key = CleanKey(key);
     return key;
 }
 
-CRecentFileList::CRecentFileList() : m_paths(LoadRecentFiles())
+CRecentFileList::CRecentFileList()
 {
-    for (int i = 0; i < m_paths.size(); ++i)
-        m_positions.insert(RecentFileKey(m_paths[i]), i);
+    ReadRecentList(m_paths, m_positions);
 }
 
 int CRecentFileList::Find(const QString& path) const

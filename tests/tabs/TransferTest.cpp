@@ -7,6 +7,7 @@
 #include "services/Profile.h"
 #include "services/System.h"
 #include "tabs/FilesFixture.h"
+#include "tabs/RecentFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -312,6 +313,29 @@ TEST_F(Transfer, RecentFilesListEachFileOnceHoweverItWasStored)
     EXPECT_THAT(user::EntriesOf(Combo(kLeft)), ElementsAre(kMainEntry, "a.cuix", "b.cuix"));
     EXPECT_THAT(user::EntriesOf(Combo(kRight)), ElementsAre(kMainEntry, "a.cuix", "b.cuix"));
     EXPECT_EQ(Combo(kRight).currentText(), "a.cuix");
+}
+
+TEST(RecentFileKeys, NameOneFileHoweverItsPathIsSpelled)
+{
+    const struct
+    {
+        const char* spelled;
+        const char* plain;
+    } cases[] = {
+        {"C:\\Work\\Menus\\Custom.CUIX", "c:/work/menus/custom.cuix"},
+        {"/work//menus/./custom.cuix", "/work/menus/custom.cuix"},
+        {"/work/other/../menus/custom.cuix", "/work/menus/custom.cuix"},
+        {"/work/menus/", "/work/menus"},
+        {"C:\\Work\\", "c:/work"},
+        {"/work/.menus/custom.cuix", "/work/.menus/custom.cuix"},
+        {"/Wörk/MÉNUS/Ärger.cuix", "/wörk/ménus/ärger.cuix"},
+        {"\\\\Server\\Ä\\.\\x.cuix", "//server/ä/x.cuix"},
+    };
+    for (const auto& [spelled, plain] : cases) {
+        EXPECT_EQ(RecentFileKey(QString::fromUtf8(spelled)), RecentFileKey(QString::fromUtf8(plain))) << spelled;
+        EXPECT_EQ(RecentFileKey(QString::fromUtf8(plain)), QDir::cleanPath(QString::fromUtf8(plain))) << plain;
+    }
+    EXPECT_NE(RecentFileKey("/work/menus/a.cuix"), RecentFileKey("/work/menus/b.cuix"));
 }
 
 TEST_F(Transfer, TwentyThousandRecentFilesAreListedAtOnce)
