@@ -24,6 +24,8 @@ constexpr int kLargeScale = 10;
 /// `bench --measure CASE PATH SCALE` runs one case on one file and prints the result.
 constexpr QLatin1String kMeasureOption("--measure");
 constexpr QLatin1String kUnitCase("R");
+/// `bench --generate SCALE PATH` only saves the generated file, for measuring the program itself on it.
+constexpr QLatin1String kGenerateOption("--generate");
 
 std::vector<const BenchCase*>& Cases()
 {
@@ -220,6 +222,10 @@ int main(int argc, char** argv)
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.value(0) == kMeasureOption) {
         MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt());
+        return EXIT_SUCCESS;
+    }
+    if (arguments.value(0) == kGenerateOption) {
+        Require(GenerateFile(arguments.value(1).toInt())->SaveAs(arguments.value(2)), "the generated file is saved");
         return EXIT_SUCCESS;
     }
     return PrintTable(arguments, home.path()) ? EXIT_SUCCESS : EXIT_FAILURE;
