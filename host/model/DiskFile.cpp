@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -102,6 +103,57 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
     }
     content.truncate(size);
     return content;
+}
+
+namespace {
+
+/// Opens a regular file of at most `maxBytes` for reading, with the checks of ReadWholeFile, and tells its size.
+/// Throws FileError.
+int OpenRegularFile(const QString& path, qint64 maxBytes, qint64& size)
+{
+    if (path.isEmpty())
+        throw FileError{"The file has no name."};
+    const QByteArray name = QFile::encodeName(WithForwardSlashes(path));
+    // Opening a pipe waits for a writer, and opening a device can do more than that, so neither is opened at all.
+    struct stat status = {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw FileError{kNotRegular};
+    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.value < 0)
+        FailWithSystemError();
+    // The name may have been given to another file since it was looked at.
+    if (::fstat(file.value, &status) != 0)
+        FailWithSystemError();
+    if (!S_ISREG(status.st_mode) || IsKernelFile(file.value))
+        throw FileError{kNotRegular};
+    if (status.st_size > maxBytes)
+        throw FileError{TooLarge(maxBytes)};
+    size = status.st_size;
+    return std::exchange(file.value, -1);
+}
+
+} // namespace
+
+void ReadFileInPieces(const QString& path, const std::function<void(QByteArrayView)>& put, qint64 maxBytes)
+{
+    qint64 fileSize = 0;
+    const Descriptor file(OpenRegularFile(path, maxBytes, fileSize));
+    QByteArray piece(std::clamp<qint64>(fileSize, 1, qint64{1} << 20), Qt::Uninitialized);
+    qint64 size = 0;
+    while (true) {
+        const ssize_t count = ::read(file.value, piece.data(), piece.size());
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno != EINTR)
+                FailWithSystemError();
+            continue;
+        }
+        size += count;
+        if (size > maxBytes)
+            throw FileError{TooLarge(maxBytes)};
+        put(QByteArrayView(piece.constData(), count));
+    }
 }
 
 void ReplaceFile(const QString& path, const QByteArray& content)
