@@ -95,7 +95,7 @@ bool CNyCustSection::SaveAs(const QString& path)
         path,
         [&] {
             CFileTransaction transaction(path);
-            transaction.Stage(path, WriteXml(*this));
+            transaction.Stage(path, [this](const CFileTransaction::ContentSink& put) { WriteXml(*this, put); });
             transaction.Commit();
             AdoptPath(path);
             m_diskStamp = transaction.StampOf(path);
@@ -114,12 +114,13 @@ DiskChange CNyCustSection::CheckDiskFile() const
 
 void CNyCustSection::StageSave(CFileTransaction& transaction) const
 {
-    transaction.Stage(m_strFilePath, WriteXml(*this));
+    transaction.Stage(m_strFilePath, [this](const CFileTransaction::ContentSink& put) { WriteXml(*this, put); });
 }
 
 void CNyCustSection::StageBackup(CFileTransaction& transaction) const
 {
-    transaction.Stage(GetBackupFilePath(), ReadWholeFile(m_strFilePath));
+    transaction.Stage(GetBackupFilePath(),
+                      [this](const CFileTransaction::ContentSink& put) { ReadFileInPieces(m_strFilePath, put); });
 }
 
 void CNyCustSection::AdoptSaved(const CFileTransaction& transaction)

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -61,9 +62,9 @@ bool IsKernelFile(int descriptor)
     throw FileError{qt_error_string(code), 0, code};
 }
 
-} // namespace
-
-QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
+/// Opens a regular file of at most `maxBytes` for reading, and tells its size. A pipe or a device is refused unopened,
+/// and a file of the kernel's own file systems as soon as it is open. Throws FileError.
+int OpenRegularFile(const QString& path, qint64 maxBytes, qint64& size)
 {
     if (path.isEmpty())
         throw FileError{"The file has no name."};
@@ -72,7 +73,7 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
     struct stat status = {};
     if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
         throw FileError{kNotRegular};
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.value < 0)
         FailWithSystemError();
     // The name may have been given to another file since it was looked at.
@@ -82,9 +83,19 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
         throw FileError{kNotRegular};
     if (status.st_size > maxBytes)
         throw FileError{TooLarge(maxBytes)};
+    size = status.st_size;
+    return std::exchange(file.value, -1);
+}
+
+} // namespace
+
+QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
+{
+    qint64 fileSize = 0;
+    const Descriptor file(OpenRegularFile(path, maxBytes, fileSize));
 
     // One byte more than the size, so that a file that grows while it is read needs no second look.
-    QByteArray content(status.st_size + 1, Qt::Uninitialized);
+    QByteArray content(fileSize + 1, Qt::Uninitialized);
     qint64 size = 0;
     while (true) {
         if (size == content.size()) {
@@ -102,6 +113,28 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
     }
     content.truncate(size);
     return content;
+}
+
+void ReadFileInPieces(const QString& path, const std::function<void(QByteArrayView)>& put, qint64 maxBytes)
+{
+    qint64 fileSize = 0;
+    const Descriptor file(OpenRegularFile(path, maxBytes, fileSize));
+    QByteArray piece(std::clamp<qint64>(fileSize, 1, qint64{1} << 20), Qt::Uninitialized);
+    qint64 size = 0;
+    while (true) {
+        const ssize_t count = ::read(file.value, piece.data(), piece.size());
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno != EINTR)
+                FailWithSystemError();
+            continue;
+        }
+        size += count;
+        if (size > maxBytes)
+            throw FileError{TooLarge(maxBytes)};
+        put(QByteArrayView(piece.constData(), count));
+    }
 }
 
 void ReplaceFile(const QString& path, const QByteArray& content)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 /// Ends the reading or writing of a file. Whoever started that turns it into a result, as CNyCustSection does.
 struct FileError
@@ -19,6 +22,10 @@ inline constexpr qint64 kMaxFileBytes = 128 * 1024 * 1024;
 /// The content of a regular file of at most `maxBytes`. Anything else, a pipe or a device, is refused unopened, and
 /// what the kernel's own file systems offer is refused too, for its size says nothing. Throws FileError.
 QByteArray ReadWholeFile(const QString& path, qint64 maxBytes = kMaxFileBytes);
+/// The same content, handed to `put` in pieces of up to a megabyte, so that it is never whole in memory. Throws
+/// FileError, or what `put` throws.
+void ReadFileInPieces(const QString& path, const std::function<void(QByteArrayView)>& put,
+                      qint64 maxBytes = kMaxFileBytes);
 
 /// Creates or replaces a file, whole or not at all, and flushes it to the disk. Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& content);

@@ -80,28 +80,79 @@ void SyncFolder(const QString& folder)
     ::close(descriptor);
 }
 
-/// Writes a new file and flushes it to the disk. Throws FileError.
-void WriteDurably(const QString& path, const QByteArray& content, mode_t mode)
+/// A hash of content that arrives in pieces, which doesn't depend on where the pieces end: it hashes whole blocks.
+class ContentHash
+{
+public:
+    void Add(QByteArrayView data)
+    {
+        while (!data.isEmpty()) {
+            if (m_pending.isEmpty() && data.size() >= kBlock) {
+                m_value = qHash(data.first(kBlock), m_value);
+                data = data.sliced(kBlock);
+                continue;
+            }
+            const qsizetype taken = std::min(kBlock - m_pending.size(), data.size());
+            m_pending.append(data.first(taken));
+            data = data.sliced(taken);
+            if (m_pending.size() == kBlock) {
+                m_value = qHash(QByteArrayView(m_pending), m_value);
+                m_pending.clear();
+            }
+        }
+    }
+    size_t Result() const { return m_pending.isEmpty() ? m_value : qHash(QByteArrayView(m_pending), m_value); }
+
+private:
+    static constexpr qsizetype kBlock = qsizetype{1} << 20;
+    size_t m_value = 0;
+    QByteArray m_pending;
+};
+
+/// Writes a new file from the pieces that `write` gives, checks its size and hashes it, and flushes it to the disk.
+/// Throws FileError, or what `write` throws; then the file is gone.
+void WriteDurably(const QString& path, const std::function<void(const CFileTransaction::ContentSink&)>& write,
+                  mode_t mode, ContentHash* hash = nullptr)
 {
     const QByteArray name = Native(path);
     const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0)
         throw SystemError(errno);
-    int code = ::fchmod(descriptor, mode) == 0 ? 0 : errno;
-    for (qsizetype done = 0; code == 0 && done < content.size();) {
-        const ssize_t written = ::write(descriptor, content.constData() + done, content.size() - done);
-        if (written < 0 && errno != EINTR)
-            code = errno;
-        done += std::max<ssize_t>(written, 0);
+    try {
+        if (::fchmod(descriptor, mode) != 0)
+            throw SystemError(errno);
+        qint64 size = 0;
+        write([&](QByteArrayView piece) {
+            size += piece.size();
+            if (size > kMaxFileBytes)
+                throw FileError{"The file is too large."};
+            if (hash)
+                hash->Add(piece);
+            for (qsizetype done = 0; done < piece.size();) {
+                const ssize_t written = ::write(descriptor, piece.data() + done, piece.size() - done);
+                if (written < 0 && errno != EINTR)
+                    throw SystemError(errno);
+                done += std::max<ssize_t>(written, 0);
+            }
+        });
+        if (::fsync(descriptor) != 0)
+            throw SystemError(errno);
+    } catch (...) {
+        ::close(descriptor);
+        ::unlink(name.constData());
+        throw;
     }
-    if (code == 0 && ::fsync(descriptor) != 0)
-        code = errno;
-    if (::close(descriptor) != 0 && code == 0)
-        code = errno;
-    if (code != 0) {
+    if (::close(descriptor) != 0) {
+        const int code = errno;
         ::unlink(name.constData());
         throw SystemError(code);
     }
+}
+
+void WriteDurably(const QString& path, const QByteArray& content, mode_t mode)
+{
+    WriteDurably(
+        path, [&](const CFileTransaction::ContentSink& put) { put(content); }, mode);
 }
 
 void Rename(const QString& from, const QString& to)
@@ -124,7 +175,9 @@ bool IsRunning(qint64 pid)
 
 size_t HashOf(QByteArrayView content)
 {
-    return qHash(content, size_t{0});
+    ContentHash hash;
+    hash.Add(content);
+    return hash.Result();
 }
 
 struct JournalEntry
@@ -192,7 +245,9 @@ DiskChange CheckFile(const FileStamp& stamp)
     if (now.modifiedNs == stamp.modifiedNs && now.inode == stamp.inode)
         return DiskChange::kUnchanged;
     try {
-        return HashOf(ReadWholeFile(stamp.path)) == stamp.hash ? DiskChange::kUnchanged : DiskChange::kChanged;
+        ContentHash hash;
+        ReadFileInPieces(stamp.path, [&](QByteArrayView piece) { hash.Add(piece); });
+        return hash.Result() == stamp.hash ? DiskChange::kUnchanged : DiskChange::kChanged;
     } catch (const FileError&) {
         return DiskChange::kChanged;
     }
@@ -212,10 +267,15 @@ CFileTransaction::~CFileTransaction()
 
 void CFileTransaction::Stage(const QString& path, const QByteArray& content)
 {
+    if (!path.isEmpty() && content.size() > kMaxFileBytes)
+        throw FileError{"The file is too large."};
+    Stage(path, [&](const ContentSink& put) { put(content); });
+}
+
+void CFileTransaction::Stage(const QString& path, const std::function<void(const ContentSink&)>& write)
+{
     if (path.isEmpty())
         throw FileError{"The file has no name."};
-    if (content.size() > kMaxFileBytes)
-        throw FileError{"The file is too large."};
     const QString target = TargetOf(path);
     mode_t mode = 0666 & ~[] {
         const mode_t mask = ::umask(0);
@@ -236,10 +296,11 @@ void CFileTransaction::Stage(const QString& path, const QByteArray& content)
     // The same file twice in one save: the later content wins.
     std::erase_if(m_files, [&](const Staged& file) { return file.target == target; });
     Staged file{target, StagedPathFor(target, getpid())};
-    WriteDurably(file.staged, content, mode);
+    ContentHash hash;
+    WriteDurably(file.staged, write, mode, &hash);
     // Kept under the name it was given, which may be a link, as the file's copy in memory knows it.
     file.stamp.path = QFileInfo(WithForwardSlashes(path)).absoluteFilePath();
-    file.stamp.hash = HashOf(content);
+    file.stamp.hash = hash.Result();
     m_files.push_back(std::move(file));
 }
 

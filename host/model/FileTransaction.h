@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 /// What a file on disk held when a copy of it was read or written, so that a later save can tell whether something
@@ -52,6 +53,11 @@ public:
     /// Writes the content beside `path`, or beside the file that a link there names. Throws FileError; then no file
     /// on disk has changed.
     void Stage(const QString& path, const QByteArray& content);
+    /// Receives the pieces of a file's content, in order.
+    using ContentSink = std::function<void(QByteArrayView)>;
+    /// The same for content that `write` hands to its sink piece by piece, so that a large file is never held whole
+    /// in memory. Whatever `write` throws ends the save of this file as a FileError does.
+    void Stage(const QString& path, const std::function<void(const ContentSink&)>& write);
     /// Records in the journal, flushed to the disk, which staged file replaces which; from then on the save is
     /// finished at the next start, should this process die. Commit() does it when it wasn't done. Throws FileError.
     void Prepare();

@@ -8,6 +8,8 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <functional>
+
 inline constexpr int kFormatVersion = 1;
 inline constexpr QLatin1String kVersionAttribute("version");
 /// Holds the text of each element of a text list.
@@ -41,3 +43,6 @@ void ReadXml(const QByteArray& content, CNyCustSection& section);
 
 /// Throws FileError.
 QByteArray WriteXml(const CNyCustSection& section);
+/// The same text, handed to `put` in pieces, so that it is never whole in memory. Throws FileError, or what `put`
+/// throws.
+void WriteXml(const CNyCustSection& section, const std::function<void(QByteArrayView)>& put);

@@ -3,6 +3,7 @@
 #include "model/Schema.h"
 #include "model/XmlFormat.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -12,6 +13,8 @@ class XmlWriter
 {
 public:
     QByteArray Write(const CNyCustSection& section);
+    /// Hands the text to `put` in pieces of about a megabyte.
+    void Write(const CNyCustSection& section, const std::function<void(QByteArrayView)>& put);
 
 private:
     void WriteObject(const CNyObject& object, int depth);
@@ -25,7 +28,14 @@ private:
     void WriteValue(const QString& text);
     void WritePlain(QStringView text) { m_output += text.toUtf8(); }
 
+    /// Where the text after what has been handed out stands.
+    qsizetype Position() const { return m_nHandedOut + m_output.size(); }
+    /// Hands out the text so far, if there is enough of it.
+    void HandOut(bool all = false);
+
     QByteArray m_output;
+    const std::function<void(QByteArrayView)>* m_pPut = nullptr;
+    qsizetype m_nHandedOut = 0;
     CFileLimits m_limits;
 };
 
@@ -79,6 +89,24 @@ QByteArray XmlWriter::Write(const CNyCustSection& section)
     return std::move(m_output);
 }
 
+void XmlWriter::Write(const CNyCustSection& section, const std::function<void(QByteArrayView)>& put)
+{
+    m_pPut = &put;
+    m_output = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    WriteObject(section, 0);
+    HandOut(true);
+}
+
+void XmlWriter::HandOut(bool all)
+{
+    constexpr qsizetype kPiece = qsizetype{1} << 20;
+    if (!m_pPut || (!all && m_output.size() < kPiece))
+        return;
+    (*m_pPut)(m_output);
+    m_nHandedOut += m_output.size();
+    m_output.resize(0);
+}
+
 void XmlWriter::WriteObject(const CNyObject& object, int depth)
 {
     if (const QString reason = m_limits.Admit(object, depth); !reason.isEmpty())
@@ -89,17 +117,19 @@ void XmlWriter::WriteObject(const CNyObject& object, int depth)
         WriteAttribute(kVersionAttribute, kFormatVersion);
     WriteFields(description, object);
 
-    const qsizetype tagEnd = m_output.size();
+    // Text is handed out only after an element has ended, so an element without content is still in m_output.
+    const qsizetype tagEnd = Position();
     m_output += ">\n";
-    const qsizetype contentStart = m_output.size();
+    const qsizetype contentStart = Position();
     WriteContent(description, object, depth + 1);
-    if (m_output.size() == contentStart) {
-        m_output.truncate(tagEnd);
+    if (Position() == contentStart) {
+        m_output.truncate(tagEnd - m_nHandedOut);
         m_output += '/';
     } else {
         StartLine(depth, "</", description.tag);
     }
     m_output += ">\n";
+    HandOut();
 }
 
 void XmlWriter::WriteFields(const CNyClass& description, const CNyObject& object)
@@ -173,4 +203,9 @@ void XmlWriter::WriteValue(const QString& text)
 QByteArray WriteXml(const CNyCustSection& section)
 {
     return XmlWriter().Write(section);
+}
+
+void WriteXml(const CNyCustSection& section, const std::function<void(QByteArrayView)>& put)
+{
+    XmlWriter().Write(section, put);
 }

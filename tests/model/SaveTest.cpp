@@ -1,6 +1,9 @@
 #include "FileTest.h"
+#include "model/FileTransaction.h"
+#include "model/XmlFormat.h"
 #include "support/model/FileBuilder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <gmock/gmock.h>
 
@@ -97,6 +100,36 @@ TEST_F(Save, TheBackupCopiesTheFileOnDiskAndFollowsThePath)
     m_file.SetFilePath(Path("other.cuix"));
     EXPECT_FALSE(m_file.WriteBackupFile());
     EXPECT_FALSE(QFile::exists(m_file.GetBackupFilePath()));
+}
+
+TEST_F(Save, AFileOfManyMegabytesIsWrittenAndBackedUpWhole)
+{
+    // Written and copied in pieces: commands close themselves after many pieces have gone to the disk, a macro spans
+    // pieces, and the stamp hashes the same bytes as a later look at the disk.
+    FileBuilder large("LARGE");
+    for (int i = 0; i < 20'000; ++i)
+        large.Command(QString("Command%1").arg(i));
+    large.Command("Long")->SetMacro(QString(3'000'000, 'm'));
+    for (int i = 0; i < 1'000; ++i)
+        large.Toolbar(QString("Toolbar%1").arg(i));
+    const QByteArray text = WriteXml(*large.File());
+    ASSERT_GT(text.size(), 5'000'000);
+    ASSERT_TRUE(text.contains("macro=\"^C^C_command19999 \"/>\n"));
+
+    ASSERT_TRUE(large.File()->SaveAs(Path("large.cuix")));
+    EXPECT_EQ(Read(Path("large.cuix")), text);
+    QFile saved(Path("large.cuix"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(saved.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    saved.close();
+    EXPECT_EQ(large.File()->CheckDiskFile(), DiskChange::kUnchanged);
+
+    CFileTransaction backup(Path("large.cuix"));
+    large.File()->StageBackup(backup);
+    backup.Commit();
+    EXPECT_EQ(Read(large.File()->GetBackupFilePath()), text);
+    Write(text.left(text.size() - 2) + "X\n", "large.cuix");
+    EXPECT_EQ(large.File()->CheckDiskFile(), DiskChange::kChanged);
 }
 
 TEST_F(PartialFiles, AFullPathMatchesAStoredRelativeOne)
