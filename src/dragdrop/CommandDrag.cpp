@@ -9,6 +9,7 @@
 #include "controls/tree/CuiTreeCtrl.h"
 #include "dragdrop/TreeDrop.h"
 #include "model/Model.h"
+#include "rules/CommandImport.h"
 #include "rules/DigitizerButtonAction.h"
 #include "rules/DoubleClickAction.h"
 #include "rules/RibbonCommandHolderAction.h"
@@ -43,6 +44,15 @@ std::optional<DropSlot> FindCommandSlot(const CuiTreeNode& target, bool above)
     if (place == DropPlace::kRefused)
         return std::nullopt;
     return place == DropPlace::kInto ? DropSlot::Into(target) : DropSlot::Beside(target, above);
+}
+
+/// Double-click actions, tablet cells and digitizer buttons name the command by its id, and their rules clear the
+/// target first when that id finds no command.
+bool NamesCommandById(CuiNodeKind kind)
+{
+    using enum CuiNodeKind;
+    return kind == kDoubleClickAction || kind == kDoubleClickActionItem || kind == kTabletMenuRow ||
+           kind == kDigitizerButtonGroup;
 }
 
 ActionResult ResultOf(const CNyObject* made)
@@ -124,10 +134,15 @@ std::optional<DropOutcome> DropCommand(EditContext& context, CNyMenuMacro& comma
                                        bool above)
 {
     const std::optional<DropSlot> slot = FindCommandSlot(target, above);
-    const ActionResult result = slot ? PlaceCommand(&command, *slot, context) : kActionInvalidArgument;
+    // A command that its id would not find again is refused before the target is touched.
+    const bool byId = slot && NamesCommandById(slot->container->kind);
+    if (!slot || (byId && !IsFoundById(command)))
+        return std::nullopt;
+    const ActionResult result = PlaceCommand(&command, *slot, context);
     if (result == kActionNoFreeCell)
         ShowMessage(context.GetPage(), LoadResString(kStrTabletRowFull));
-    if (result != kActionOk)
+    // Such a rule may still have changed its target when it fails, and then the tree must show that.
+    if (result != kActionOk && (!byId || result == kActionNoFreeCell))
         return std::nullopt;
 
     DropOutcome outcome{slot->container->item, target.item};

@@ -31,6 +31,12 @@ CNyMenuMacro* FindMacroById(const CNyCustSection* file, const QString& macroId)
     return file ? CommandGroupsOf(file)->FindMacroById(macroId) : nullptr;
 }
 
+bool IsFoundById(const CNyMenuMacro& command)
+{
+    return !command.GetElementId().isEmpty() &&
+           FindMacroById(command.GetCustSection(), command.GetElementId()) == &command;
+}
+
 CNyMenuMacro* ImportCommand(CNyCustSection* file, CNyMenuMacro* command)
 {
     if (!command || command->GetCustSection() == file)

@@ -15,6 +15,10 @@ CNyMacroGroup* GetUserMacroGroup(CNyCustSection* file);
 /// Null when there is no such command, or no file.
 CNyMenuMacro* FindMacroById(const CNyCustSection* file, const QString& macroId);
 
+/// Whether the command's id finds this very command in its file. Whatever names a command by its id can only take
+/// such a command: an empty id or one that several commands share would name none or another.
+bool IsFoundById(const CNyMenuMacro& command);
+
 /// The command itself when `file` holds it, else an equal command of `file` or a new copy there.
 /// Null for a null command.
 CNyMenuMacro* ImportCommand(CNyCustSection* file, CNyMenuMacro* command);

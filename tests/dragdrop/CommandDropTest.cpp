@@ -108,6 +108,32 @@ TEST_F(CommandDrop, ACommandOfAnotherFileIsImportedAndBothListsShowIt)
     EXPECT_THAT(editor.Commands().GetRow(editor.Commands().m_nCurRow)->texts, ElementsAre("", "Elbow", "MAIN"));
 }
 
+TEST_F(CommandDrop, ACommandThatItsIdWouldNotFindAgainLeavesActionsAndSlotsAlone)
+{
+    other.Command("Pump")->SetElementId({});
+    other.Command("Elbow")->SetElementId("ID_Pipe");
+    OpenElements();
+    const QStringList containers = {"MAIN/Double Click Actions/Text", "MAIN/Legacy/Tablet Menus/[0]/Row A",
+                                    "MAIN/Legacy/Digitizer Buttons/Click"};
+    QStringList before;
+    for (const QString& container : containers)
+        before.append(Below(container));
+    for (const char* command : {"Pump", "Elbow"}) {
+        for (const char* target : {"/Double Click Actions/Text", "/Double Click Actions/Text/Spell",
+                                   "/Legacy/Tablet Menus/[0]/Row A", "/Legacy/Tablet Menus/[0]/Row A/[2]",
+                                   "/Legacy/Digitizer Buttons/Click", "/Legacy/Digitizer Buttons/Click/[0]"})
+            editor.DragCommand(command, QString("MAIN") + target);
+    }
+    for (int i = 0; i < containers.size(); ++i)
+        EXPECT_EQ(Below(containers[i]), before[i]) << containers[i].toStdString();
+    EXPECT_FALSE(editor.IsEnabled("Apply"));
+    EXPECT_FALSE(editor.File()->IsModified());
+
+    // What imports the command itself still takes it.
+    editor.DragCommand("Pump", "MAIN/Toolbars/Modify");
+    EXPECT_EQ(Below("MAIN/Toolbars/Modify"), "Move, Pump");
+}
+
 TEST_F(CommandDrop, AFlyoutIntoAnotherFileEditsThatFilesToolbar)
 {
     main.Toolbar("Valves", {"Ball"});
