@@ -4,8 +4,11 @@
 #include "rules/CommandImport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -52,6 +55,42 @@ public:
 
 private:
     std::function<QString()> m_label;
+    CPrompts* m_pNext;
+};
+
+/// Stands a modal window over the dialog for each message while it is read, as the host's message box does, and
+/// passes the message on.
+class ModalMessages final : public CPrompts
+{
+public:
+    explicit ModalMessages(std::function<void()> whileShown)
+        : m_whileShown(std::move(whileShown)), m_pNext(SetPrompts(this))
+    {}
+    ~ModalMessages() override { SetPrompts(m_pNext); }
+    Q_DISABLE_COPY_MOVE(ModalMessages)
+
+    Answer ShowMessage(QWidget* parent, const MessageBox& message) override
+    {
+        QDialog box(parent);
+        QTimer::singleShot(0, &box, [&] {
+            m_whileShown();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            box.reject();
+        });
+        box.exec();
+        QCoreApplication::processEvents();
+        return m_pNext->ShowMessage(parent, message);
+    }
+    QString ChooseFile(QWidget* parent, const FileRequest& request) override
+    {
+        return m_pNext->ChooseFile(parent, request);
+    }
+    QAction* TrackPopupMenu(QMenu& menu, QPoint point) override { return m_pNext->TrackPopupMenu(menu, point); }
+    bool RunModal(QDialog& dialog) override { return m_pNext->RunModal(dialog); }
+
+private:
+    std::function<void()> m_whileShown;
     CPrompts* m_pNext;
 };
 
@@ -115,6 +154,31 @@ TEST_F(Rename, ARefusedNameIsNeverShownOnTheNode)
     editor.Rename("MAIN/Toolbars/Draw", "");
     EXPECT_THAT(watch.labels, ElementsAre("Draw", "Draw"));
     EXPECT_EQ(prompts.TakeMessages().size(), 2);
+    EXPECT_EQ(draw->text(0), "Draw");
+}
+
+TEST_F(Rename, ANameRefusedAsAnotherWindowTakesTheFocusLeavesThatWindowWhole)
+{
+    Open();
+    const CTreeItemRef draw = editor.Item("MAIN/Toolbars/Draw");
+    editor.Select("MAIN/Toolbars/Draw");
+    user::Key(Qt::Key_F2);
+    user::Type("Modify");
+    ASSERT_TRUE(editor.Tree().IsEditingLabel());
+    // A window of its own that comes up takes the focus from the editor, and the box that explains the refusal
+    // closes it, as the box closes a menu.
+    const QPointer<QWidget> other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    const ModalMessages boxes([&] {
+        if (other)
+            other->close();
+    });
+    other->show();
+    user::Settle();
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(editor.Tree().IsEditingLabel());
+    EXPECT_THAT(prompts.TakeMessages(),
+                ElementsAre("The name, Modify, is already in use.\tYou will need to enter a different name."));
     EXPECT_EQ(draw->text(0), "Draw");
 }
 

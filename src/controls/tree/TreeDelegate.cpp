@@ -3,7 +3,10 @@
 #include "controls/Input.h"
 #include "controls/tree/CuiTreeCtrl.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +46,20 @@ bool CTreeDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOption
 
 bool CTreeDelegate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<const QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        // Qt takes the focus while it activates another window, and a refusal's message box would run its event loop
+        // inside that: the window could close and be deleted there, and Qt would go on with it. The editor commits
+        // once Qt is done with it, unless the focus has come back by then.
+        QTimer::singleShot(0, this, [this, editor = QPointer(static_cast<QWidget*>(watched))] {
+            if (!editor || editor->hasFocus() || !m_pTree->IsEditingLabel())
+                return;
+            Q_EMIT commitData(editor);
+            if (editor && m_pTree->IsEditingLabel())
+                Q_EMIT closeEditor(editor);
+        });
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !IsEnter(*static_cast<QKeyEvent*>(event)))
         return QStyledItemDelegate::eventFilter(watched, event);
     // The base class would let the key go on to the dialog.
