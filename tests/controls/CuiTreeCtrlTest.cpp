@@ -24,6 +24,29 @@ using Shape = CCuiTreeCtrl::MarkShape;
 
 constexpr int kUnhurriedMs = 80;
 
+/// Counts how often a widget is shown, and turns the tree's horizontal scroll bar off for good when it keeps coming.
+class ShowCounter : public QObject
+{
+public:
+    ShowCounter(QTreeWidget& tree, int limit) : m_tree(tree), m_limit(limit)
+    {
+        tree.horizontalScrollBar()->installEventFilter(this);
+    }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && ++shown > m_limit)
+            m_tree.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return false;
+    }
+
+private:
+    QTreeWidget& m_tree;
+    int m_limit;
+};
+
 /// Two partner trees side by side in a dialog, each with "Menus" > "File" (New, Open), "Edit" (Cut) and "Toolbars".
 class TreeControl : public testing::Test
 {
@@ -382,6 +405,30 @@ TEST_F(TreeControl, TakesCommandsAndNoOtherData)
     };
     DragCommand(dropOnEdit, kDragDataCommands + 1);
     EXPECT_THAT(drops, ElementsAre("command above Open"));
+}
+
+TEST_F(TreeControl, AWideLabelBringsTheScrollBarOnceAndTakesItAway)
+{
+    // The column is measured over the rows on show and some around them, and a horizontal scroll bar hides a row: a
+    // wide label anywhere near the view, low in it or past its end, brings the bar once and it goes with the label.
+    AddMenu(*tree, Item("Menus"), "Long", QStringList(300, "Entry"));
+    tree->expandAll();
+    const int frame = tree->height() - tree->viewport()->height();
+    tree->resize(tree->width(), 10 * tree->visualItemRect(Item("New")).height() + 2 + frame);
+    ShowCounter bar(*tree, 20);
+    QTreeWidgetItem* menu = Item("Long");
+    for (const int fromTheEnd : {0, 1, 2}) {
+        for (int row = 0; row < menu->childCount(); ++row) {
+            QScrollBar& scrollBar = *tree->verticalScrollBar();
+            scrollBar.setValue(scrollBar.maximum() - fromTheEnd);
+            menu->child(row)->setText(0, QString(120, 'W'));
+            QTest::qWait(0);
+            menu->child(row)->setText(0, "Entry");
+            QTest::qWait(0);
+            ASSERT_LE(std::exchange(bar.shown, 0), 2) << row << " " << fromTheEnd;
+            ASSERT_FALSE(tree->horizontalScrollBar()->isVisible()) << row;
+        }
+    }
 }
 
 } // namespace

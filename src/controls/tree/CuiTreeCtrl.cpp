@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +84,10 @@ CCuiTreeCtrl::CCuiTreeCtrl(QWidget* parent)
     header()->setResizeContentsPrecision(kMeasuredRows);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     connect(this, &QTreeView::collapsed, this, &CCuiTreeCtrl::OnCollapsed);
+    // A change of the rows on show calls for a fresh measurement.
+    const auto remeasure = [this] { m_measured = {}; };
+    connect(this, &QTreeView::collapsed, this, remeasure);
+    connect(this, &QTreeView::expanded, this, remeasure);
 }
 
 CCuiTreeCtrl::~CCuiTreeCtrl()
@@ -239,10 +245,44 @@ QRect CCuiTreeCtrl::GetLabelRect(const QTreeWidgetItem* item) const
             option.rect.height()};
 }
 
+void CCuiTreeCtrl::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    m_measured = {};
+    QTreeWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+void CCuiTreeCtrl::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    m_measured = {};
+    QTreeWidget::rowsInserted(parent, start, end);
+}
+
+void CCuiTreeCtrl::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    m_measured = {};
+    QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void CCuiTreeCtrl::reset()
+{
+    m_measured = {};
+    QTreeWidget::reset();
+}
+
 int CCuiTreeCtrl::sizeHintForColumn(int column) const
 {
     // The one column fills the view, and grows past it when a label needs the room.
-    return std::max(QTreeWidget::sizeHintForColumn(column), viewport()->width());
+    const Measured now{contentsRect().size(), verticalScrollBar()->value(), horizontalScrollBar()->isVisible(),
+                       QTreeWidget::sizeHintForColumn(column)};
+    // The rows measured are those on show and some around them, and a horizontal scroll bar changes which. So a
+    // bar that a wide label brought would take it out of the measurement and go again, and so on without end: under
+    // the bar the column keeps the width that brought it, until the view scrolls or changes its size.
+    const bool barCame =
+        now.underBar && !m_measured.underBar && now.room == m_measured.room && now.scrolled == m_measured.scrolled;
+    if (barCame)
+        return std::max({now.width, m_measured.width, viewport()->width()});
+    m_measured = now;
+    return std::max(now.width, viewport()->width());
 }
 
 bool CCuiTreeCtrl::CanRename(const QTreeWidgetItem* item) const

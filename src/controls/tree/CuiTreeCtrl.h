@@ -150,8 +150,14 @@ Q_SIGNALS:
     /// After a change that deleted items, when the tree is whole again: the time to look at remembered items.
     void ItemsDeleted();
 
+public:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+    void reset() override;
+
 protected:
     int sizeHintForColumn(int column) const override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -231,4 +237,13 @@ private:
     DropMark m_mark;
     QBasicTimer m_scrollTimer;
     QBasicTimer m_expandTimer;
+    /// The column's width as last measured, and what the measurement depended on.
+    struct Measured
+    {
+        QSize room;
+        int scrolled = 0;
+        bool underBar = false;
+        int width = 0;
+    };
+    mutable Measured m_measured;
 };
