@@ -3,9 +3,12 @@
 #include "model/CustSection.h"
 #include "model/Schema.h"
 
+#include <atomic>
 #include <utility>
 
 namespace {
+
+std::atomic<quint64> g_nChanges{0};
 
 bool AreOfOneClass(const CNyObject& object, const CNyObject* other)
 {
@@ -74,8 +77,14 @@ void CNyObject::Assign(bool& field, bool value)
         MarkModified();
 }
 
+quint64 CNyObject::GetChangeCount()
+{
+    return g_nChanges.load(std::memory_order_relaxed);
+}
+
 void CNyObject::MarkModified()
 {
+    g_nChanges.fetch_add(1, std::memory_order_relaxed);
     if (CNyCustSection* section = GetCustSection())
         section->SetModified(true);
 }

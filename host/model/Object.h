@@ -29,6 +29,9 @@ public:
     /// Whether everything that a file stores of the two objects and their children is equal.
     bool IsEqualTo(const CNyObject* other) const;
 
+    /// Grows with every change of any object, so that a table made from several files can tell that it is out of date.
+    static quint64 GetChangeCount();
+
 protected:
     CNyObject() = default;
 

@@ -3,11 +3,15 @@
 #include "base/Text.h"
 #include "files/FileLoading.h"
 #include "model/CustSection.h"
+#include "model/DoubleClickActions.h"
+#include "model/MenuGroup.h"
 #include "model/Toolbars.h"
 #include "model/Workspaces.h"
 #include "platform/Paths.h"
 #include "rules/FlyoutResolver.h"
 #include "services/LoadedSections.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -34,6 +38,14 @@ std::unique_ptr<CNyCustSection> LoadInPlaceOf(const QString& contentPath, const 
 }
 
 } // namespace
+
+/// For each type of object, in case-folded letters, the action that the host runs.
+struct CCustSectionList::DoubleClickWinners
+{
+    quint64 listVersion = 0;
+    quint64 modelChanges = 0;
+    QHash<QString, const CNyDoubleClickAction*> byType;
+};
 
 CCustSectionList::CCustSectionList() = default;
 CCustSectionList::~CCustSectionList() = default;
@@ -84,17 +96,21 @@ bool CCustSectionList::IsAnyModified() const
 
 CNyCustSection* CCustSectionList::Append(std::unique_ptr<CNyCustSection> section)
 {
+    ++m_nVersion;
     return m_sections.emplace_back(std::move(section)).get();
 }
 
 void CCustSectionList::RemoveAt(int index)
 {
-    if (GetAt(index))
+    if (GetAt(index)) {
+        ++m_nVersion;
         m_sections.erase(m_sections.begin() + index);
+    }
 }
 
 void CCustSectionList::Clear()
 {
+    ++m_nVersion;
     m_sections.clear();
 }
 
@@ -187,6 +203,22 @@ CNyToolbar* CCustSectionList::FindFlyoutToolbar(const CNyToolbarFlyout* flyout) 
 bool CCustSectionList::IsFlyoutDangling(const CNyToolbarFlyout* flyout) const
 {
     return flyout && FindFlyoutGroup(*flyout) && !FindFlyoutToolbar(flyout);
+}
+
+bool CCustSectionList::IsDoubleClickActionInForce(const CNyDoubleClickAction& action) const
+{
+    // A tree asks this for every action of every file, so the answers come from one table for all of them.
+    DoubleClickWinners* winners = m_pDoubleClickWinners.get();
+    if (!winners || winners->listVersion != m_nVersion || winners->modelChanges != CNyObject::GetChangeCount()) {
+        m_pDoubleClickWinners = std::make_unique<DoubleClickWinners>(m_nVersion, CNyObject::GetChangeCount());
+        winners = m_pDoubleClickWinners.get();
+        for (const auto& section : m_sections) {
+            for (const CNyDoubleClickAction* each : section->GetMenuGroup()->GetDoubleClickActions()->Items())
+                winners->byType.insert(each->GetObjectName().toCaseFolded(), each);
+        }
+        winners->byType.remove({});
+    }
+    return winners->byType.value(action.GetObjectName().toCaseFolded(), &action) == &action;
 }
 
 bool CCustSectionList::QueryCurrentWorkspace() const

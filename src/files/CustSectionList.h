@@ -52,6 +52,10 @@ public:
     /// loaded shows nothing either, but is sound.
     bool IsFlyoutDangling(const CNyToolbarFlyout* flyout) const;
 
+    /// Whether the host runs this double-click action: of the actions for one type of object, it runs the last of all
+    /// files. One that has no type, or lies in no file of the list, runs unless a file's action has its type.
+    bool IsDoubleClickActionInForce(const CNyDoubleClickAction& action) const;
+
     /// Whether the main file's current workspace asks for the stored toolbar layout to be reset.
     bool QueryCurrentWorkspace() const;
 
@@ -61,4 +65,9 @@ private:
     CNyCustSection* FindFlyoutGroup(const CNyToolbarFlyout& flyout) const;
 
     std::vector<std::unique_ptr<CNyCustSection>> m_sections;
+    /// Grows with every change of the list itself; edits of the files are counted by the model.
+    quint64 m_nVersion = 0;
+    /// Made on demand, and again after any change of the list or of any file.
+    struct DoubleClickWinners;
+    mutable std::unique_ptr<DoubleClickWinners> m_pDoubleClickWinners;
 };

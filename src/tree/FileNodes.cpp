@@ -9,8 +9,6 @@
 #include "rules/CommandImport.h"
 #include "tree/Labels.h"
 
-#include <QHash>
-
 namespace {
 
 std::optional<QString> ShortcutLabel(const NodeContext& node)
@@ -48,18 +46,10 @@ constexpr NodeType ActionNode(int icon)
 const NodeType kActionNode = ActionNode(kIconDoubleClickAction);
 const NodeType kOverriddenActionNode = ActionNode(kIconDoubleClickActionOverridden);
 
-/// Of the actions for one type of object, the host runs the last of all its files.
 NodeList ListActions(const NodeContext& node)
 {
-    QHash<QString, const CNyDoubleClickAction*> winners;
-    for (const CNyCustSection* file : node.sections->All()) {
-        for (const CNyDoubleClickAction* action : file->GetMenuGroup()->GetDoubleClickActions()->Items())
-            winners.insert(action->GetObjectName().toCaseFolded(), action);
-    }
-    winners.remove({});
     return ListByType(node.Shown<CNyDoubleClickRoot>().Items(), [&](const CNyDoubleClickAction& action) {
-        const bool wins = winners.value(action.GetObjectName().toCaseFolded(), &action) == &action;
-        return wins ? &kActionNode : &kOverriddenActionNode;
+        return node.sections->IsDoubleClickActionInForce(action) ? &kActionNode : &kOverriddenActionNode;
     });
 }
 

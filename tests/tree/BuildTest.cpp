@@ -146,6 +146,56 @@ TEST_F(TreeBuild, OnlyTheLastActionForAnObjectTypeIsInForce)
     EXPECT_EQ(ImageOf("Double Click Actions/Text"), Image(kIconDoubleClickAction));
 }
 
+// Which action is in force hangs on all files, and the tree may ask for it after any edit of any of them.
+TEST_F(TreeBuild, TheActionInForceFollowsEveryEditOfEveryFile)
+{
+    CNyDoubleClickRoot* mainActions = main.Group()->GetDoubleClickActions();
+    main.DoubleClick("Text", "Edit");
+    CNyDoubleClickAction* polyline = main.DoubleClick("Line", "Edit");
+    polyline->SetName("Polyline");
+    CNyDoubleClickAction* hatch = extra.DoubleClick("Hatch", "Edit");
+    FileBuilder third("THIRD");
+    third.File()->SetFilePath(host.Path("third.cuix"));
+    third.DoubleClick("TEXT", "Edit");
+    CNyDoubleClickRoot* thirdActions = third.Group()->GetDoubleClickActions();
+    FileBuilder backup("MAIN");
+    backup.DoubleClick("Text", "Edit");
+    backup.DoubleClick("Text", "Edit")->SetName("Again");
+    const QString backupPath = host.Path("main.cuix.bak");
+    ASSERT_TRUE(backup.File()->SaveAs(backupPath));
+
+    // The actions of each file, with a star on those that the host doesn't run.
+    const auto shown = [this] {
+        Build();
+        QStringList files;
+        for (QTreeWidgetItem* file : CollectFileNodes(tree.GetRootItem())) {
+            const QTreeWidgetItem* category = FindChildItemByKind(file, CuiNodeKind::kDoubleClickActions);
+            QStringList actions;
+            for (int index = 0; index < category->childCount(); ++index) {
+                const CCuiTreeItem& item = *CCuiTreeItem::From(category->child(index));
+                actions << item.GetText() + (item.GetImage() == Image(kIconDoubleClickActionOverridden) ? "*" : "");
+            }
+            files << actions.join(", ");
+        }
+        return files.join(" | ");
+    };
+    const std::pair<std::function<void()>, const char*> edits[] = {
+        {[] {}, "Text, Polyline | Hatch"},
+        {[&] { hatch->SetObjectName("TEXT"); }, "Text*, Polyline | Hatch"},
+        {[&] { polyline->SetObjectName("text"); }, "Text*, Polyline* | Hatch"},
+        {[&] { sections.RemovePartial(1); }, "Text*, Polyline"},
+        {[&] { mainActions->Move(1, 0); }, "Polyline*, Text"},
+        {[&] { sections.AddPartial(third.Take()); }, "Polyline*, Text* | TEXT"},
+        {[&] { thirdActions->RemoveAt(0); }, "Polyline*, Text | "},
+        {[&] { main.DoubleClick("TEXT", "Edit")->SetName("Last"); }, "Polyline*, Text*, Last | "},
+        {[&] { sections.RestoreFromBackup(backupPath, host.Path("main.cuix"), false, 0); }, "Text*, Again"},
+    };
+    for (const auto& [edit, expected] : edits) {
+        edit();
+        EXPECT_EQ(shown(), QString(expected));
+    }
+}
+
 TEST_F(TreeBuild, CyclesEndAndToolbarsThatAllOpenEachOtherDoNotHang)
 {
     main.Toolbar("A", {">B"});
