@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -29,7 +30,8 @@ std::optional<int> NumberAfter(QStringView base, QStringView text)
 void CUsedNumbers::Add(int number)
 {
     if (number >= kBitmapLimit) {
-        m_large.insert(number);
+        // New ids mostly take rising numbers, which belong at the end.
+        m_large.insert(m_bLargeSorted ? std::ranges::upper_bound(m_large, number) : m_large.end(), number);
         return;
     }
     if (number >= std::ssize(m_small))
@@ -45,8 +47,11 @@ void CUsedNumbers::Add(QStringView base, QStringView text)
 
 bool CUsedNumbers::Contains(int number) const
 {
-    if (number >= kBitmapLimit)
-        return m_large.contains(number);
+    if (number >= kBitmapLimit) {
+        if (!std::exchange(m_bLargeSorted, true))
+            std::ranges::sort(m_large);
+        return std::ranges::binary_search(m_large, number);
+    }
     return number < std::ssize(m_small) && m_small[number];
 }
 

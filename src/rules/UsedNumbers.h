@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QStringView>
 
 #include <vector>
@@ -20,6 +19,8 @@ private:
     void Add(int number);
 
     std::vector<bool> m_small;
-    /// Rare, and kept apart so that one huge number doesn't blow up the bitmap.
-    QSet<int> m_large;
+    /// Kept apart so that one huge number doesn't blow up the bitmap. A large file has hundreds of thousands, so they
+    /// lie in one block, which is sorted at the first look-up and kept so by putting later ones in their places.
+    mutable std::vector<int> m_large;
+    mutable bool m_bLargeSorted = false;
 };

@@ -3,6 +3,7 @@
 #include "rules/ElementNames.h"
 #include "rules/PopMenuAction.h"
 #include "rules/PopMenuRootAction.h"
+#include "rules/UsedNumbers.h"
 
 using testing::ElementsAre;
 
@@ -28,6 +29,23 @@ TEST_F(Ids, TakeTheSmallestFreeNumber)
     }
     EXPECT_EQ(FormatIdNumber(12345), "12345");
     EXPECT_EQ(GenerateToolbarId(nullptr), "");
+}
+
+// Numbers above a million are held apart from the others, and a file may list them in any order.
+TEST(UsedNumbers, FindLargeNumbersInWhateverOrderTheyCame)
+{
+    constexpr int kLarge = 3'000'000;
+    CUsedNumbers used;
+    const auto add = [&](int offset) { used.Add(u"XLS_", "xls_" + QString::number(kLarge + offset)); };
+    for (const int offset : {4, 1, 0, 6})
+        add(offset);
+    EXPECT_EQ(used.FirstFree(kLarge), kLarge + 2);
+    for (const int offset : {3, 2, 8})
+        add(offset);
+    EXPECT_EQ(used.FirstFree(kLarge), kLarge + 5);
+    EXPECT_EQ(used.FirstFree(kLarge + 6), kLarge + 7);
+    EXPECT_TRUE(used.Contains(kLarge + 8));
+    EXPECT_FALSE(used.Contains(kLarge - 1) || used.Contains(kLarge + 9));
 }
 
 TEST_F(Ids, CountEachTypeOfToolbarItemApart)
