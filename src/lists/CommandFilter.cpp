@@ -31,8 +31,12 @@ std::vector<CNyMenuMacro*> FindCommands(const CCustSectionList& sections, const 
                (filter.search.isEmpty() || command->GetName().contains(filter.search, Qt::CaseInsensitive));
     };
 
+    // Callers that go through the files one by one ask for each file's commands, which mustn't walk all the others.
+    const bool oneFile = filter.fileData != kAllFilesEntry;
+    const int first = oneFile ? std::max(filter.fileData, 0) : 0;
+    const int end = oneFile ? std::min(filter.fileData + 1, sections.GetCount()) : sections.GetCount();
     std::vector<CNyMenuMacro*> commands;
-    for (int index = 0; index < sections.GetCount(); ++index) {
+    for (int index = first; index < end; ++index) {
         if (!AdmitsFile(filter, index))
             continue;
         for (const CNyMacroGroup* group : *sections.GetAt(index)->GetMenuGroup()->GetMacroGroups()) {
