@@ -31,11 +31,12 @@ CNyWorkspaceRoot* EditContext::GetWorkspacesFor(const CNyCustSection* file) cons
     return WorkspacesOf(IsTransfer() ? file : GetSections().GetMainSection());
 }
 
-void EditContext::RefreshTrees() const
+void EditContext::RefreshTreesBut(QTreeWidgetItem* refreshed) const
 {
-    m_synchronizer.RefreshAll();
+    const RefreshOptions options{.repair = false, .skipItem = refreshed};
+    m_synchronizer.RefreshAll(options);
     if (m_pPartner)
-        m_pPartner->m_synchronizer.RefreshAll();
+        m_pPartner->m_synchronizer.RefreshAll(options);
 }
 
 void EditContext::RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except) const

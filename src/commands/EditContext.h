@@ -42,7 +42,9 @@ public:
     CNyWorkspaceRoot* GetWorkspacesFor(const CNyCustSection* file) const;
 
     /// Brings all of this tree and of the partner's in step, once an edit has settled which item it will select.
-    void RefreshTrees() const;
+    void RefreshTrees() const { RefreshTreesBut(nullptr); }
+    /// The same, but leaves alone an item that the edit has just refreshed, with all below it.
+    void RefreshTreesBut(QTreeWidgetItem* refreshed) const;
     /// The same for one category of every file, which is enough after an edit that has brought no commands along.
     void RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except) const;
 

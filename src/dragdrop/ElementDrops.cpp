@@ -92,7 +92,8 @@ void CElementDrops::ShowOutcome(const std::optional<DropOutcome>& outcome) const
         const CCuiTreeCtrl::ChangeScope change(m_context.GetTree());
         QTreeWidgetItem* reported = RefreshContainer(m_context.GetSynchronizer(), *outcome);
         selection = reported ? reported : outcome->otherwise.Get();
-        m_context.RefreshTrees();
+        // Nodes anywhere may show what the drop changed, but the container is in step already.
+        m_context.RefreshTreesBut(outcome->refreshed);
     }
     if (const CuiTreeNode* node = outcome->refreshed.Node(); node && node->kind == kKeyboardShortcut)
         Q_EMIT m_context.ShortcutsChanged();
