@@ -2,14 +2,31 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <algorithm>
 
+/// QSettings of its own accord writes its changes at the next turn of the event loop, which comes before a window that
+/// opened with them has painted. These settings are written when the store says so.
+class CNySettingsStore::Settings final : public QSettings
+{
+public:
+    using QSettings::QSettings;
+
+protected:
+    bool event(QEvent* event) override { return event->type() == QEvent::UpdateRequest || QSettings::event(event); }
+};
+
 namespace {
+
+/// How long a change waits to be written: a window that opened with it has painted by then, the other changes of the
+/// moment join it, and a kill within it loses only these changes.
+constexpr int kSaveDelayMs = 1000;
 
 /// Makes a group the current one for its lifetime.
 class GroupScope
@@ -44,7 +61,7 @@ CNySettingsStore::CNySettingsStore(const QString& filePath) : m_strFilePath(file
     else if (file.exists() && !file.isReadable())
         problem = "it may not be read";
     if (problem.isEmpty()) {
-        m_settings.emplace(filePath, QSettings::IniFormat);
+        m_settings = std::make_unique<Settings>(filePath, QSettings::IniFormat);
         if (m_settings->status() == QSettings::NoError)
             return;
         problem = m_settings->status() == QSettings::FormatError ? "it is not a settings file" : "it can't be read";
@@ -59,7 +76,13 @@ CNySettingsStore::CNySettingsStore(const QString& filePath) : m_strFilePath(file
     m_strReadProblem = m_bKeepFile ? filePath + ": " + problem + ", and it can't be moved aside; no setting is saved"
                                    : filePath + ": " + problem + "; it was kept as " + aside;
     // A file that stays is neither read nor written, and the store answers as an empty one.
-    m_settings.emplace(m_bKeepFile ? QString() : filePath, QSettings::IniFormat);
+    m_settings = std::make_unique<Settings>(m_bKeepFile ? QString() : filePath, QSettings::IniFormat);
+}
+
+CNySettingsStore::~CNySettingsStore()
+{
+    m_report = [](const QString& report) { qWarning("%s", qUtf8Printable(report)); };
+    Save();
 }
 
 bool CNySettingsStore::HasKey(const QString& key) const
@@ -95,12 +118,17 @@ std::vector<std::pair<QString, QString>> CNySettingsStore::GetValues(const QStri
 
 bool CNySettingsStore::SetValue(const QString& key, const QString& name, const QString& value)
 {
-    if (!m_bKeepFile) {
-        const QString stored = ResolveValue(key, name);
-        m_settings->setValue(stored, value);
-        AddGroups(stored);
-    }
-    return Flush();
+    if (m_bKeepFile)
+        return Refuse();
+    const QString stored = ResolveValue(key, name);
+    // The file would be written whole for nothing.
+    if (const QVariant current = m_settings->value(stored);
+        current.typeId() == QMetaType::QString && current.toString() == value)
+        return true;
+    m_settings->setValue(stored, value);
+    AddGroups(stored);
+    SaveLater();
+    return true;
 }
 
 bool CNySettingsStore::DeleteKey(const QString& key)
@@ -110,14 +138,65 @@ bool CNySettingsStore::DeleteKey(const QString& key)
     if (group.isEmpty())
         return true;
     if (m_bKeepFile)
-        return Flush();
+        return Refuse();
+    if (!HasKey(group))
+        return true;
     {
         const GroupScope scope(*m_settings, group);
         m_settings->remove(QString());
     }
     // A key that is created again may be spelled otherwise.
     m_groups.reset();
-    return Flush();
+    SaveLater();
+    return true;
+}
+
+bool CNySettingsStore::Save()
+{
+    if (m_pSaveTimer)
+        m_pSaveTimer->stop();
+    if (!m_bUnsaved)
+        return true;
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError) {
+        m_bUnsaved = false;
+        return true;
+    }
+    // QSettings tells no cause, but a write of its own does.
+    QSaveFile probe(m_strFilePath);
+    Report(probe.open(QIODevice::WriteOnly) ? QString("The file could not be written.") : probe.errorString());
+    probe.cancelWriting();
+    return false;
+}
+
+void CNySettingsStore::SaveLater()
+{
+    m_bUnsaved = true;
+    // Without an event loop, nothing would come back to it.
+    if (!QCoreApplication::instance()) {
+        Save();
+        return;
+    }
+    if (!m_pSaveTimer) {
+        m_pSaveTimer = std::make_unique<QTimer>();
+        m_pSaveTimer->setSingleShot(true);
+        m_pSaveTimer->setInterval(kSaveDelayMs);
+        QObject::connect(m_pSaveTimer.get(), &QTimer::timeout, [this] { Save(); });
+    }
+    if (!m_pSaveTimer->isActive())
+        m_pSaveTimer->start();
+}
+
+bool CNySettingsStore::Refuse() const
+{
+    Report("The file could not be read, so it is not replaced.");
+    return false;
+}
+
+void CNySettingsStore::Report(const QString& reason) const
+{
+    if (m_report)
+        m_report("Settings not saved: " + m_strFilePath + ": " + reason);
 }
 
 /// The key as a group of QSettings, each part spelled as it is already stored.
@@ -176,23 +255,4 @@ QString CNySettingsStore::ResolveValue(const QString& key, const QString& name) 
     const QString group = ResolveKey(key);
     const GroupScope scope(*m_settings, group);
     return group + u'/' + StoredSpelling(m_settings->childKeys(), name);
-}
-
-bool CNySettingsStore::Flush()
-{
-    QString reason;
-    if (m_bKeepFile) {
-        reason = "The file could not be read, so it is not replaced.";
-    } else {
-        m_settings->sync();
-        if (m_settings->status() == QSettings::NoError)
-            return true;
-        // QSettings tells no cause, but a write of its own does.
-        QSaveFile probe(m_strFilePath);
-        reason = probe.open(QIODevice::WriteOnly) ? QString("The file could not be written.") : probe.errorString();
-        probe.cancelWriting();
-    }
-    if (m_report)
-        m_report("Settings not saved: " + m_strFilePath + ": " + reason);
-    return false;
 }

@@ -53,6 +53,8 @@ CNySystem::~CNySystem()
 {
     // Modules use the services while they unload.
     GetModuleLoader().UnloadAll();
+    // While the command line can still tell a failure.
+    GetSettingsStore().Save();
     g_pSystem = nullptr;
 }
 

@@ -234,7 +234,6 @@ bool CElementProperties::OnPropertyValueChanged(PropertiesEdit& cell)
         ShowNode(selected);
     } else {
         RefreshPage();
-        m_view.ShowEdited(cell);
     }
     UpdateApplyButton(&m_page);
     return true;

@@ -80,19 +80,14 @@ void CPropertyTableView::SetValues(const PropertyTable& table, bool unchangedToo
         return;
     }
     for (size_t index = 0; index < lines.size(); ++index) {
-        if (const Line& line = lines[index]; unchangedToo || line.value != m_lines[index].value)
+        const Line& line = lines[index];
+        // A cell that reports a value shows it as it was typed, which the element may have stored otherwise, or not
+        // at all when it held that already ("007" as 7, an emptied number as 0).
+        if (unchangedToo || line.value != m_lines[index].value ||
+            line.value != m_grid.GetRowValue(line.category, line.valueRow))
             m_grid.SetRowValue(line.category, line.valueRow, line.value);
     }
     m_lines = std::move(lines);
-}
-
-void CPropertyTableView::ShowEdited(PropertiesEdit& cell) const
-{
-    const auto line = std::ranges::find(m_lines, cell.m_nPropertyId, &Line::id);
-    if (line == m_lines.end() || cell.IsRetired())
-        return;
-    cell.SetValue(line->value, true);
-    cell.SetBold();
 }
 
 std::vector<CPropertyTableView::Line> CPropertyTableView::ListLines(const PropertyTable& table)

@@ -83,9 +83,8 @@ public:
     /// rows is shown afresh.
     void Replace(const PropertyTable& table) { SetValues(table, true); }
     /// The same for the element on show: a row whose value is unchanged stays as it is, also while it is typed in.
+    /// A cell that reports a value shows it afterwards as it was stored, such as a key tip cut.
     void Update(const PropertyTable& table) { SetValues(table, false); }
-    /// After a commit and an Update: has the cell show, in bold, the value as it was stored, such as a key tip cut.
-    void ShowEdited(PropertiesEdit& cell) const;
 
 private:
     struct Line

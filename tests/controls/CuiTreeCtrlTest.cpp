@@ -47,6 +47,15 @@ private:
     int m_limit;
 };
 
+/// Gives the event loop time to go round a few times, as a user who looks at the window does: a view that swings
+/// between two layouts goes on doing so.
+void Settle()
+{
+    constexpr int kRounds = 30;
+    for (int round = 0; round < kRounds; ++round)
+        QCoreApplication::processEvents();
+}
+
 /// Two partner trees side by side in a dialog, each with "Menus" > "File" (New, Open), "Edit" (Cut) and "Toolbars".
 class TreeControl : public testing::Test
 {
@@ -422,9 +431,9 @@ TEST_F(TreeControl, AWideLabelBringsTheScrollBarOnceAndTakesItAway)
             QScrollBar& scrollBar = *tree->verticalScrollBar();
             scrollBar.setValue(scrollBar.maximum() - fromTheEnd);
             menu->child(row)->setText(0, QString(120, 'W'));
-            QTest::qWait(0);
+            Settle();
             menu->child(row)->setText(0, "Entry");
-            QTest::qWait(0);
+            Settle();
             ASSERT_LE(std::exchange(bar.shown, 0), 2) << row << " " << fromTheEnd;
             ASSERT_FALSE(tree->horizontalScrollBar()->isVisible()) << row;
         }

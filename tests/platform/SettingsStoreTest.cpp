@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -46,13 +47,71 @@ TEST_F(SettingsStore, DeletingAKeyTakesItsSubKeysAndNothingElse)
     EXPECT_TRUE(store.HasKey(R"(P\Toolbars2)"));
 }
 
+/// Tells a file that is written again from one that is left alone: a write replaces it.
+struct FileIdentity
+{
+    explicit FileIdentity(const QString& path)
+    {
+        struct stat status = {};
+        exists = stat(QFile::encodeName(path).constData(), &status) == 0;
+        inode = status.st_ino;
+        modified = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec;
+    }
+    bool operator==(const FileIdentity&) const = default;
+
+    bool exists = false;
+    ino_t inode = 0;
+    long long modified = 0;
+};
+
+TEST_F(SettingsStore, ChangesAreWrittenTogetherOnceTheEventLoopComesBackAndAreKeptAtTheEnd)
+{
+    const QString path = folder.filePath("profile/settings.ini");
+    store.SetValue("Dialogs/Form", "Shown", "False");
+    store.SetValue("Dialogs/Recent", "File1", "a.cuix");
+    store.DeleteKey("Dialogs/Recent");
+    store.SetValue("Dialogs/Recent", "File1", "b.cuix");
+    EXPECT_FALSE(QFileInfo::exists(path)) << "no change waits for the file to be written";
+    EXPECT_TRUE(store.HasUnsavedChanges());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }));
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(CNySettingsStore(path).GetValue("Dialogs/Form", "Shown"), "False");
+    EXPECT_EQ(CNySettingsStore(path).GetValue("Dialogs/Recent", "File1"), "b.cuix");
+
+    {
+        CNySettingsStore ending(path);
+        ending.SetValue("Dialogs/Form", "Shown", "True");
+    }
+    EXPECT_EQ(CNySettingsStore(path).GetValue("Dialogs/Form", "Shown"), "True");
+}
+
+TEST_F(SettingsStore, NothingIsWrittenWhenNothingChanges)
+{
+    const QString path = folder.filePath("profile/settings.ini");
+    store.SetValue("Dialogs/Form", "Shown", "False");
+    ASSERT_TRUE(store.Save());
+    const FileIdentity written(path);
+    {
+        CNySettingsStore again(path);
+        EXPECT_TRUE(again.SetValue("DIALOGS/form/", "shown", "False"));
+        EXPECT_TRUE(again.DeleteKey("Dialogs/Missing"));
+        EXPECT_FALSE(again.HasUnsavedChanges());
+        EXPECT_TRUE(again.Save());
+    }
+    EXPECT_EQ(FileIdentity(path), written);
+}
+
 TEST_F(SettingsStore, AFailedWriteIsReportedWithItsCause)
 {
     CNySettingsStore unwritable("/dev/null/settings.ini");
     QStringList reports;
     unwritable.SetFailureReporter([&](const QString& report) { reports << report; });
-    EXPECT_FALSE(unwritable.SetValue("Key", "Name", "value"));
-    EXPECT_FALSE(unwritable.DeleteKey("Key"));
+    EXPECT_TRUE(unwritable.SetValue("Key", "Name", "value"));
+    EXPECT_FALSE(unwritable.Save());
+    EXPECT_TRUE(unwritable.HasUnsavedChanges()) << "the change waits for the next write";
+    EXPECT_TRUE(unwritable.DeleteKey("Key"));
+    EXPECT_FALSE(unwritable.Save());
     ASSERT_EQ(reports.size(), 2);
     for (const QString& report : reports)
         EXPECT_EQ(report, "Settings not saved: /dev/null/settings.ini: Not a directory");

@@ -411,11 +411,30 @@ TEST(SettingsWrites, AFailureIsToldOnTheCommandLine)
     for (const auto& [what, write] : writes) {
         const qsizetype before = host.History().size();
         write();
-        const QStringList told = host.History().mid(before);
-        EXPECT_TRUE(std::ranges::any_of(told, [&](const QString& line) {
-            return line.startsWith("Settings not saved: " + path + ": ");
+        // The store writes once the event loop comes back.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return std::ranges::any_of(host.History().mid(before), [&](const QString& line) {
+                return line.startsWith("Settings not saved: " + path + ": ");
+            });
         })) << what;
     }
+}
+
+TEST(TabSelectorSetting, IsWrittenOnceTheDialogHasOpened)
+{
+    EditorDriver editor;
+    FileBuilder file("MAIN");
+    const QString path = editor.host.System().GetProfileManager().GetSettingsFilePath();
+    const auto isWritten = [&] {
+        QFile settings(path);
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("ShowEmptyRibbonTabSelector=False");
+    };
+    editor.Open(file.File());
+    EXPECT_FALSE(isWritten()) << "the dialog waits for no write";
+    EXPECT_TRUE(QTest::qWaitFor(isWritten));
+    editor.Press("Cancel");
+    editor.Run("CUI");
+    EXPECT_FALSE(editor.host.System().GetSettingsStore().HasUnsavedChanges());
 }
 
 } // namespace

@@ -73,10 +73,22 @@ TEST_F(WorkspaceProperties, RefusedValuesComeBack)
 TEST_F(WorkspaceProperties, ATakenValueReadsAsItWasStored)
 {
     Open();
-    editor.Select(OnRight(kHome + "/Ribbon Tabs/Start/Arcs"));
-    for (const auto& [text, stored] : {std::pair("", "0"), std::pair("007", "7")}) {
-        editor.SetValue("Panel Resize Order", text);
-        EXPECT_EQ(editor.Value("Panel Resize Order"), stored);
+    const std::pair<QString, const char*> cells[] = {{kHome + "/Ribbon Tabs/Start/Arcs", "Panel Resize Order"},
+                                                     {kHome + "/Toolbars/View", "Default X Location"},
+                                                     {kHome + "/Palettes/Layers", "Width"}};
+    for (const auto& [path, label] : cells) {
+        SCOPED_TRACE(label);
+        editor.Select(OnRight(path));
+        // The second of each pair leaves the stored value as the first made it.
+        for (const auto& [text, stored] : {std::pair("", "0"), {"", "0"}, {"007", "7"}, {"07", "7"}}) {
+            editor.SetValue(label, text);
+            EXPECT_EQ(editor.Value(label), QString(stored)) << "typed '" << text << "'";
+            EXPECT_TRUE(editor.Cell(label)->font().bold());
+        }
+        // A click in the other tree commits too, and leaves the page on show.
+        editor.TypeValue(label, "");
+        editor.Select("MAIN/Ribbon");
+        EXPECT_EQ(editor.Value(label), "0");
     }
 }
 

@@ -232,11 +232,13 @@ bool PropertiesEdit::Commit()
     const bool accepted = m_pList->Report(PLN_VALUECHANGED, this) != 0;
     if (IsRetired())
         return accepted;
-    // The owner may have rewritten the cell with the value as it stored it.
-    if (accepted)
+    // The owner may have rewritten the cell with the value as it stored it, in the normal font.
+    if (accepted) {
         m_strCommitted = ValueOfText();
-    else
+        SetBold();
+    } else {
         setFont(ControlFont());
+    }
     ShowText(m_strCommitted);
     return accepted;
 }

@@ -133,6 +133,20 @@ void PropertiesList::SetRowValue(int categoryIndex, int rowIndex, const QString&
     cell->SetValue(text, true);
 }
 
+QString PropertiesList::GetRowValue(int categoryIndex, int rowIndex) const
+{
+    const auto category = std::ranges::find(m_categories, categoryIndex, &PropertiesCategoryRecord::index);
+    if (category == m_categories.end())
+        return {};
+    const auto row = std::ranges::find(category->rows, rowIndex, &PropertiesRowRecord::index);
+    if (row == category->rows.end())
+        return {};
+    const size_t position = row - category->rows.begin();
+    if (position % 2 == 0 || position / 2 >= category->lines.size())
+        return row->text;
+    return category->lines[position / 2]->GetValue();
+}
+
 PropertiesList::PropertiesCategoryRecord* PropertiesList::FindCategory(int index)
 {
     const auto found = std::ranges::find(m_categories, index, &PropertiesCategoryRecord::index);

@@ -60,6 +60,8 @@ public:
 
     /// Makes the text the committed value of a value row, without reporting it.
     void SetRowValue(int categoryIndex, int rowIndex, const QString& text);
+    /// The value that a value row shows: while its cell reports a value, that one. Empty when there is no such row.
+    QString GetRowValue(int categoryIndex, int rowIndex) const;
     /// The value cell of the first line that shows this property; null when there is none.
     PropertiesEdit* FindValueCell(PropertyId propertyId) const;
     /// The value cells of all lines, collapsed ones too, from top to bottom.
