@@ -49,9 +49,14 @@ QStringList GetRowTexts(const CNyMenuMacro& command)
     return texts;
 }
 
-/// Writes over the old records, because every keystroke of a search refills a list of perhaps many thousands.
-ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows rows)
+/// Writes over the old records, because every keystroke of a search refills a list of perhaps many thousands. Those
+/// left over wait in `spare`.
+ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows rows, ListRows& spare)
 {
+    for (; rows.size() > commands.size(); rows.pop_back())
+        spare.push_back(std::move(rows.back()));
+    for (; rows.size() < commands.size() && !spare.empty(); spare.pop_back())
+        rows.push_back(std::move(spare.back()));
     rows.resize(commands.size());
     // The commands come group by group, and the file's name is found by a walk up from each.
     const CNyObject* group = nullptr;
@@ -189,9 +194,13 @@ void CCommandList::FillCommandList(const CommandFilter& filter)
     m_nCommandsInFiles = CountCommands(m_sections);
     const bool showsControls = filter.categoryData == kControlElementsEntry;
     m_list.m_bEditLocked = showsControls;
-    m_list.SetRows(showsControls ? MakeControlElementRows()
-                                 : MakeCommandRows(FindCommands(m_sections, filter), m_list.TakeRows()),
-                   kCommandNameColumn);
+    if (showsControls) {
+        m_list.SetRows(MakeControlElementRows(), kCommandNameColumn);
+        return;
+    }
+    // The index gives them in the order of the list.
+    m_list.SetRows(
+        MakeCommandRows(m_index.FindSorted(m_sections, filter, m_list.m_bAscending), m_list.TakeRows(), m_spareRows));
 }
 
 void CCommandList::RefillCommandList()
