@@ -10,6 +10,7 @@
 #include "model/CustSection.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 
 #include <utility>
@@ -58,7 +59,9 @@ ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows ro
     for (; rows.size() < commands.size() && !spare.empty(); spare.pop_back())
         rows.push_back(std::move(spare.back()));
     rows.resize(commands.size());
-    // The commands come group by group, and the file's name is found by a walk up from each.
+    // The file's name is found by a walk up, once for each group: sorted by name, the commands of a few groups
+    // alternate.
+    QHash<const CNyObject*, QString> sources;
     const CNyObject* group = nullptr;
     QString source;
     for (size_t index = 0; auto& row : rows) {
@@ -68,7 +71,10 @@ ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows ro
         static_cast<CommandRowData&>(*row).command = command;
         if (command->GetParent() != group || index == 1) {
             group = command->GetParent();
-            source = command->GetMenuGroupName();
+            auto known = sources.find(group);
+            if (known == sources.end())
+                known = sources.insert(group, command->GetMenuGroupName());
+            source = *known;
         }
         row->texts.resize(kSourceColumn + 1);
         row->texts[kCommandNameColumn] = command->GetName();
