@@ -3,6 +3,9 @@
 #include "rules/ElementNames.h"
 #include "rules/PopMenuAction.h"
 #include "rules/PopMenuRootAction.h"
+#include "rules/UsedNumbers.h"
+
+#include <limits>
 
 using testing::ElementsAre;
 
@@ -28,6 +31,19 @@ TEST_F(Ids, TakeTheSmallestFreeNumber)
     }
     EXPECT_EQ(FormatIdNumber(12345), "12345");
     EXPECT_EQ(GenerateToolbarId(nullptr), "");
+}
+
+TEST(UsedNumbers, AreFoundAlikeWhetherSmallOrHuge)
+{
+    constexpr int kLarge = 1 << 24;
+    CUsedNumbers used;
+    for (const int number : {1, 2, kLarge - 1, kLarge, kLarge + 1, std::numeric_limits<int>::max()})
+        used.Add(u"XLS_", QString("xls_%1").arg(number));
+    EXPECT_EQ(used.FirstFree(1), 3);
+    EXPECT_EQ(used.FirstFree(kLarge - 2), kLarge - 2);
+    EXPECT_EQ(used.FirstFree(kLarge - 1), kLarge + 2);
+    EXPECT_TRUE(used.Contains(std::numeric_limits<int>::max()));
+    EXPECT_FALSE(used.Contains(kLarge / 2));
 }
 
 TEST_F(Ids, CountEachTypeOfToolbarItemApart)
