@@ -117,9 +117,10 @@ void CCommandIndex::Read(const CCustSectionList& sections)
         for (const CNyMacroGroup* group : *file->GetMenuGroup()->GetMacroGroups()) {
             const bool isCustom = IsCustomGroup(*group);
             for (CNyMenuMacro* command : group->Items()) {
-                const size_t start = m_folded.size();
+                const auto start = static_cast<quint32>(m_folded.size());
                 AppendFolded(m_folded, command->GetName());
-                m_entries.push_back({command, start, m_folded.size() - start, index, command->GetCategory(), isCustom});
+                const auto length = static_cast<quint32>(m_folded.size() - start);
+                m_entries.push_back({command, start, length, index, command->GetCategory(), isCustom});
             }
         }
     }

@@ -44,9 +44,10 @@ private:
     struct Entry
     {
         CNyMenuMacro* command = nullptr;
-        /// Where the folded name lies in m_folded.
-        size_t start = 0;
-        size_t length = 0;
+        /// Where the folded name lies in m_folded; the names of all files in memory are far fewer than four billion
+        /// units.
+        quint32 start = 0;
+        quint32 length = 0;
         int file = 0;
         int category = 0;
         bool isCustom = false;
