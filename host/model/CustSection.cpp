@@ -77,6 +77,7 @@ bool CNyCustSection::Load(const QString& path)
         const QByteArray content = ReadWholeFile(path);
         ReadXml(content, loaded);
         CNySchema::Transfer(*this, loaded);
+        ++m_nChanges;
         AdoptPath(path);
         m_diskStamp = StampOf(before, content);
     });

@@ -25,7 +25,13 @@ public:
     QString GetDisplayName() const { return m_pMenuGroup->GetDisplayName(); }
 
     bool IsModified() const { return m_bModified; }
-    void SetModified(bool modified) { m_bModified = modified; }
+    void SetModified(bool modified)
+    {
+        m_bModified = modified;
+        ++m_nChanges;
+    }
+    /// Grows with every change to the file's content, so that what was read of it can be known to be still true.
+    quint64 GetChangeCount() const { return m_nChanges; }
 
     /// Takes the path and the list of partial files too.
     bool CopyFrom(const CNyObject* source) override;
@@ -80,6 +86,7 @@ private:
     FileStamp m_diskStamp;
     QStringList m_partialFiles;
     bool m_bModified = false;
+    quint64 m_nChanges = 0;
     std::unique_ptr<CNyMenuGroup> m_pMenuGroup;
     std::unique_ptr<CNyWorkspaceRoot> m_pWorkspaceRoot;
 };

@@ -77,7 +77,7 @@ void CNyObject::Assign(bool& field, bool value)
         MarkModified();
 }
 
-quint64 CNyObject::GetChangeCount()
+quint64 CNyObject::CountAllChanges()
 {
     return g_nChanges.load(std::memory_order_relaxed);
 }

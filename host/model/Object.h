@@ -30,7 +30,7 @@ public:
     bool IsEqualTo(const CNyObject* other) const;
 
     /// Grows with every change of any object, so that a table made from several files can tell that it is out of date.
-    static quint64 GetChangeCount();
+    static quint64 CountAllChanges();
 
 protected:
     CNyObject() = default;

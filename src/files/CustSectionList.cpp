@@ -209,8 +209,8 @@ bool CCustSectionList::IsDoubleClickActionInForce(const CNyDoubleClickAction& ac
 {
     // A tree asks this for every action of every file, so the answers come from one table for all of them.
     DoubleClickWinners* winners = m_pDoubleClickWinners.get();
-    if (!winners || winners->listVersion != m_nVersion || winners->modelChanges != CNyObject::GetChangeCount()) {
-        m_pDoubleClickWinners = std::make_unique<DoubleClickWinners>(m_nVersion, CNyObject::GetChangeCount());
+    if (!winners || winners->listVersion != m_nVersion || winners->modelChanges != CNyObject::CountAllChanges()) {
+        m_pDoubleClickWinners = std::make_unique<DoubleClickWinners>(m_nVersion, CNyObject::CountAllChanges());
         winners = m_pDoubleClickWinners.get();
         for (const auto& section : m_sections) {
             for (const CNyDoubleClickAction* each : section->GetMenuGroup()->GetDoubleClickActions()->Items())

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +21,21 @@ bool AdmitsFile(const CommandFilter& filter, int index)
 {
     return (filter.fileData == kAllFilesEntry || filter.fileData == index) &&
            (filter.categoryData < 0 || filter.categoryData == index);
+}
+
+/// Appends the text folded as QString::toCaseFolded() folds it, which is what a search that ignores letter case
+/// compares. ASCII only needs its capitals lowered, which spares Qt's look-up of every character.
+void AppendFolded(std::u16string& out, const QString& text)
+{
+    if (!std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
+        const QString folded = text.toCaseFolded();
+        out.append(reinterpret_cast<const char16_t*>(folded.utf16()), folded.size());
+        return;
+    }
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        out += unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+    }
 }
 
 } // namespace
@@ -45,6 +61,77 @@ std::vector<CNyMenuMacro*> FindCommands(const CCustSectionList& sections, const 
         }
     }
     return commands;
+}
+
+std::vector<CNyMenuMacro*> CCommandIndex::FindSorted(const CCustSectionList& sections, const CommandFilter& filter,
+                                                     bool ascending)
+{
+    if (!IsCurrent(sections))
+        Read(sections);
+    std::u16string search;
+    AppendFolded(search, filter.search);
+    const auto admits = [&](const Entry& entry) {
+        return AdmitsFile(filter, entry.file) && (filter.categoryData != kCustomCommandsEntry || entry.isCustom) &&
+               (filter.categoryData != kMenuCategoryEntry || entry.category == filter.menuCategory) &&
+               (search.empty() || FoldedName(entry).find(search) != std::u16string_view::npos);
+    };
+    std::vector<CNyMenuMacro*> commands;
+    const auto add = [&](auto first, auto last) {
+        for (; first != last; ++first) {
+            if (admits(*first))
+                commands.push_back(first->command);
+        }
+    };
+    if (ascending) {
+        add(m_entries.begin(), m_entries.end());
+        return commands;
+    }
+    // Backwards by runs of equal names, each of which keeps the order of the files.
+    for (auto end = m_entries.end(); end != m_entries.begin();) {
+        auto start = std::prev(end);
+        const std::u16string_view name = FoldedName(*start);
+        while (start != m_entries.begin() && FoldedName(*std::prev(start)) == name)
+            --start;
+        add(start, end);
+        end = start;
+    }
+    return commands;
+}
+
+bool CCommandIndex::IsCurrent(const CCustSectionList& sections) const
+{
+    if (std::ssize(m_files) != sections.GetCount())
+        return false;
+    for (int index = 0; index < sections.GetCount(); ++index) {
+        const FileState& state = m_files[index];
+        if (state.file.Get() != sections.GetAt(index) || state.file->GetChangeCount() != state.changes)
+            return false;
+    }
+    return true;
+}
+
+void CCommandIndex::Read(const CCustSectionList& sections)
+{
+    m_files.clear();
+    m_entries.clear();
+    m_folded.clear();
+    for (int index = 0; index < sections.GetCount(); ++index) {
+        CNyCustSection* file = sections.GetAt(index);
+        m_files.push_back({file, file->GetChangeCount()});
+        for (const CNyMacroGroup* group : *file->GetMenuGroup()->GetMacroGroups()) {
+            const bool isCustom = IsCustomGroup(*group);
+            for (CNyMenuMacro* command : group->Items()) {
+                const auto start = static_cast<quint32>(m_folded.size());
+                AppendFolded(m_folded, command->GetName());
+                const auto length = static_cast<quint32>(m_folded.size() - start);
+                m_entries.push_back({command, start, length, index, command->GetCategory(), isCustom});
+            }
+        }
+    }
+    m_entries.shrink_to_fit();
+    m_folded.shrink_to_fit();
+    // As the list sorts its rows: by code unit of the folded texts, and stable.
+    std::ranges::stable_sort(m_entries, std::less(), [this](const Entry& entry) { return FoldedName(entry); });
 }
 
 bool IsCustomCommand(const CNyMenuMacro& command)

@@ -2,10 +2,12 @@
 
 #include "model/Codes.h"
 #include "model/Fwd.h"
+#include "model/Ref.h"
 #include "tree/FileCombo.h"
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // The item data of the category combo. An entry of 0 or more stands for the working copy with that index.
@@ -27,6 +29,44 @@ struct CommandFilter
 
 /// In the order of the files, their groups and the commands in them.
 std::vector<CNyMenuMacro*> FindCommands(const CCustSectionList& sections, const CommandFilter& filter);
+
+/// The commands of the files sorted by name, with their folded names side by side in one block, so that a search
+/// reads that block instead of every command and needs no sort. Read anew once a file has changed.
+class CCommandIndex
+{
+public:
+    /// FindCommands() in the order of a list sorted by name: letter case ignored, equal names in the order of the
+    /// files.
+    std::vector<CNyMenuMacro*> FindSorted(const CCustSectionList& sections, const CommandFilter& filter,
+                                          bool ascending);
+
+private:
+    struct Entry
+    {
+        CNyMenuMacro* command = nullptr;
+        /// Where the folded name lies in m_folded; the names of all files in memory are far fewer than four billion
+        /// units.
+        quint32 start = 0;
+        quint32 length = 0;
+        int file = 0;
+        int category = 0;
+        bool isCustom = false;
+    };
+
+    struct FileState
+    {
+        CNyRef<CNyCustSection> file;
+        quint64 changes = 0;
+    };
+
+    bool IsCurrent(const CCustSectionList& sections) const;
+    void Read(const CCustSectionList& sections);
+    std::u16string_view FoldedName(const Entry& entry) const { return {m_folded.data() + entry.start, entry.length}; }
+
+    std::vector<FileState> m_files;
+    std::vector<Entry> m_entries;
+    std::u16string m_folded;
+};
 
 /// Whether the command is one of the user's own, which alone may be deleted.
 bool IsCustomCommand(const CNyMenuMacro& command);

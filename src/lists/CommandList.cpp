@@ -10,6 +10,7 @@
 #include "model/CustSection.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 
 #include <utility>
@@ -49,11 +50,18 @@ QStringList GetRowTexts(const CNyMenuMacro& command)
     return texts;
 }
 
-/// Writes over the old records, because every keystroke of a search refills a list of perhaps many thousands.
-ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows rows)
+/// Writes over the old records, because every keystroke of a search refills a list of perhaps many thousands. Those
+/// left over wait in `spare`.
+ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows rows, ListRows& spare)
 {
+    for (; rows.size() > commands.size(); rows.pop_back())
+        spare.push_back(std::move(rows.back()));
+    for (; rows.size() < commands.size() && !spare.empty(); spare.pop_back())
+        rows.push_back(std::move(spare.back()));
     rows.resize(commands.size());
-    // The commands come group by group, and the file's name is found by a walk up from each.
+    // The file's name is found by a walk up, once for each group: sorted by name, the commands of a few groups
+    // alternate.
+    QHash<const CNyObject*, QString> sources;
     const CNyObject* group = nullptr;
     QString source;
     for (size_t index = 0; auto& row : rows) {
@@ -63,7 +71,10 @@ ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows ro
         static_cast<CommandRowData&>(*row).command = command;
         if (command->GetParent() != group || index == 1) {
             group = command->GetParent();
-            source = command->GetMenuGroupName();
+            auto known = sources.find(group);
+            if (known == sources.end())
+                known = sources.insert(group, command->GetMenuGroupName());
+            source = *known;
         }
         row->texts.resize(kSourceColumn + 1);
         row->texts[kCommandNameColumn] = command->GetName();
@@ -189,9 +200,13 @@ void CCommandList::FillCommandList(const CommandFilter& filter)
     m_nCommandsInFiles = CountCommands(m_sections);
     const bool showsControls = filter.categoryData == kControlElementsEntry;
     m_list.m_bEditLocked = showsControls;
-    m_list.SetRows(showsControls ? MakeControlElementRows()
-                                 : MakeCommandRows(FindCommands(m_sections, filter), m_list.TakeRows()),
-                   kCommandNameColumn);
+    if (showsControls) {
+        m_list.SetRows(MakeControlElementRows(), kCommandNameColumn);
+        return;
+    }
+    // The index gives them in the order of the list.
+    m_list.SetRows(
+        MakeCommandRows(m_index.FindSorted(m_sections, filter, m_list.m_bAscending), m_list.TakeRows(), m_spareRows));
 }
 
 void CCommandList::RefillCommandList()

@@ -116,4 +116,7 @@ private:
     // As of the last fill.
     CommandFilter m_filter;
     int m_nCommandsInFiles = 0;
+    CCommandIndex m_index;
+    /// Records that the last fills didn't need, kept for later ones: freeing many thousands costs more than a search.
+    ListRows m_spareRows;
 };

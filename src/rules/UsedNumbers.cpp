@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int kBitmapLimit = 1 << 20;
+/// Files number texts in series a million apart, so the bitmap reaches past several of them: a hashed set of
+/// hundreds of thousands of numbers costs more to fill than the walk that finds them. At most 4 MB.
+constexpr int kBitmapLimit = 1 << 24;
 
 std::optional<int> NumberAfter(QStringView base, QStringView text)
 {

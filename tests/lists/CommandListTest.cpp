@@ -2,12 +2,14 @@
 #include "controls/images/IndexImageList.h"
 #include "controls/list/CuiListCtrl.h"
 #include "rules/Clipboard.h"
+#include "rules/CommandImport.h"
 #include "shell/CUIDlg.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <gmock/gmock.h>
@@ -133,6 +135,27 @@ TEST_F(CommandList, TheThreeFiltersNarrowItTogether)
         EXPECT_EQ(Names(), names) << qPrintable(file + '/' + category + '/' + search);
     }
     EXPECT_FALSE(editor.IsEnabled("Apply"));
+}
+
+TEST_F(CommandList, ASearchKeepsTheOrderOfTheHeadingAndSeesEveryChangeToTheFiles)
+{
+    main.Command("ARC");
+    main.Command("\u00C9lan");
+    Open();
+    CCuiListCtrl& list = editor.Commands();
+    user::Click({list.header()->viewport(), {list.columnViewportPosition(kCommandNameColumn) + 9, 9}});
+    // Names that differ only in letter case keep the order of the files either way.
+    EXPECT_THAT(Names(), ElementsAre("\u00C9lan", "Polyline", "My Macro", "Move", "line", "ARC", "Arc"));
+    Search("arc");
+    EXPECT_THAT(Names(), ElementsAre("ARC", "Arc"));
+    Search("\u00E9L");
+    EXPECT_THAT(Names(), ElementsAre("\u00C9lan"));
+
+    // Changes that the list isn't told of: a new name, and a command that the file gains.
+    FindMacroById(editor.File(), "ID_Move")->SetName("Moved Line");
+    FileBuilder(*editor.File()).Command("Spline");
+    Search("line");
+    EXPECT_THAT(Names(), ElementsAre("Spline", "Polyline", "Moved Line", "line"));
 }
 
 TEST_F(CommandList, TheSearchOutlastsTheCombosUntilItsButtonClearsIt)

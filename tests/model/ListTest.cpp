@@ -34,7 +34,10 @@ TEST(List, OnlyARealChangeMarksTheFileModified)
     CNyToolbar* foreign = other.Toolbar("Draw", {"Line"});
     const auto modifies = [&](const auto& edit) {
         main.File()->SetModified(false);
+        const quint64 changes = main.File()->GetChangeCount();
         edit();
+        // What keeps a view of the file relies on the count.
+        EXPECT_EQ(main.File()->GetChangeCount() != changes, main.File()->IsModified());
         return main.File()->IsModified();
     };
     EXPECT_FALSE(modifies([&] { toolbar->RemoveItem(foreign->GetItemAt(0)); }));

@@ -81,6 +81,16 @@ TEST_F(Save, AWriteThatFailsHalfWayLeavesTheOldFile)
     EXPECT_EQ(m_file.GetLastError(), "");
 }
 
+TEST_F(Save, ReadingTheFileAgainCountsAsAChangeAndAFailedReadDoesNot)
+{
+    const quint64 edited = m_file.GetChangeCount();
+    ASSERT_TRUE(m_file.Load(Path()));
+    const quint64 read = m_file.GetChangeCount();
+    EXPECT_GT(read, edited);
+    EXPECT_FALSE(m_file.Load(Path("missing.cuix")));
+    EXPECT_EQ(m_file.GetChangeCount(), read);
+}
+
 TEST_F(Save, FailsOnAReadOnlyFileAndOnAPathThatTakesNoFile)
 {
     QFile::setPermissions(Path(), QFile::ReadOwner);

@@ -5,6 +5,8 @@
 #include "rules/PopMenuRootAction.h"
 #include "rules/UsedNumbers.h"
 
+#include <limits>
+
 using testing::ElementsAre;
 
 namespace {
@@ -31,10 +33,10 @@ TEST_F(Ids, TakeTheSmallestFreeNumber)
     EXPECT_EQ(GenerateToolbarId(nullptr), "");
 }
 
-// Numbers above a million are held apart from the others, and a file may list them in any order.
+// Numbers beyond the bitmap are held apart from the others, and a file may list them in any order.
 TEST(UsedNumbers, FindLargeNumbersInWhateverOrderTheyCame)
 {
-    constexpr int kLarge = 3'000'000;
+    constexpr int kLarge = 30'000'000;
     CUsedNumbers used;
     const auto add = [&](int offset) { used.Add(u"XLS_", "xls_" + QString::number(kLarge + offset)); };
     for (const int offset : {4, 1, 0, 6})
@@ -46,6 +48,19 @@ TEST(UsedNumbers, FindLargeNumbersInWhateverOrderTheyCame)
     EXPECT_EQ(used.FirstFree(kLarge + 6), kLarge + 7);
     EXPECT_TRUE(used.Contains(kLarge + 8));
     EXPECT_FALSE(used.Contains(kLarge - 1) || used.Contains(kLarge + 9));
+}
+
+TEST(UsedNumbers, AreFoundAlikeWhetherSmallOrHuge)
+{
+    constexpr int kLarge = 1 << 24;
+    CUsedNumbers used;
+    for (const int number : {1, 2, kLarge - 1, kLarge, kLarge + 1, std::numeric_limits<int>::max()})
+        used.Add(u"XLS_", QString("xls_%1").arg(number));
+    EXPECT_EQ(used.FirstFree(1), 3);
+    EXPECT_EQ(used.FirstFree(kLarge - 2), kLarge - 2);
+    EXPECT_EQ(used.FirstFree(kLarge - 1), kLarge + 2);
+    EXPECT_TRUE(used.Contains(std::numeric_limits<int>::max()));
+    EXPECT_FALSE(used.Contains(kLarge / 2));
 }
 
 TEST_F(Ids, CountEachTypeOfToolbarItemApart)
