@@ -93,11 +93,10 @@ QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& na
             candidates.append(QFileInfo(filePath).dir().filePath(name));
     }
     for (const QString& candidate : candidates) {
-        const std::optional<QSet<QString>> listed = ListFolderOf(candidate);
-        const QString lowerName = listed ? candidate.mid(candidate.lastIndexOf(u'/') + 1).toLower() : QString();
+        if (const std::optional<QSet<QString>> listed = ListFolderOf(candidate);
+            listed && !listed->contains(candidate.mid(candidate.lastIndexOf(u'/') + 1).toLower()))
+            continue;
         for (const char* extension : kExtensions) {
-            if (listed && !listed->contains(lowerName + QLatin1String(extension)))
-                continue;
             // A pipe or a device is taken too, so that the reader can say why it is no image.
             if (const QFileInfo found(candidate + extension); found.exists() && !found.isDir())
                 return candidate + extension;
@@ -132,8 +131,14 @@ std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const QString& path)
             names.emplace();
             const QStringList entries =
                 QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& entry : entries)
-                names->insert(entry.toLower());
+            for (const QString& entry : entries) {
+                const QString lower = entry.toLower();
+                names->insert(lower);
+                for (const char* extension : kExtensions) {
+                    if (*extension && lower.endsWith(QLatin1String(extension)))
+                        names->insert(lower.chopped(qstrlen(extension)));
+                }
+            }
         }
         listed = m_memo.folders.insert(folder, std::move(names));
     }

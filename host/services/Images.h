@@ -46,7 +46,8 @@ private:
     struct LookupMemo
     {
         std::optional<std::optional<QString>> iconFolder;
-        /// The names in each folder in lower case, or none for a folder that can't be listed.
+        /// The names in each folder in lower case, with and without an image file's extension; none for a folder that
+        /// can't be listed.
         QHash<QString, std::optional<QSet<QString>>> folders;
     };
 
@@ -61,8 +62,9 @@ private:
     CNyImage LoadFile(const QString& path, ImageSize size);
     QString FindImageFile(const QString& filePath, const QString& name);
     std::optional<QString> IconFolder();
-    /// Within a lookup scope, the names (in lower case) in the folder of `path`, among which are all the files there.
-    /// None outside a scope, or when the folder can't be listed; the disk then answers for each name.
+    /// Within a lookup scope, the names in the folder of `path`, in lower case, with and without an image file's
+    /// extension: a name that an image is called by is among them if any file of that name is there. None outside a
+    /// scope, or when the folder can't be listed; the disk then answers for each name.
     std::optional<QSet<QString>> ListFolderOf(const QString& path);
 
     /// The paths of the host's own icons by their names in upper case.
