@@ -72,17 +72,16 @@ void TraceCommands(const char* when)
     qCDebug(Trace, "%s; commands: [%s]", when, qUtf8Printable(names.join(u' ')));
 }
 
-int RunMainWindow(const Options& options)
+int RunMainWindow(const Options& options, const QString& mainFile)
 {
     CMainWindow window;
-    const QString defaultFile = CNySystem::instance().GetProfileManager().GetMainFilePath();
-    qvedLoadMenuGroup(options.mainFile.isEmpty() ? defaultFile : options.mainFile, true);
+    qvedLoadMenuGroup(mainFile, true);
     window.SetStartMacro(options.command);
     window.show();
     return QApplication::exec();
 }
 
-int RunHost(const Options& options)
+int RunHost(const Options& options, std::unique_ptr<CNyReadAhead> readAhead)
 {
     const CQtPrompts prompts;
     CNySystem system(options.profileFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -107,7 +106,14 @@ int RunHost(const Options& options)
         return EXIT_FAILURE;
     }
 
-    const int exitCode = RunMainWindow(options);
+    QString mainFile = options.mainFile;
+    if (mainFile.isEmpty()) {
+        // Only now, for preparing the profile may have put it there.
+        mainFile = system.GetProfileManager().GetMainFilePath();
+        readAhead = std::make_unique<CNyReadAhead>(mainFile);
+    }
+    system.GetMenuGroupManager().AdoptReadAhead(std::move(readAhead));
+    const int exitCode = RunMainWindow(options, mainFile);
     system.GetModuleLoader().UnloadAll();
     TraceCommands("module unloaded");
     return exitCode;
@@ -138,11 +144,15 @@ int RunVelmora(int argc, char** argv, const char* version)
         return EXIT_SUCCESS;
     }
 
+    // Qt's start and the window's take about as long as reading a large file, so the reading begins first.
+    const QString mainFile = parser.positionalArguments().value(0);
+    auto readAhead = mainFile.isEmpty() ? nullptr : std::make_unique<CNyReadAhead>(mainFile);
+
     // Qt gets the program's name only, so that it takes none of the arguments for an option of its own.
     int qtArgumentCount = 1;
     const auto application = ConnectToDisplay(qtArgumentCount, argv);
     QApplication::setApplicationName("Velmora");
     QApplication::setApplicationVersion(version);
     ApplyHostLook();
-    return RunHost({parser.value("profile"), parser.value("command"), parser.positionalArguments().value(0)});
+    return RunHost({parser.value("profile"), parser.value("command"), mainFile}, std::move(readAhead));
 }

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
 #include "services/CommandStack.h"
+#include "services/Images.h"
 #include "services/LoadedSections.h"
 #include "services/Look.h"
 #include "services/System.h"
@@ -123,6 +124,7 @@ void CMainWindow::closeEvent(QCloseEvent* event)
 
 void CMainWindow::Rebuild()
 {
+    const CNyImageLookupScope imageLookups;
     const ShownWorkspace workspace = ResolveCurrentWorkspace();
 
     if (m_pHeader && !m_pHeader->GetCurrentTabName().isEmpty())

@@ -63,27 +63,6 @@ CNyImage Decode(QByteArray content, QSize size)
     return {};
 }
 
-QString FindImageFile(const QString& filePath, const QString& name)
-{
-    QStringList candidates;
-    if (qvutPathIsAbsolute(name)) {
-        candidates.append(name);
-    } else {
-        if (const auto iconFolder = GetIconFolder())
-            candidates.append(QDir(WithForwardSlashes(*iconFolder)).filePath(name));
-        if (!filePath.isEmpty())
-            candidates.append(QFileInfo(filePath).dir().filePath(name));
-    }
-    for (const QString& candidate : candidates) {
-        for (const char* extension : kExtensions) {
-            // A pipe or a device is taken too, so that the reader can say why it is no image.
-            if (const QFileInfo found(candidate + extension); found.exists() && !found.isDir())
-                return candidate + extension;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 CNyImageLoader::CNyImageLoader()
@@ -100,6 +79,70 @@ CNyImage CNyImageLoader::Load(const QString& filePath, const QString& imageName,
         return LoadResource(resource, size);
     const QString path = FindImageFile(WithForwardSlashes(filePath), WithForwardSlashes(imageName));
     return path.isEmpty() ? CNyImage() : LoadFile(path, size);
+}
+
+QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& name)
+{
+    QStringList candidates;
+    if (qvutPathIsAbsolute(name)) {
+        candidates.append(name);
+    } else {
+        if (const auto iconFolder = IconFolder())
+            candidates.append(QDir(WithForwardSlashes(*iconFolder)).filePath(name));
+        if (!filePath.isEmpty())
+            candidates.append(QFileInfo(filePath).dir().filePath(name));
+    }
+    for (const QString& candidate : candidates) {
+        if (const std::optional<QSet<QString>> listed = ListFolderOf(candidate);
+            listed && !listed->contains(candidate.mid(candidate.lastIndexOf(u'/') + 1).toLower()))
+            continue;
+        for (const char* extension : kExtensions) {
+            // A pipe or a device is taken too, so that the reader can say why it is no image.
+            if (const QFileInfo found(candidate + extension); found.exists() && !found.isDir())
+                return candidate + extension;
+        }
+    }
+    return {};
+}
+
+std::optional<QString> CNyImageLoader::IconFolder()
+{
+    if (m_nScopes == 0)
+        return GetIconFolder();
+    if (!m_memo.iconFolder)
+        m_memo.iconFolder = GetIconFolder();
+    return *m_memo.iconFolder;
+}
+
+std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (m_nScopes == 0 || slash < 0 || !qvutPathIsAbsolute(path))
+        return std::nullopt;
+    const QString folder = path.left(slash + 1);
+    auto listed = m_memo.folders.constFind(folder);
+    if (listed == m_memo.folders.cend()) {
+        std::optional<QSet<QString>> names;
+        if (const QFileInfo info(folder); !info.exists()) {
+            names.emplace();
+        } else if (info.isDir() && info.isReadable()) {
+            // In lower case, for the folder may be on a file system that ignores it; hidden and broken entries are
+            // listed too, for the disk has the last word on each name that is listed.
+            names.emplace();
+            const QStringList entries =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString& entry : entries) {
+                const QString lower = entry.toLower();
+                names->insert(lower);
+                for (const char* extension : kExtensions) {
+                    if (*extension && lower.endsWith(QLatin1String(extension)))
+                        names->insert(lower.chopped(qstrlen(extension)));
+                }
+            }
+        }
+        listed = m_memo.folders.insert(folder, std::move(names));
+    }
+    return *listed;
 }
 
 CNyImage CNyImageLoader::LoadResource(const QString& path, ImageSize size)
@@ -133,6 +176,17 @@ CNyImage CNyImageLoader::LoadFile(const QString& path, ImageSize size)
     if (cached.contentHash != contentHash)
         cached = {contentHash, Decode(content, DeviceSize(size))};
     return cached.image;
+}
+
+CNyImageLookupScope::CNyImageLookupScope() : m_loader(CNySystem::instance().GetImageLoader())
+{
+    ++m_loader.m_nScopes;
+}
+
+CNyImageLookupScope::~CNyImageLookupScope()
+{
+    if (--m_loader.m_nScopes == 0)
+        m_loader.m_memo = {};
 }
 
 CNyImage zelkLoadImage(const QString& filePath, const QString& imageName, ImageSize size)

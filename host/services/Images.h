@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
+
+#include <optional>
 
 /// The size of the largest image file that is read.
 inline constexpr qint64 kMaxImageBytes = 32 * 1024 * 1024;
@@ -37,6 +40,17 @@ public:
     CNyImage Load(const QString& filePath, const QString& imageName, ImageSize size);
 
 private:
+    friend class CNyImageLookupScope;
+
+    /// What a lookup scope has learnt of the disk.
+    struct LookupMemo
+    {
+        std::optional<std::optional<QString>> iconFolder;
+        /// The names in each folder in lower case, with and without an image file's extension; none for a folder that
+        /// can't be listed.
+        QHash<QString, std::optional<QSet<QString>>> folders;
+    };
+
     struct CachedFile
     {
         size_t contentHash = 0;
@@ -46,6 +60,12 @@ private:
 
     CNyImage LoadResource(const QString& path, ImageSize size);
     CNyImage LoadFile(const QString& path, ImageSize size);
+    QString FindImageFile(const QString& filePath, const QString& name);
+    std::optional<QString> IconFolder();
+    /// Within a lookup scope, the names in the folder of `path`, in lower case, with and without an image file's
+    /// extension: a name that an image is called by is among them if any file of that name is there. None outside a
+    /// scope, or when the folder can't be listed; the disk then answers for each name.
+    std::optional<QSet<QString>> ListFolderOf(const QString& path);
 
     /// The paths of the host's own icons by their names in upper case.
     QHash<QString, QString> m_resourcePaths;
@@ -53,6 +73,23 @@ private:
     QHash<Key, CachedFile> m_files;
     /// Why a file could not be read, so that the reason is told once and not at every look-up.
     QHash<QString, QString> m_refusals;
+    int m_nScopes = 0;
+    LookupMemo m_memo;
+};
+
+/// While one lives, finding image files lists each folder once and reads the icon folder's setting once, instead of
+/// asking the disk about every name that a button calls: a window with a thousand buttons then builds in one pass.
+/// A file that appears or goes meanwhile may be missed, so it lives only as long as one window takes to build.
+class CNyImageLookupScope
+{
+public:
+    CNyImageLookupScope();
+    ~CNyImageLookupScope();
+    CNyImageLookupScope(const CNyImageLookupScope&) = delete;
+    CNyImageLookupScope& operator=(const CNyImageLookupScope&) = delete;
+
+private:
+    CNyImageLoader& m_loader;
 };
 
 /// Loads the image that a customization file (empty for none) calls by this name: one of the host's own icons, a file

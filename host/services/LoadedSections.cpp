@@ -13,6 +13,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -21,16 +23,13 @@ void ReportNotLoaded(const QString& reason)
     qvedPrintError("Customization file not loaded: " + reason);
 }
 
-/// A save that was cut short by a kill or a power cut is finished before its files are read (or its left-overs
-/// removed, when it had not reached the point from which it is finished).
-void CompleteInterruptedSavesBeside(const QString& path, QSet<QString>& checkedFolders)
+QString FullPathOf(const QString& path)
 {
-    // Once for each folder: looking costs a listing of the folder, which may hold thousands of partial files.
-    const QString folder = FolderOf(path);
-    if (checkedFolders.contains(folder))
-        return;
-    checkedFolders.insert(folder);
-    QStringList completed = CompleteInterruptedSaves(folder);
+    return QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)));
+}
+
+void ReportCompletedSaves(QStringList completed)
+{
     if (completed.isEmpty())
         return;
     std::ranges::transform(completed, completed.begin(), FileNameOf);
@@ -38,18 +37,94 @@ void CompleteInterruptedSavesBeside(const QString& path, QSet<QString>& checkedF
                   completed.join(", ") + '.');
 }
 
+/// Those who read a main file's partial files at once; a few, for each is a read from the disk and a parse.
+constexpr unsigned kMaxPartialFileReaders = 4;
+
+/// The read-ahead's own work, on a thread of its own: no widget, no service, no command line.
+CNyReadAhead::Result ReadAhead(const QString& mainPath)
+{
+    CNyReadAhead::Result result;
+    // Before any file in a folder is read, as a load does.
+    const auto completeSavesBeside = [&](const QString& path) {
+        const QString folder = FolderOf(path);
+        if (!result.completedSaves.contains(folder))
+            result.completedSaves.insert(folder, CompleteInterruptedSaves(folder));
+    };
+    completeSavesBeside(mainPath);
+    auto main = CNyCustSection::CreateCustSection();
+    if (!main->Load(mainPath))
+        return result;
+    const QDir folder(FolderOf(main->GetFilePath()));
+    std::vector<QString> partialPaths;
+    for (int i = 0; i < main->GetPartialFileCount(); ++i)
+        partialPaths.push_back(FullPathOf(folder.filePath(WithForwardSlashes(main->GetPartialFilePath(i)))));
+    result.sections.emplace(mainPath, std::move(main));
+    for (const QString& path : partialPaths)
+        completeSavesBeside(path);
+
+    std::vector<std::unique_ptr<CNyCustSection>> partials(partialPaths.size());
+    std::atomic<size_t> next = 0;
+    const auto readPartials = [&] {
+        for (size_t i = next++; i < partialPaths.size(); i = next++) {
+            auto section = CNyCustSection::CreateCustSection();
+            if (section->Load(partialPaths[i]))
+                partials[i] = std::move(section);
+        }
+    };
+    const size_t helpers = std::min<size_t>({partialPaths.size(), std::max(std::thread::hardware_concurrency(), 1U),
+                                             kMaxPartialFileReaders}) -
+                           std::min<size_t>(partialPaths.size(), 1);
+    std::vector<std::jthread> readers;
+    for (size_t i = 0; i < helpers; ++i)
+        readers.emplace_back(readPartials);
+    readPartials();
+    readers.clear();
+    for (size_t i = 0; i < partials.size(); ++i) {
+        if (partials[i])
+            result.sections.emplace(partialPaths[i], std::move(partials[i]));
+    }
+    return result;
+}
+
+/// A file read ahead stands for reading it while the disk still has it as it was read.
+bool IsAsRead(const CNyCustSection& section, const QString& fullPath)
+{
+    const FileStamp& stamp = section.GetDiskStamp();
+    return section.GetFilePath() == fullPath && stamp.IsKnown() && qvutPathIsSame(stamp.path, fullPath) &&
+           CheckFile(stamp) == DiskChange::kUnchanged;
+}
+
 } // namespace
 
-std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& path, QSet<QString>& checkedFolders) const
+CNyReadAhead::CNyReadAhead(const QString& mainPath)
+    : m_strMainPath(FullPathOf(mainPath)), m_result(std::async(std::launch::async, ReadAhead, m_strMainPath))
+{}
+
+CNyReadAhead::~CNyReadAhead() = default;
+
+std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& path, LoadScope& scope) const
 {
-    const QString fullPath = QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)));
+    const QString fullPath = FullPathOf(path);
+    // A save that was cut short by a kill or a power cut is finished before its files are read (or its left-overs
+    // removed, when it had not reached the point from which it is finished). Once for each folder: looking costs a
+    // listing of the folder, which may hold thousands of partial files.
+    if (const QString folder = FolderOf(fullPath); !scope.checkedFolders.contains(folder)) {
+        scope.checkedFolders.insert(folder);
+        const bool completedAhead = scope.readAhead && scope.readAhead->completedSaves.contains(folder);
+        ReportCompletedSaves(completedAhead ? scope.readAhead->completedSaves.value(folder)
+                                            : CompleteInterruptedSaves(folder));
+    }
+    if (scope.readAhead) {
+        if (const auto read = scope.readAhead->sections.find(fullPath); read != scope.readAhead->sections.end()) {
+            std::unique_ptr<CNyCustSection> section = std::move(read->second);
+            scope.readAhead->sections.erase(read);
+            if (IsAsRead(*section, fullPath))
+                return section;
+        }
+    }
     auto section = CNyCustSection::CreateCustSection();
-    CompleteInterruptedSavesBeside(fullPath, checkedFolders);
-    const auto offer = std::ranges::find_if(m_offers, [&](const CNyCustSection* saved) {
-        const FileStamp& stamp = saved->GetDiskStamp();
-        return saved->GetFilePath() == fullPath && stamp.IsKnown() && qvutPathIsSame(stamp.path, fullPath) &&
-               CheckFile(stamp) == DiskChange::kUnchanged;
-    });
+    const auto offer =
+        std::ranges::find_if(m_offers, [&](const CNyCustSection* saved) { return IsAsRead(*saved, fullPath); });
     if (offer != m_offers.end()) {
         // What was saved reads back as it was, so a copy stands for reading it.
         section->CopyFrom(*offer);
@@ -100,7 +175,16 @@ CNyMenuMacro* CNyLoadedSectionList::FindMacroById(const QString& id) const
 bool CNyMenuGroupManager::LoadMainFile(const QString& path)
 {
     LoadScope scope;
-    auto section = ReadFile(path, scope.checkedFolders);
+    std::optional<CNyReadAhead::Result> readAhead;
+    if (const std::unique_ptr<CNyReadAhead> ahead = std::move(m_pReadAhead);
+        ahead && ahead->m_strMainPath == FullPathOf(path)) {
+        try {
+            scope.readAhead = &readAhead.emplace(ahead->m_result.get());
+        } catch (...) {
+            // Then the files are read here, which tells what went wrong.
+        }
+    }
+    auto section = ReadFile(path, scope);
     if (!section)
         return false;
     const CNyCustSection& main = *section;
@@ -145,7 +229,7 @@ QSet<QString> CNyMenuGroupManager::LoadedGroups() const
 
 bool CNyMenuGroupManager::Append(const QString& path, LoadScope& scope)
 {
-    auto section = ReadFile(path, scope.checkedFolders);
+    auto section = ReadFile(path, scope);
     if (!section)
         return false;
     const QString group = section->GetMenuGroupName();

@@ -2,10 +2,13 @@
 
 #include "services/HostResult.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
+#include <future>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -45,10 +48,44 @@ private:
     std::vector<std::unique_ptr<CNyCustSection>> m_sections;
 };
 
+/// Reads a main file and its partial files on other threads while the program starts, so that the reading overlaps
+/// the rest of the start. The threads touch only the model and the disk: interrupted saves beside the files are
+/// completed first, as a load does, and the files are then read. What they found is told by the load that takes
+/// them, CNyMenuGroupManager::LoadMainFile, as its own reading would have told it.
+class CNyReadAhead
+{
+public:
+    explicit CNyReadAhead(const QString& mainPath);
+    /// Waits for the threads.
+    ~CNyReadAhead();
+    /// Until the threads have read everything.
+    void Wait() const { m_result.wait(); }
+    CNyReadAhead(const CNyReadAhead&) = delete;
+    CNyReadAhead& operator=(const CNyReadAhead&) = delete;
+
+    /// What the threads found.
+    struct Result
+    {
+        /// The saves completed in each folder looked at.
+        QHash<QString, QStringList> completedSaves;
+        /// The files read, by full path; one that could not be read is missing.
+        std::map<QString, std::unique_ptr<CNyCustSection>> sections;
+    };
+
+private:
+    friend class CNyMenuGroupManager;
+
+    QString m_strMainPath;
+    std::future<Result> m_result;
+};
+
 /// Loads and unloads the live files. Why a file was left out is printed on the command line.
 class CNyMenuGroupManager
 {
 public:
+    /// LoadMainFile takes what it has read if its path is the same and the files are still as read.
+    void AdoptReadAhead(std::unique_ptr<CNyReadAhead> readAhead) { m_pReadAhead = std::move(readAhead); }
+
     CNyLoadedSectionList& GetLoadedSections() { return m_loaded; }
 
     /// Lets the loads until ForgetSaved() copy a file that has just been saved from memory, which is many times faster
@@ -72,15 +109,18 @@ private:
         QSet<QString> groups;
         /// Where interrupted saves have been looked for.
         QSet<QString> checkedFolders;
+        /// What was read ahead for this load; null when nothing was.
+        CNyReadAhead::Result* readAhead = nullptr;
     };
 
     QSet<QString> LoadedGroups() const;
     /// Unless its group is among those loaded, which it then joins.
     bool Append(const QString& path, LoadScope& scope);
-    std::unique_ptr<CNyCustSection> ReadFile(const QString& path, QSet<QString>& checkedFolders) const;
+    std::unique_ptr<CNyCustSection> ReadFile(const QString& path, LoadScope& scope) const;
 
     CNyLoadedSectionList m_loaded;
     std::vector<const CNyCustSection*> m_offers;
+    std::unique_ptr<CNyReadAhead> m_pReadAhead;
 };
 
 /// Short for the list of CNySystem::GetMenuGroupManager().

@@ -3,6 +3,7 @@
 #include "base/strings/Messages.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
+#include "services/Images.h"
 #include "services/LoadedSections.h"
 #include "services/Profile.h"
 #include "services/System.h"
@@ -39,6 +40,7 @@ void LaunchCuiDialog(CuiDialogMode mode)
         Prompts().ShowNotice(qvedGetZelkFrame(), {.text = LoadResString(kStrNoMainFile)});
         return;
     }
+    const CNyImageLookupScope imageLookups;
     // A dialog centres itself on its parent, and this one deletes itself.
     auto* dialog = new CCUIDlg(qvedGetZelkFrame(), GetLoadedSections(), mode, ReloadMainMenuGroup);
     dialog->show();

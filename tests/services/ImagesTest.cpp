@@ -8,6 +8,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class Images : public testing::Test
@@ -53,13 +55,31 @@ TEST_F(Images, FilesAreFoundByNameAndReadByContent)
         {Write(host.Path("headless.dib"), "dib"), CNyImage::kBitmap},
         {Write(host.Path("icon.bmp"), "ico"), CNyImage::kIcon},
     };
-    for (const auto& [name, kind] : cases) {
-        const CNyImage image = zelkLoadImage(host.Path("files/main.cuix"), name, kImageSmall);
-        EXPECT_EQ(ColorOf(image), Qt::red) << name.toStdString();
-        EXPECT_EQ(image.pixmap.size(), QSize(16, 16)) << name.toStdString();
-        EXPECT_EQ(image.kind, kind) << name.toStdString();
+    // A window's build lists the folders once instead of asking for each name, and must find the same.
+    for (const bool scoped : {false, true}) {
+        std::optional<CNyImageLookupScope> scope;
+        if (scoped)
+            scope.emplace();
+        for (const auto& [name, kind] : cases) {
+            const CNyImage image = zelkLoadImage(host.Path("files/main.cuix"), name, kImageSmall);
+            EXPECT_EQ(ColorOf(image), Qt::red) << name.toStdString() << (scoped ? " in a scope" : "");
+            EXPECT_EQ(image.pixmap.size(), QSize(16, 16)) << name.toStdString();
+            EXPECT_EQ(image.kind, kind) << name.toStdString();
+        }
+        EXPECT_FALSE(zelkLoadImage({}, "beside.png", kImageSmall));
+        EXPECT_FALSE(zelkLoadImage(host.Path("files/main.cuix"), "absent", kImageSmall));
     }
-    EXPECT_FALSE(zelkLoadImage({}, "beside.png", kImageSmall));
+}
+
+TEST_F(Images, AScopeForgetsTheFoldersWhenItEnds)
+{
+    const QString main = host.Path("files/main.cuix");
+    {
+        const CNyImageLookupScope scope;
+        EXPECT_FALSE(zelkLoadImage(main, "later.png", kImageSmall));
+        Write(host.Path("files/later.png"), "png");
+    }
+    EXPECT_EQ(ColorOf(zelkLoadImage(main, "later.png", kImageSmall)), Qt::red);
 }
 
 TEST_F(Images, AReplacedFileIsNeverServedStale)

@@ -1,6 +1,7 @@
 #include "model/FileTransaction.h"
 #include "model/Model.h"
 #include "services/LoadedSections.h"
+#include "services/System.h"
 #include "support/host/TestHost.h"
 #include "support/model/FileBuilder.h"
 
@@ -108,6 +109,20 @@ TEST_F(InterruptedSave, ARecordedSaveIsCompletedAtTheStartAndTheUserIsTold)
     EXPECT_THAT(host.History(), Contains("A save of your customization files was interrupted, and has now been "
                                          "completed: main.cuix, a.cuix, b.cuix."));
     EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+TEST_F(InterruptedSave, AStartThatReadsAheadCompletesTheSaveFirstAndTellsItAtTheLoad)
+{
+    DieWhileSaving(true);
+    auto readAhead = std::make_unique<CNyReadAhead>(main.File()->GetFilePath());
+    readAhead->Wait();
+    EXPECT_THAT(Leftovers(), ElementsAre());
+    EXPECT_EQ(host.History().filter("interrupted").size(), 0);
+
+    CNySystem::instance().GetMenuGroupManager().AdoptReadAhead(std::move(readAhead));
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("New", "New", "New"));
+    EXPECT_EQ(host.History().filter("interrupted").size(), 1);
 }
 
 TEST_F(InterruptedSave, ASaveThatAnotherVelmoraIsStillMakingIsLeftToIt)

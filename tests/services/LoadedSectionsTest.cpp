@@ -1,6 +1,7 @@
 #include "services/LoadedSections.h"
 #include "model/Model.h"
 #include "services/Profile.h"
+#include "services/System.h"
 #include "support/host/TestHost.h"
 
 #include <QDir>
@@ -23,6 +24,13 @@ protected:
         for (const QString& partial : partials)
             section.AddPartialFile(partial);
         return host.Save(section, name);
+    }
+
+    /// As a start loads it: read on other threads first.
+    static bool LoadReadAhead(std::unique_ptr<CNyReadAhead> readAhead, const QString& main)
+    {
+        CNySystem::instance().GetMenuGroupManager().AdoptReadAhead(std::move(readAhead));
+        return qvedLoadMenuGroup(main, true);
     }
 
     static QStringList Groups()
@@ -72,6 +80,33 @@ TEST_F(LoadedFiles, WhatCannotBeLoadedIsReportedAndLeftOut)
 
     EXPECT_FALSE(qvedLoadMenuGroup(host.Path("cut.cuix"), true));
     EXPECT_THAT(Groups(), ElementsAre("MAIN", "GOOD"));
+}
+
+TEST_F(LoadedFiles, FilesReadAheadLoadAndReportAsFilesReadHere)
+{
+    QFile::resize(Write("cut.cuix", "CUT"), 60);
+    Write("twin.cuix", "main");
+    Write("good.cuix", "GOOD");
+    Write("other.cuix", "OTHER");
+    const QString main =
+        Write("main.cuix", "MAIN", {"missing.cuix", "cut.cuix", "twin.cuix", "main.cuix", "good.cuix"});
+    ASSERT_TRUE(qvedLoadMenuGroup(main, true));
+    const QStringList history = host.History();
+    ASSERT_EQ(history.size(), 4);
+
+    EXPECT_TRUE(LoadReadAhead(std::make_unique<CNyReadAhead>(main), main));
+    EXPECT_EQ(host.History().mid(history.size()), history);
+    EXPECT_THAT(Groups(), ElementsAre("MAIN", "GOOD"));
+
+    // What changed after it was read is read again, and a read-ahead of another file is left alone.
+    auto readAhead = std::make_unique<CNyReadAhead>(main);
+    readAhead->Wait();
+    Write("good.cuix", "BETTER");
+    Write("main.cuix", "MAIN", {"good.cuix", "other.cuix"});
+    EXPECT_TRUE(LoadReadAhead(std::move(readAhead), main));
+    EXPECT_THAT(Groups(), ElementsAre("MAIN", "BETTER", "OTHER"));
+    EXPECT_TRUE(LoadReadAhead(std::make_unique<CNyReadAhead>(host.Path("good.cuix")), main));
+    EXPECT_THAT(Groups(), ElementsAre("MAIN", "BETTER", "OTHER"));
 }
 
 TEST_F(LoadedFiles, ALaterStartKeepsTheUsersCopyOfTheInstalledFiles)
