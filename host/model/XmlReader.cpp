@@ -1,583 +1,63 @@
 #include "model/CustSection.h"
-#include "model/DiskFile.h"
 #include "model/Schema.h"
 #include "model/XmlFormat.h"
+#include "model/XmlScanner.h"
 
 #include <algorithm>
-#include <array>
 #include <bitset>
 #include <cctype>
-#include <cstring>
-#include <vector>
+#include <span>
 
 namespace {
 
-/// More than any class has, and more parts too.
-constexpr int kMaxAttributes = 64;
-/// Longer than any name of the format, and short enough that no name costs much.
-constexpr qsizetype kMaxNameBytes = 256;
 /// Says which of a class's fields or parts an element has named so far.
-using SeenSet = std::bitset<kMaxAttributes>;
+using SeenSet = std::bitset<CXmlScanner::kMaxAttributes>;
 
-/// The line that an offset lies on. A line ends at a line feed, a carriage return and line feed, or a lone carriage
-/// return, as XML has it.
-qint64 LineAt(QByteArrayView content, qsizetype offset)
-{
-    const QByteArrayView before = content.first(std::min(offset, content.size()));
-    qint64 line = 1 + before.count('\n');
-    for (qsizetype index = 0; (index = before.indexOf('\r', index)) >= 0; ++index) {
-        if (index + 1 == content.size() || content[index + 1] != '\n')
-            ++line;
-    }
-    return line;
-}
-
-[[noreturn]] void RefuseAt(QByteArrayView content, qsizetype offset, const QString& reason)
-{
-    throw FileError{reason, LineAt(content, offset)};
-}
-
-void CheckEncoding(QByteArrayView content)
-{
-    // Zero bytes are valid UTF-8, but no XML character.
-    const auto isText = [](QByteArrayView bytes) { return bytes.isValidUtf8() && !bytes.contains('\0'); };
-    if (isText(content))
-        return;
-    qsizetype lineStart = 0;
-    for (qsizetype end; (end = content.indexOf('\n', lineStart)) >= 0; lineStart = end + 1) {
-        if (!isText(content.sliced(lineStart, end - lineStart)))
-            break;
-    }
-    RefuseAt(content, lineStart, "The file is not UTF-8 text.");
-}
-
-bool IsSpace(char byte)
-{
-    return byte == ' ' || byte == '\n' || byte == '\t' || byte == '\r';
-}
-
-/// The bytes that may stand in a name as they are: ASCII letters, digits and `-._:`, and every byte of a character
-/// beyond ASCII, which IsNameCharacter then judges.
-constexpr std::array<bool, 256> kNameBytes = [] {
-    std::array<bool, 256> bytes{};
-    for (int byte = 0; byte < 256; ++byte)
-        bytes[byte] = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                      byte == '-' || byte == '.' || byte == '_' || byte == ':' || byte >= 0x80;
-    return bytes;
-}();
-
-/// The bytes at which a scan of an attribute value or a comment stops: the quotes, markup, references, escapes,
-/// control characters, and the first byte of U+FFFE and U+FFFF.
-constexpr std::array<bool, 256> kTextStops = [] {
-    std::array<bool, 256> stops{};
-    for (int byte = 0; byte < ' '; ++byte)
-        stops[byte] = true;
-    for (const int byte : {int{'"'}, int{'\''}, int{'<'}, int{'&'}, int{'{'}, int{'-'}, 0xEF})
-        stops[byte] = true;
-    return stops;
-}();
-
-bool IsXmlCharacter(char32_t code)
-{
-    return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xD7FF) ||
-           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-}
-
-/// U+FFFE or U+FFFF, which XML doesn't allow, at a byte 0xEF of valid UTF-8.
-bool IsNonCharacterAt(const char* at, const char* end)
-{
-    return end - at >= 3 && at[1] == '\xBF' && (at[2] == '\xBE' || at[2] == '\xBF');
-}
-
-bool IsNameStart(char32_t code)
-{
-    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '_' || code == ':' ||
-           (code >= 0xC0 && code <= 0xD6) || (code >= 0xD8 && code <= 0xF6) || (code >= 0xF8 && code <= 0x2FF) ||
-           (code >= 0x370 && code <= 0x37D) || (code >= 0x37F && code <= 0x1FFF) || code == 0x200C || code == 0x200D ||
-           (code >= 0x2070 && code <= 0x218F) || (code >= 0x2C00 && code <= 0x2FEF) ||
-           (code >= 0x3001 && code <= 0xD7FF) || (code >= 0xF900 && code <= 0xFDCF) ||
-           (code >= 0xFDF0 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0xEFFFF);
-}
-
-bool IsNameCharacter(char32_t code)
-{
-    return IsNameStart(code) || code == '-' || code == '.' || (code >= '0' && code <= '9') || code == 0xB7 ||
-           (code >= 0x300 && code <= 0x36F) || code == 0x203F || code == 0x2040;
-}
-
-bool Is(QByteArrayView bytes, QLatin1String name)
-{
-    return bytes.size() == name.size() && std::memcmp(bytes.data(), name.data(), bytes.size()) == 0;
-}
-
-/// The text of UTF-8 bytes. QString::fromUtf8 would drop a byte order mark at their start, which in a value is a
-/// character like any other.
-QString FromUtf8(QByteArrayView bytes)
-{
-    constexpr qsizetype kByteOrderMarkSize = 3;
-    if (bytes.size() < kByteOrderMarkSize || bytes[0] != '\xEF' || bytes[1] != '\xBB' || bytes[2] != '\xBF')
-        return QString::fromUtf8(bytes);
-    return QChar(QChar::ByteOrderMark) + FromUtf8(bytes.sliced(kByteOrderMarkSize));
-}
-
-/// Where a reference starts, with the `&`, and how it reads; the reader has checked it.
-struct Reference
-{
-    /// The character, or 0 when the reference is not well-formed.
-    char32_t character = 0;
-    /// What follows its `;`.
-    const char* end = nullptr;
-};
-
-Reference ReadReference(const char* at, const char* end)
-{
-    const char* const start = at + 1;
-    const char* const semicolon = static_cast<const char*>(std::memchr(start, ';', end - start));
-    if (!semicolon)
-        return {};
-    const QByteArrayView name(start, semicolon);
-    if (name.startsWith('#')) {
-        const bool isHex = name.startsWith("#x");
-        const QByteArrayView digits = name.sliced(isHex ? 2 : 1);
-        const auto isDigit = [=](char digit) {
-            return isHex ? std::isxdigit(static_cast<unsigned char>(digit)) != 0 : digit >= '0' && digit <= '9';
-        };
-        if (digits.isEmpty() || !std::ranges::all_of(digits, isDigit))
-            return {};
-        bool isNumber = false;
-        const uint code = digits.toUInt(&isNumber, isHex ? 16 : 10);
-        return isNumber && IsXmlCharacter(code) ? Reference{code, semicolon + 1} : Reference{};
-    }
-    static constexpr std::pair<QLatin1String, char> kEntities[] = {
-        {QLatin1String("amp"), '&'},  {QLatin1String("lt"), '<'},    {QLatin1String("gt"), '>'},
-        {QLatin1String("quot"), '"'}, {QLatin1String("apos"), '\''},
-    };
-    for (const auto& [entity, character] : kEntities) {
-        if (Is(name, entity))
-            return {static_cast<char32_t>(character), semicolon + 1};
-    }
-    return {};
-}
-
-/// An attribute of the start tag just read, as it stands in the file.
-struct XmlAttribute
-{
-    QByteArrayView name;
-    /// Between the quotes.
-    QByteArrayView raw;
-    qsizetype offset = 0;
-    /// Holds neither a reference nor a character that XML reads as a space, so its bytes are its value.
-    bool isPlain = true;
-    /// Holds a `{`, and so may hold an escape.
-    bool hasBrace = false;
-};
-
-/// Fills objects from XML as their descriptions say, and refuses whatever saving them again would lose. It reads the
-/// UTF-8 bytes itself, and decodes each value once.
+/// Fills objects from XML as their descriptions say, and refuses whatever saving them again would lose.
 class XmlReader
 {
 public:
-    explicit XmlReader(QByteArrayView content)
-        : m_content(content), m_pBegin(content.data()), m_pPos(m_pBegin), m_pEnd(m_pBegin + content.size())
-    {}
+    explicit XmlReader(QByteArrayView content) : m_xml(content) {}
     void Read(CNyCustSection& section);
 
 private:
-    // The XML layer.
-    bool NextChild();
-    void ReadProlog();
-    void ReadDeclaration();
-    void SkipComment();
-    void ReadStartTag();
-    void ReadEndTag();
-    void ReadAttribute();
-    void ScanValue(XmlAttribute& attribute, char quote);
-    void CheckReference();
-    QByteArrayView ReadName();
-    QByteArrayView ReadDeclarationValue();
-    bool SkipSpace();
-    void Expect(char byte);
-    bool StartsWith(QByteArrayView text) const { return QByteArrayView(m_pPos, m_pEnd).startsWith(text); }
-    qsizetype Offset() const { return m_pPos - m_pBegin; }
-
-    // The format.
     void CheckVersion() const;
     void ReadObject(CNyObject& object, int depth);
     void ReadFields(const CNyClass& description, CNyObject& object, bool isRoot) const;
     void ReadChild(const CNyClass& description, CNyObject& owner, int depth, SeenSet& seenParts);
     QString ReadListedText();
-    QString Text(const XmlAttribute& attribute) const;
     void Parse(const XmlAttribute& attribute, QString& value) const;
     void Parse(const XmlAttribute& attribute, int& value) const;
     void Parse(const XmlAttribute& attribute, bool& value) const;
     QString Unescaped(const XmlAttribute& attribute, QStringView text) const;
 
-    [[noreturn]] void Fail(const QString& reason) const { RefuseAt(m_content, Offset(), reason); }
-    [[noreturn]] void FailAtByte(const char* at, const QString& reason) const
+    [[noreturn]] void FailAtTag(const QString& reason) const { m_xml.FailAt(m_xml.TagOffset(), reason); }
+    [[noreturn]] void FailAtTag(const char* pattern, QByteArrayView found) const
     {
-        RefuseAt(m_content, at - m_pBegin, reason);
+        m_xml.FailAt(m_xml.TagOffset(), pattern, FromUtf8(found));
     }
-    [[noreturn]] void FailAtTag(const QString& reason) const { RefuseAt(m_content, m_nTagOffset, reason); }
-    [[noreturn]] void FailAtTag(const char* pattern, QByteArrayView found) const;
-    [[noreturn]] void FailAt(qsizetype offset, const char* pattern, QStringView found) const;
-    /// Says what was expected at the current byte, and what stands there.
-    [[noreturn]] void FailExpected(const char* expected) const;
 
-    QByteArrayView m_content;
-    const char* m_pBegin;
-    const char* m_pPos;
-    const char* m_pEnd;
-
-    // The start tag just read.
-    QByteArrayView m_tag;
-    qsizetype m_nTagOffset = 0;
-    std::array<XmlAttribute, kMaxAttributes> m_attributes;
-    int m_nAttributes = 0;
-
-    /// The names of the elements that have started and not ended.
-    std::vector<QByteArrayView> m_open;
-    /// An empty element has started, and its end is yet to be reported.
-    bool m_bEndPending = false;
-    bool m_bRootStarted = false;
+    CXmlScanner m_xml;
     CFileLimits m_limits;
 };
 
 void XmlReader::Read(CNyCustSection& section)
 {
-    ReadProlog();
-    if (!NextChild() || !Is(m_tag, CNySchema::ClassOf(section).tag))
+    m_xml.ReadProlog();
+    if (!m_xml.NextChild() || !IsName(m_xml.Tag(), CNySchema::ClassOf(section).tag))
         FailAtTag("This is not a customization file.");
     CheckVersion();
     ReadObject(section, 0);
-    if (NextChild())
+    if (m_xml.NextChild())
         FailAtTag("Extra content at end of document.");
-}
-
-/// A byte order mark, then the XML declaration.
-void XmlReader::ReadProlog()
-{
-    if (StartsWith("\xEF\xBB\xBF"))
-        m_pPos += 3;
-    if (!StartsWith("<?xml"))
-        return;
-    if (m_pEnd - m_pPos > 5 && IsSpace(m_pPos[5]))
-        return ReadDeclaration();
-    if (m_pEnd - m_pPos > 5 && m_pPos[5] == '?')
-        Fail("Invalid processing instruction name.");
-}
-
-void XmlReader::ReadDeclaration()
-{
-    const qsizetype start = Offset();
-    m_pPos += 5;
-    SkipSpace();
-    if (!StartsWith("version"))
-        FailExpected("'version'");
-    m_pPos += 7;
-    SkipSpace();
-    Expect('=');
-    SkipSpace();
-    if (ReadDeclarationValue() != "1.0")
-        Fail("Unsupported XML version.");
-    QByteArrayView encoding;
-    bool hasStandalone = false;
-    while (true) {
-        const bool isSpaced = SkipSpace();
-        if (StartsWith("?>"))
-            break;
-        if (!isSpaced)
-            FailExpected("'?'");
-        const QByteArrayView name = ReadName();
-        SkipSpace();
-        Expect('=');
-        SkipSpace();
-        const QByteArrayView value = ReadDeclarationValue();
-        if (name == "encoding") {
-            if (hasStandalone)
-                Fail("The standalone pseudo attribute must appear after the encoding.");
-            encoding = value;
-        } else if (name == "standalone") {
-            hasStandalone = true;
-            if (value != "yes" && value != "no")
-                Fail("Standalone accepts only yes or no.");
-        } else {
-            Fail("Invalid attribute in XML declaration.");
-        }
-    }
-    m_pPos += 2;
-    if (!encoding.isNull() && QLatin1String(encoding).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
-        FailAt(start, "The encoding '%1' is not supported.", FromUtf8(encoding));
-}
-
-QByteArrayView XmlReader::ReadDeclarationValue()
-{
-    if (m_pPos == m_pEnd || (*m_pPos != '"' && *m_pPos != '\''))
-        FailExpected("''' or '\"'");
-    const char* const start = m_pPos + 1;
-    const char* const end = static_cast<const char*>(std::memchr(start, *m_pPos, m_pEnd - start));
-    if (!end) {
-        m_pPos = m_pEnd;
-        Fail("Premature end of document.");
-    }
-    m_pPos = end + 1;
-    return {start, end};
-}
-
-/// Moves to the next element inside the current one; false at the end of the current one.
-bool XmlReader::NextChild()
-{
-    if (std::exchange(m_bEndPending, false))
-        return false;
-    while (true) {
-        SkipSpace();
-        const bool isAfterRoot = m_bRootStarted && m_open.empty();
-        if (m_pPos == m_pEnd) {
-            if (!isAfterRoot)
-                Fail("Premature end of document.");
-            return false;
-        }
-        if (*m_pPos != '<')
-            Fail(isAfterRoot      ? "Extra content at end of document."
-                 : m_open.empty() ? "Start tag expected."
-                                  : "Only elements and comments are allowed here.");
-        const char second = m_pEnd - m_pPos > 1 ? m_pPos[1] : '\0';
-        if (second == '!' && StartsWith("<!--")) {
-            SkipComment();
-        } else if (second == '!') {
-            Fail("A DTD or CDATA section is not allowed.");
-        } else if (second == '?') {
-            const bool isDeclaration =
-                StartsWith("<?xml") && (m_pEnd - m_pPos == 5 || IsSpace(m_pPos[5]) || m_pPos[5] == '?');
-            Fail(isDeclaration ? "XML declaration not at start of document."
-                               : "Only elements and comments are allowed here.");
-        } else if (second == '/') {
-            if (m_open.empty())
-                Fail(isAfterRoot ? "Extra content at end of document." : "Start tag expected.");
-            ReadEndTag();
-            return false;
-        } else {
-            if (isAfterRoot)
-                Fail("Extra content at end of document.");
-            ReadStartTag();
-            return true;
-        }
-    }
-}
-
-void XmlReader::SkipComment()
-{
-    const qsizetype start = Offset();
-    m_pPos += 4;
-    while (true) {
-        while (m_pPos < m_pEnd && !kTextStops[static_cast<unsigned char>(*m_pPos)])
-            ++m_pPos;
-        if (m_pPos == m_pEnd)
-            RefuseAt(m_content, start, "Premature end of document.");
-        switch (*m_pPos) {
-        case '-':
-            if (m_pEnd - m_pPos >= 2 && m_pPos[1] == '-') {
-                m_pPos += 2;
-                if (m_pPos == m_pEnd)
-                    RefuseAt(m_content, start, "Premature end of document.");
-                if (*m_pPos != '>')
-                    FailExpected("'>'");
-                ++m_pPos;
-                return;
-            }
-            break;
-        case '\xEF':
-            if (IsNonCharacterAt(m_pPos, m_pEnd))
-                Fail("Invalid XML character.");
-            break;
-        default:
-            if (static_cast<unsigned char>(*m_pPos) < ' ' && !IsSpace(*m_pPos))
-                Fail("Invalid XML character.");
-        }
-        ++m_pPos;
-    }
-}
-
-void XmlReader::ReadStartTag()
-{
-    m_nTagOffset = Offset();
-    m_bRootStarted = true;
-    ++m_pPos;
-    m_tag = ReadName();
-    m_nAttributes = 0;
-    while (true) {
-        const bool isSpaced = SkipSpace();
-        if (m_pPos == m_pEnd)
-            Fail("Premature end of document.");
-        if (*m_pPos == '>') {
-            ++m_pPos;
-            m_open.push_back(m_tag);
-            return;
-        }
-        if (*m_pPos == '/') {
-            ++m_pPos;
-            Expect('>');
-            m_bEndPending = true;
-            return;
-        }
-        if (!isSpaced)
-            FailExpected("'>' or '/'");
-        ReadAttribute();
-    }
-}
-
-void XmlReader::ReadEndTag()
-{
-    m_pPos += 2;
-    if (ReadName() != m_open.back())
-        Fail("Opening and ending tag mismatch.");
-    SkipSpace();
-    Expect('>');
-    m_open.pop_back();
-}
-
-void XmlReader::ReadAttribute()
-{
-    if (m_nAttributes == kMaxAttributes)
-        Fail("An element has too many attributes.");
-    XmlAttribute& attribute = m_attributes[m_nAttributes];
-    attribute.offset = Offset();
-    attribute.name = ReadName();
-    SkipSpace();
-    Expect('=');
-    SkipSpace();
-    if (m_pPos == m_pEnd)
-        Fail("Premature end of document.");
-    if (*m_pPos != '"' && *m_pPos != '\'')
-        FailExpected("''' or '\"'");
-    ScanValue(attribute, *m_pPos);
-    for (int index = 0; index < m_nAttributes; ++index) {
-        if (m_attributes[index].name == attribute.name)
-            FailAt(attribute.offset, "Attribute '%1' redefined.", FromUtf8(attribute.name));
-    }
-    ++m_nAttributes;
-}
-
-/// Checks a quoted value, from its opening quote, and remembers where it lies and what it holds.
-void XmlReader::ScanValue(XmlAttribute& attribute, char quote)
-{
-    // A local pointer, which the compiler can keep in a register while it reads bytes.
-    const char* at = m_pPos + 1;
-    const char* const start = at;
-    const char* const end = m_pEnd;
-    attribute.isPlain = true;
-    attribute.hasBrace = false;
-    while (true) {
-        while (at < end && !kTextStops[static_cast<unsigned char>(*at)])
-            ++at;
-        // Said where the value starts, for a quote that is missing lets the value run on to the end.
-        if (at == end)
-            RefuseAt(m_content, attribute.offset, "Premature end of document.");
-        const char byte = *at;
-        if (byte == quote)
-            break;
-        switch (byte) {
-        case '<':
-            FailAtByte(at, "Unexpected '<'.");
-        case '&':
-            attribute.isPlain = false;
-            m_pPos = at;
-            CheckReference();
-            at = m_pPos;
-            continue;
-        case '{':
-            attribute.hasBrace = true;
-            break;
-        case '\t':
-        case '\n':
-        case '\r':
-            attribute.isPlain = false;
-            break;
-        case '\xEF':
-            if (IsNonCharacterAt(at, end))
-                FailAtByte(at, "Invalid XML character.");
-            break;
-        default:
-            if (static_cast<unsigned char>(byte) < ' ')
-                FailAtByte(at, "Invalid XML character.");
-        }
-        ++at;
-    }
-    attribute.raw = QByteArrayView(start, at);
-    m_pPos = at + 1;
-}
-
-/// Checks the reference at the current `&` and moves past it.
-void XmlReader::CheckReference()
-{
-    if (const Reference reference = ReadReference(m_pPos, m_pEnd); reference.character) {
-        m_pPos = reference.end;
-        return;
-    }
-    ++m_pPos;
-    if (m_pPos < m_pEnd && *m_pPos == '#') {
-        ++m_pPos;
-        while (m_pPos < m_pEnd && std::isalnum(static_cast<unsigned char>(*m_pPos)))
-            ++m_pPos;
-        if (m_pPos < m_pEnd && *m_pPos == ';')
-            Fail("Invalid character reference.");
-        FailExpected("';'");
-    }
-    const QByteArrayView name = ReadName();
-    if (m_pPos < m_pEnd && *m_pPos == ';')
-        Fail(QString("Entity '%1' not declared.").arg(FromUtf8(name)));
-    FailExpected("';'");
-}
-
-QByteArrayView XmlReader::ReadName()
-{
-    const char* const start = m_pPos;
-    const char* at = start;
-    unsigned char allBits = 0;
-    while (at < m_pEnd && kNameBytes[static_cast<unsigned char>(*at)])
-        allBits |= static_cast<unsigned char>(*at++);
-    m_pPos = at;
-    const bool isAscii = allBits < 0x80;
-    const QByteArrayView name(start, at);
-    if (name.isEmpty())
-        FailExpected("a name");
-    if (name.size() > kMaxNameBytes)
-        Fail("A name is too long.");
-    if (isAscii) {
-        if (!IsNameStart(static_cast<unsigned char>(name.front())))
-            RefuseAt(m_content, start - m_pBegin, "Invalid XML name.");
-        return name;
-    }
-    const QList<uint> codes = FromUtf8(name).toUcs4();
-    // A character beyond ASCII that no name may hold ends the name, and then what follows can't be read.
-    if (!IsNameStart(codes.front()) || !std::ranges::all_of(codes, IsNameCharacter))
-        RefuseAt(m_content, start - m_pBegin, "Invalid XML name.");
-    return name;
-}
-
-/// Skips white space; whether there was any.
-bool XmlReader::SkipSpace()
-{
-    const char* const start = m_pPos;
-    const char* at = start;
-    while (at < m_pEnd && IsSpace(*at))
-        ++at;
-    m_pPos = at;
-    return at != start;
-}
-
-void XmlReader::Expect(char byte)
-{
-    if (m_pPos == m_pEnd || *m_pPos != byte)
-        FailExpected(QByteArray("'" + QByteArray(1, byte) + "'").constData());
-    ++m_pPos;
 }
 
 void XmlReader::CheckVersion() const
 {
-    const auto version =
-        std::find_if(m_attributes.begin(), m_attributes.begin() + m_nAttributes,
-                     [](const XmlAttribute& attribute) { return Is(attribute.name, kVersionAttribute); });
-    const int number = version == m_attributes.begin() + m_nAttributes ? 0 : Text(*version).toInt();
+    const std::span<const XmlAttribute> attributes = m_xml.Attributes();
+    const auto version = std::ranges::find_if(
+        attributes, [](const XmlAttribute& attribute) { return IsName(attribute.name, kVersionAttribute); });
+    const int number = version == attributes.end() ? 0 : m_xml.Text(*version).toInt();
     if (number < 1)
         FailAtTag("The file has no valid version number.");
     if (number > kFormatVersion)
@@ -591,7 +71,7 @@ void XmlReader::ReadObject(CNyObject& object, int depth)
     if (const QString reason = m_limits.Admit(object, depth); !reason.isEmpty())
         FailAtTag(reason);
     SeenSet seenParts;
-    while (NextChild())
+    while (m_xml.NextChild())
         ReadChild(description, object, depth + 1, seenParts);
 }
 
@@ -599,13 +79,12 @@ void XmlReader::ReadFields(const CNyClass& description, CNyObject& object, bool 
 {
     const std::vector<CNyField>& fields = description.fields;
     const auto isNamed = [](const XmlAttribute& attribute) {
-        return [name = attribute.name](const CNyField& field) { return Is(name, field.name); };
+        return [name = attribute.name](const CNyField& field) { return IsName(name, field.name); };
     };
     SeenSet seen;
     // A saved file names the fields in their order, so the search starts after the last one found.
     auto next = fields.begin();
-    for (int index = 0; index < m_nAttributes; ++index) {
-        const XmlAttribute& attribute = m_attributes[index];
+    for (const XmlAttribute& attribute : m_xml.Attributes()) {
         auto field = std::find_if(next, fields.end(), isNamed(attribute));
         if (field == fields.end()) {
             const auto earlier = std::find_if(fields.begin(), next, isNamed(attribute));
@@ -615,8 +94,8 @@ void XmlReader::ReadFields(const CNyClass& description, CNyObject& object, bool 
             seen.set(field - fields.begin());
             next = field + 1;
             std::visit([&](auto member) { Parse(attribute, object.*member); }, field->member);
-        } else if (!isRoot || !Is(attribute.name, kVersionAttribute)) {
-            FailAt(attribute.offset, "The attribute '%1' is not allowed here.", FromUtf8(attribute.name));
+        } else if (!isRoot || !IsName(attribute.name, kVersionAttribute)) {
+            m_xml.FailAt(attribute.offset, "The attribute '%1' is not allowed here.", FromUtf8(attribute.name));
         }
     }
     for (size_t index = 0; index < fields.size(); ++index) {
@@ -627,13 +106,13 @@ void XmlReader::ReadFields(const CNyClass& description, CNyObject& object, bool 
 
 void XmlReader::ReadChild(const CNyClass& description, CNyObject& owner, int depth, SeenSet& seenParts)
 {
-    const QByteArrayView tag = m_tag;
+    const QByteArrayView tag = m_xml.Tag();
     for (const CNyClass* child : description.childClasses) {
-        if (Is(tag, child->tag))
+        if (IsName(tag, child->tag))
             return ReadObject(CNySchema::AppendChild(owner, *child), depth);
     }
     for (const CNyTextList& texts : description.textLists) {
-        if (!Is(tag, texts.tag))
+        if (!IsName(tag, texts.tag))
             continue;
         if (const QString reason = m_limits.AdmitText(depth); !reason.isEmpty())
             FailAtTag(reason);
@@ -641,7 +120,7 @@ void XmlReader::ReadChild(const CNyClass& description, CNyObject& owner, int dep
     }
     for (size_t index = 0; index < description.parts.size(); ++index) {
         CNyObject& part = description.parts[index](owner);
-        if (!Is(tag, CNySchema::ClassOf(part).tag))
+        if (!IsName(tag, CNySchema::ClassOf(part).tag))
             continue;
         if (seenParts[index])
             FailAtTag("The element '%1' may occur only once here.", tag);
@@ -653,52 +132,20 @@ void XmlReader::ReadChild(const CNyClass& description, CNyObject& owner, int dep
 
 QString XmlReader::ReadListedText()
 {
-    if (m_nAttributes != 1 || !Is(m_attributes.front().name, kValueAttribute))
-        FailAtTag("The element '%1' takes the attribute 'value' and no other.", m_tag);
+    const std::span<const XmlAttribute> attributes = m_xml.Attributes();
+    if (attributes.size() != 1 || !IsName(attributes.front().name, kValueAttribute))
+        FailAtTag("The element '%1' takes the attribute 'value' and no other.", m_xml.Tag());
     QString text;
-    Parse(m_attributes.front(), text);
-    if (NextChild())
-        FailAtTag("The element '%1' is not allowed here.", m_tag);
-    return text;
-}
-
-/// The value as XML reads it: references replaced, and tabs and line ends read as spaces.
-QString XmlReader::Text(const XmlAttribute& attribute) const
-{
-    if (attribute.isPlain)
-        return FromUtf8(attribute.raw);
-    QString text;
-    const char* run = attribute.raw.begin();
-    const auto flush = [&](const char* end) { text += FromUtf8(QByteArrayView(run, end)); };
-    for (const char* at = run; at < attribute.raw.end();) {
-        switch (*at) {
-        case '&': {
-            flush(at);
-            const Reference reference = ReadReference(at, attribute.raw.end());
-            text += QStringView(QChar::fromUcs4(reference.character));
-            at = run = reference.end;
-            continue;
-        }
-        case '\t':
-        case '\n':
-        case '\r':
-            flush(at);
-            text += u' ';
-            // A line end of two characters is one space.
-            if (*at == '\r' && at + 1 < attribute.raw.end() && at[1] == '\n')
-                ++at;
-            run = ++at;
-            continue;
-        }
-        ++at;
-    }
-    flush(attribute.raw.end());
+    Parse(attributes.front(), text);
+    if (m_xml.NextChild())
+        FailAtTag("The element '%1' is not allowed here.", m_xml.Tag());
     return text;
 }
 
 void XmlReader::Parse(const XmlAttribute& attribute, QString& value) const
 {
-    value = attribute.isPlain && !attribute.hasBrace ? FromUtf8(attribute.raw) : Unescaped(attribute, Text(attribute));
+    value = attribute.isPlain && !attribute.hasBrace ? FromUtf8(attribute.raw)
+                                                     : Unescaped(attribute, m_xml.Text(attribute));
 }
 
 QString XmlReader::Unescaped(const XmlAttribute& attribute, QStringView text) const
@@ -711,7 +158,7 @@ QString XmlReader::Unescaped(const XmlAttribute& attribute, QStringView text) co
         const QStringView rest = text.sliced(start + kEscapeStart.size());
         const QStringView digits = rest.left(kEscapeDigits);
         if (!std::ranges::all_of(digits, isHexDigit) || !rest.sliced(digits.size()).startsWith(QChar(kEscapeEnd)))
-            FailAt(attribute.offset, "'%1' is not a valid escape.", text.sliced(start));
+            m_xml.FailAt(attribute.offset, "'%1' is not a valid escape.", text.sliced(start));
         unescaped.append(text.first(start)).append(QChar(digits.toUShort(nullptr, 16)));
         text = rest.sliced(kEscapeDigits + 1);
     }
@@ -731,11 +178,11 @@ void XmlReader::Parse(const XmlAttribute& attribute, int& value) const
         value = digits.size() == attribute.raw.size() ? number : -number;
         return;
     }
-    const QString text = Text(attribute);
+    const QString text = m_xml.Text(attribute);
     bool isNumber = false;
     value = text.toInt(&isNumber);
     if (!isNumber)
-        FailAt(attribute.offset, "'%1' is not a whole number in the range of 32 bits.", text);
+        m_xml.FailAt(attribute.offset, "'%1' is not a whole number in the range of 32 bits.", text);
 }
 
 void XmlReader::Parse(const XmlAttribute& attribute, bool& value) const
@@ -744,38 +191,15 @@ void XmlReader::Parse(const XmlAttribute& attribute, bool& value) const
         value = attribute.raw == "true";
         return;
     }
-    const QString text = Text(attribute);
+    const QString text = m_xml.Text(attribute);
     value = text == u"true";
     if (!value && text != u"false")
-        FailAt(attribute.offset, "'%1' is neither 'true' nor 'false'.", text);
-}
-
-void XmlReader::FailAtTag(const char* pattern, QByteArrayView found) const
-{
-    FailAt(m_nTagOffset, pattern, FromUtf8(found));
-}
-
-void XmlReader::FailAt(qsizetype offset, const char* pattern, QStringView found) const
-{
-    constexpr int kMaxQuotedLength = 40;
-    RefuseAt(m_content, offset, QString(pattern).arg(found.left(kMaxQuotedLength)));
-}
-
-void XmlReader::FailExpected(const char* expected) const
-{
-    if (m_pPos == m_pEnd)
-        Fail("Premature end of document.");
-    // The whole character, when it is one of several bytes.
-    const char* end = m_pPos + 1;
-    while (end < m_pEnd && (static_cast<unsigned char>(*end) & 0xC0) == 0x80)
-        ++end;
-    Fail(QString("Expected %1, but got '%2'.").arg(QLatin1String(expected), FromUtf8(QByteArrayView(m_pPos, end))));
+        m_xml.FailAt(attribute.offset, "'%1' is neither 'true' nor 'false'.", text);
 }
 
 } // namespace
 
 void ReadXml(const QByteArray& content, CNyCustSection& section)
 {
-    CheckEncoding(content);
     XmlReader(content).Read(section);
 }
