@@ -65,7 +65,9 @@ ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows ro
             group = command->GetParent();
             source = command->GetMenuGroupName();
         }
-        row->texts.resize(kSourceColumn + 1);
+        // Made at its length: grown from empty, a list of three texts would keep room for a fourth on every row.
+        if (row->texts.size() != kSourceColumn + 1)
+            row->texts = QStringList(kSourceColumn + 1);
         row->texts[kCommandNameColumn] = command->GetName();
         row->texts[kSourceColumn] = source;
     }
