@@ -2,6 +2,9 @@
 
 #include "model/CustSection.h"
 #include "model/List.h"
+#include "model/Schema.h"
+
+#include <algorithm>
 
 void CNyElement::SetElementId(const QString& id)
 {
@@ -11,16 +14,26 @@ void CNyElement::SetElementId(const QString& id)
     OnKeysChanged();
 }
 
+CNyChildList* CNyElement::GetList() const
+{
+    CNyObject* parent = GetParent();
+    if (!parent)
+        return nullptr;
+    const CNyClass& owner = CNySchema::ClassOf(*parent);
+    const bool isPart = std::ranges::any_of(owner.parts, [&](const auto part) { return &part(*parent) == this; });
+    return owner.list && !isPart ? &owner.list(*parent) : nullptr;
+}
+
 void CNyElement::OnKeysChanged()
 {
-    if (m_pList)
-        m_pList->OnKeysChanged(*this);
+    if (CNyChildList* list = GetList())
+        list->OnKeysChanged(*this);
 }
 
 void CNyElement::OnNameChanged()
 {
-    if (m_pList)
-        m_pList->OnNameChanged(*this);
+    if (CNyChildList* list = GetList())
+        list->OnNameChanged(*this);
 }
 
 void CNyNamedElement::SetName(const QString& name)

@@ -22,7 +22,11 @@ protected:
 private:
     friend class CNyChildList;
     friend class CNySchema;
-    CNyChildList* m_pList = nullptr;
+
+    /// The list that holds this element: its parent's, unless it is one of the parent's parts. Found rather than
+    /// kept, because elements are nearly all of a file's objects.
+    CNyChildList* GetList() const;
+
     QString m_strElementId;
 };
 

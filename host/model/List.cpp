@@ -189,7 +189,6 @@ CNyElement* CNyChildList::Adopt(int position, std::unique_ptr<CNyObject> child)
 {
     std::unique_ptr<CNyElement> element(static_cast<CNyElement*>(child.release()));
     element->m_pParent = &m_owner;
-    element->m_pList = this;
     if (!ElementAt(position))
         return m_elements.emplace_back(std::move(element)).get();
     m_pIndex.reset();

@@ -17,7 +17,13 @@ bool AreOfOneClass(const CNyObject& object, const CNyObject* other)
 
 } // namespace
 
-CNyObject::~CNyObject() = default;
+CNyObject::~CNyObject()
+{
+    if (m_pLifeToken) {
+        m_pLifeToken->isAlive = false;
+        CNyLifeToken::Release(m_pLifeToken);
+    }
+}
 
 CNyCustSection* CNyObject::GetCustSection() const
 {
@@ -89,9 +95,9 @@ void CNyObject::MarkModified()
         section->SetModified(true);
 }
 
-std::weak_ptr<const bool> CNyObject::GetLifeToken() const
+CNyLifeToken* CNyObject::GetLifeToken() const
 {
     if (!m_pLifeToken)
-        m_pLifeToken = std::make_shared<const bool>();
+        m_pLifeToken = new CNyLifeToken;
     return m_pLifeToken;
 }

@@ -7,6 +7,28 @@
 
 #include <memory>
 
+/// Tells the references to one object, or one tree item, whether it still lives. The object and each reference hold
+/// it, and the last to let go frees it, so that it never stands for a later object at the same address. A pointer to
+/// it takes eight bytes where a shared pointer takes sixteen, in every object and every reference: a large file has a
+/// million objects, and a tree refers to most of them.
+struct CNyLifeToken
+{
+    int holders = 1;
+    bool isAlive = true;
+
+    static CNyLifeToken* Hold(CNyLifeToken* token)
+    {
+        if (token)
+            ++token->holders;
+        return token;
+    }
+    static void Release(CNyLifeToken* token)
+    {
+        if (token && --token->holders == 0)
+            delete token;
+    }
+};
+
 /// The base of every file, collection and element. An object belongs to its parent and keeps its address for as
 /// long as it does; constness is shallow, so a const container still hands out changeable elements.
 class CNyObject
@@ -60,10 +82,10 @@ private:
     template <class T>
     friend class CNyRef;
 
-    /// Expires with this object. Made on demand, because most objects are never referred to.
-    std::weak_ptr<const bool> GetLifeToken() const;
+    /// Dies with this object. Made on demand, because most objects are never referred to; not yet held by the caller.
+    CNyLifeToken* GetLifeToken() const;
 
     CNyObject* m_pParent = nullptr;
     mutable const CNyClass* m_pClass = nullptr;
-    mutable std::shared_ptr<const bool> m_pLifeToken;
+    mutable CNyLifeToken* m_pLifeToken = nullptr;
 };

@@ -35,6 +35,8 @@ void CButtonImages::CollectButtonImages()
             m_namedImages.push_back({name, command->GetLargeImage(), filePath, index});
         }
     }
+    // Kept until the first image is asked for, which may be never; without the room that appending left.
+    m_namedImages.shrink_to_fit();
 }
 
 void CButtonImages::LoadNamedImages()

@@ -76,7 +76,9 @@ ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows ro
                 known = sources.insert(group, command->GetMenuGroupName());
             source = *known;
         }
-        row->texts.resize(kSourceColumn + 1);
+        // Made at its length: grown from empty, a list of three texts would keep room for a fourth on every row.
+        if (row->texts.size() != kSourceColumn + 1)
+            row->texts = QStringList(kSourceColumn + 1);
         row->texts[kCommandNameColumn] = command->GetName();
         row->texts[kSourceColumn] = source;
     }

@@ -145,3 +145,28 @@ TEST(Ref, ReadsNullOnceTheElementItsContainerOrItsFileIsGone)
     EXPECT_FALSE(launcher);
     EXPECT_FALSE(toolbars);
 }
+
+// The references count their holds by hand; a miscount shows here as a reference that reads wrong, or to the
+// sanitizers as a token freed twice or never.
+TEST(Ref, CopiesAndMovesKeepTheAnswerOfTheirSource)
+{
+    FileBuilder main("MAIN");
+    CNyToolbar* toolbar = main.Toolbar("Draw", {"Line", "Arc"});
+    CNyRef<CNyObject> line = toolbar->GetItemAt(0);
+    CNyRef<CNyObject> copy = line;
+    CNyRef<CNyObject> moved = std::move(copy);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(moved, toolbar->GetItemAt(0));
+
+    toolbar->RemoveItemAt(0);
+    const CNyRef<CNyObject> copyOfDead = line;
+    EXPECT_FALSE(line || moved || copyOfDead);
+    EXPECT_FALSE(copyOfDead.RefersTo(toolbar->GetItemAt(0)));
+
+    line = toolbar->GetItemAt(0);
+    moved = line;
+    line = nullptr;
+    EXPECT_FALSE(line);
+    EXPECT_EQ(moved, toolbar->GetItemAt(0));
+    EXPECT_TRUE(moved.RefersTo(toolbar->GetItemAt(0)));
+}

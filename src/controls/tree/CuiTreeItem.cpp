@@ -9,8 +9,16 @@ constexpr int kCuiTreeItemType = QTreeWidgetItem::UserType;
 } // namespace
 
 CCuiTreeItem::CCuiTreeItem(QString text, int image)
-    : QTreeWidgetItem(kCuiTreeItemType), m_strText(std::move(text)), m_nImage(image)
+    : QTreeWidgetItem(kCuiTreeItemType), m_nImage(image), m_strText(std::move(text))
 {}
+
+CCuiTreeItem::~CCuiTreeItem()
+{
+    if (m_pLifeToken) {
+        m_pLifeToken->isAlive = false;
+        CNyLifeToken::Release(m_pLifeToken);
+    }
+}
 
 CCuiTreeItem* CCuiTreeItem::From(QTreeWidgetItem* item)
 {
@@ -65,12 +73,12 @@ CTreeItemRef::CTreeItemRef(QTreeWidgetItem* item)
     if (!treeItem)
         return;
     if (!treeItem->m_pLifeToken)
-        treeItem->m_pLifeToken = std::make_shared<QTreeWidgetItem*>(item);
-    m_lifeToken = treeItem->m_pLifeToken;
+        treeItem->m_pLifeToken = new CNyLifeToken;
+    m_pItem = item;
+    m_pToken = CNyLifeToken::Hold(treeItem->m_pLifeToken);
 }
 
 QTreeWidgetItem* CTreeItemRef::Get() const
 {
-    const auto token = m_lifeToken.lock();
-    return token ? *token : nullptr;
+    return m_pToken && m_pToken->isAlive ? m_pItem : nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/Object.h"
+
 #include <QTreeWidgetItem>
 
-#include <memory>
+#include <utility>
 
 struct CuiTreeNode;
 
@@ -12,6 +14,9 @@ class CCuiTreeItem final : public QTreeWidgetItem
 {
 public:
     CCuiTreeItem(QString text, int image);
+    CCuiTreeItem(const CCuiTreeItem&) = delete;
+    CCuiTreeItem& operator=(const CCuiTreeItem&) = delete;
+    ~CCuiTreeItem() override;
 
     /// Null for null and for an item of another class.
     static CCuiTreeItem* From(QTreeWidgetItem* item);
@@ -31,11 +36,13 @@ private:
     friend class CCuiTreeCtrl;
     friend class CTreeItemRef;
 
-    QString m_strText;
+    // The index first, where it fills the end of the base class: an item of 136 bytes takes 144 of the heap, one of
+    // 144 takes 160, and a large file's tree has half a million of them.
     int m_nImage;
+    QString m_strText;
     CuiTreeNode* m_pNode = nullptr;
-    /// Expires with this item. Made on demand, because most items are never remembered.
-    std::shared_ptr<QTreeWidgetItem*> m_pLifeToken;
+    /// Dies with this item. Made on demand, because most items are never remembered.
+    CNyLifeToken* m_pLifeToken = nullptr;
 };
 
 /// The record of an item of any tree; null for null and for an item that has none yet.
@@ -47,6 +54,17 @@ class CTreeItemRef
 {
 public:
     CTreeItemRef(QTreeWidgetItem* item = nullptr);
+    CTreeItemRef(const CTreeItemRef& other) : m_pItem(other.m_pItem), m_pToken(CNyLifeToken::Hold(other.m_pToken)) {}
+    CTreeItemRef(CTreeItemRef&& other) noexcept
+        : m_pItem(std::exchange(other.m_pItem, nullptr)), m_pToken(std::exchange(other.m_pToken, nullptr))
+    {}
+    CTreeItemRef& operator=(CTreeItemRef other) noexcept
+    {
+        std::swap(m_pItem, other.m_pItem);
+        std::swap(m_pToken, other.m_pToken);
+        return *this;
+    }
+    ~CTreeItemRef() { CNyLifeToken::Release(m_pToken); }
 
     QTreeWidgetItem* Get() const;
     operator QTreeWidgetItem*() const { return Get(); }
@@ -54,5 +72,6 @@ public:
     CuiTreeNode* Node() const { return GetNode(Get()); }
 
 private:
-    std::weak_ptr<QTreeWidgetItem*> m_lifeToken;
+    QTreeWidgetItem* m_pItem = nullptr;
+    CNyLifeToken* m_pToken = nullptr;
 };
