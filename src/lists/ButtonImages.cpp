@@ -23,8 +23,9 @@ void CButtonImages::CollectButtonImages()
     m_namedImages.clear();
     m_pictureInfos.clear();
     m_names.clear();
+    m_filePaths.clear();
     for (int index = 0; index < m_sections.GetCount(); ++index) {
-        const QString filePath = m_sections.GetAt(index)->GetFilePath();
+        m_filePaths.append(m_sections.GetAt(index)->GetFilePath());
         // A name that leads nowhere from one file may well be found beside the next.
         QSet<QString> namedInFile;
         for (const CNyMenuMacro* command : FindCommands(m_sections, {.fileData = index})) {
@@ -32,7 +33,7 @@ void CButtonImages::CollectButtonImages()
             if (name.isEmpty() || namedInFile.contains(name))
                 continue;
             namedInFile.insert(name);
-            m_namedImages.push_back({name, command->GetLargeImage(), filePath, index});
+            m_namedImages.push_back({name, command->GetLargeImage(), index});
         }
     }
     // Kept until the first image is asked for, which may be never; without the room that appending left.
@@ -42,7 +43,7 @@ void CButtonImages::CollectButtonImages()
 void CButtonImages::LoadNamedImages()
 {
     for (const NamedImage& named : std::exchange(m_namedImages, {})) {
-        if (const CNyImage image = zelkLoadImage(named.filePath, named.smallName, kImageSmall))
+        if (const CNyImage image = zelkLoadImage(m_filePaths[named.fileIndex], named.smallName, kImageSmall))
             AddPictureInfo(named.smallName, named.largeName, image, named.fileIndex);
     }
 }

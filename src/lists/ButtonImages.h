@@ -32,12 +32,11 @@ public:
     std::vector<const PictureInfo*> GetPictures();
 
 private:
-    /// An image that a command names, and that has not been loaded yet.
+    /// An image that a command names, and that has not been loaded yet. Its file's path is in m_filePaths.
     struct NamedImage
     {
         QString smallName;
         QString largeName;
-        QString filePath;
         int fileIndex = 0;
     };
 
@@ -45,6 +44,8 @@ private:
 
     const CCustSectionList& m_sections;
     std::vector<NamedImage> m_namedImages;
+    /// The paths of the files as they were when the images were collected, by index.
+    QStringList m_filePaths;
     std::vector<std::unique_ptr<PictureInfo>> m_pictureInfos;
     QSet<QString> m_names;
 };

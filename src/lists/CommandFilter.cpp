@@ -113,8 +113,20 @@ bool CCommandIndex::IsCurrent(const CCustSectionList& sections) const
 void CCommandIndex::Read(const CCustSectionList& sections)
 {
     m_files.clear();
-    m_entries.clear();
-    m_folded.clear();
+    // Made at their sizes, so that the read leaves no room behind and copies nothing.
+    qsizetype commands = 0;
+    qsizetype units = 0;
+    for (int index = 0; index < sections.GetCount(); ++index) {
+        for (const CNyMacroGroup* group : *sections.GetAt(index)->GetMenuGroup()->GetMacroGroups()) {
+            commands += group->Items().GetCount();
+            for (const CNyMenuMacro* command : group->Items())
+                units += command->GetName().size();
+        }
+    }
+    m_entries = {};
+    m_entries.reserve(commands);
+    m_folded = {};
+    m_folded.reserve(units);
     for (int index = 0; index < sections.GetCount(); ++index) {
         CNyCustSection* file = sections.GetAt(index);
         m_files.push_back({file, file->GetChangeCount()});
@@ -124,12 +136,10 @@ void CCommandIndex::Read(const CCustSectionList& sections)
                 const auto start = static_cast<quint32>(m_folded.size());
                 AppendFolded(m_folded, command->GetName());
                 const auto length = static_cast<quint32>(m_folded.size() - start);
-                m_entries.push_back({command, start, length, index, command->GetCategory(), isCustom});
+                m_entries.push_back({command, start, length, isCustom, index, command->GetCategory()});
             }
         }
     }
-    m_entries.shrink_to_fit();
-    m_folded.shrink_to_fit();
     // As the list sorts its rows: by code unit of the folded texts, and stable.
     std::ranges::stable_sort(m_entries, std::less(), [this](const Entry& entry) { return FoldedName(entry); });
 }

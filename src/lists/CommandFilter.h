@@ -41,16 +41,17 @@ public:
                                           bool ascending);
 
 private:
+    /// 24 bytes: a large file has hundreds of thousands.
     struct Entry
     {
         CNyMenuMacro* command = nullptr;
-        /// Where the folded name lies in m_folded; the names of all files in memory are far fewer than four billion
+        /// Where the folded name lies in m_folded; the names of all files in memory are far fewer than two billion
         /// units.
         quint32 start = 0;
-        quint32 length = 0;
+        quint32 length : 31 = 0;
+        quint32 isCustom : 1 = 0;
         int file = 0;
         int category = 0;
-        bool isCustom = false;
     };
 
     struct FileState

@@ -76,11 +76,10 @@ ListRows MakeCommandRows(const std::vector<CNyMenuMacro*>& commands, ListRows ro
                 known = sources.insert(group, command->GetMenuGroupName());
             source = *known;
         }
-        // Made at its length: grown from empty, a list of three texts would keep room for a fourth on every row.
-        if (row->texts.size() != kSourceColumn + 1)
-            row->texts = QStringList(kSourceColumn + 1);
-        row->texts[kCommandNameColumn] = command->GetName();
-        row->texts[kSourceColumn] = source;
+        auto& commandRow = static_cast<CommandRowData&>(*row);
+        commandRow.texts = {};
+        commandRow.name = command->GetName();
+        commandRow.source = source;
     }
     return rows;
 }
@@ -106,6 +105,23 @@ int CountCommands(const CCustSectionList& sections)
 }
 
 } // namespace
+
+QStringList CommandRowData::Texts() const
+{
+    if (!texts.isEmpty())
+        return texts;
+    QStringList made(kSourceColumn + 1);
+    made[kCommandNameColumn] = name;
+    made[kSourceColumn] = source;
+    return made;
+}
+
+QString CommandRowData::Text(int column) const
+{
+    if (!texts.isEmpty())
+        return texts.value(column);
+    return column == kCommandNameColumn ? name : column == kSourceColumn ? source : QString();
+}
 
 QPixmap CommandRowData::LoadImage() const
 {

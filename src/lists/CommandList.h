@@ -22,8 +22,14 @@ struct CommandRowData final : ListRow
 {
     /// Null on the row of a control element.
     CNyRef<CNyMenuMacro> command;
+    /// The texts of a command's row until it is given others: a list of texts on each of a large file's rows would
+    /// cost more than the rows.
+    QString name;
+    QString source;
 
     QPixmap LoadImage() const override;
+    QStringList Texts() const override;
+    QString Text(int column) const override;
 };
 
 /// The controls that show and narrow the command list.

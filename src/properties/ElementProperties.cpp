@@ -59,7 +59,7 @@ void CElementProperties::ShowCommandProperties()
             return command ? std::optional(DescribeCommandPage(*command, m_edits)) : std::nullopt;
         });
     } else {
-        ShowPage([name = row->texts.value(kCommandNameColumn)] { return DescribeControlElementPage(name); });
+        ShowPage([name = row->Text(kCommandNameColumn)] { return DescribeControlElementPage(name); });
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(CommandDrop, ACommandOfAnotherFileIsImportedAndBothListsShowIt)
     EXPECT_FALSE(editor.File("OTHER")->IsModified());
     EXPECT_THAT(editor.Column(ShortcutList(), 0), testing::Contains("Elbow"));
     EXPECT_EQ(editor.Column(editor.Commands(), 1).count("Pump"), 2);
-    EXPECT_THAT(editor.Commands().GetRow(editor.Commands().m_nCurRow)->texts, ElementsAre("", "Elbow", "MAIN"));
+    EXPECT_THAT(editor.Commands().GetRow(editor.Commands().m_nCurRow)->Texts(), ElementsAre("", "Elbow", "MAIN"));
 }
 
 TEST_F(CommandDrop, ACommandThatItsIdWouldNotFindAgainLeavesActionsAndSlotsAlone)

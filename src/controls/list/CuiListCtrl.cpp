@@ -81,7 +81,7 @@ void CCuiListCtrl::OnColumnClick(int column)
 QString CCuiListCtrl::GetItemText(int row, int column) const
 {
     const ListRow* record = GetRow(row);
-    return record ? record->texts.value(column) : QString();
+    return record ? record->Text(column) : QString();
 }
 
 QList<int> CCuiListCtrl::GetSelectedRows() const

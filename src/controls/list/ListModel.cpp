@@ -85,13 +85,13 @@ void CListModel::SortRows(ListOrder order)
     // character, so each text keeps its place.
     size_t size = 0;
     for (const auto& row : m_rows)
-        size += 2 * static_cast<size_t>(row->texts.value(order.column).size());
+        size += 2 * static_cast<size_t>(row->Text(order.column).size());
     std::string folded(size, '\0');
     std::vector<SortKey> keys;
     keys.reserve(m_rows.size());
     char* end = folded.data();
     for (const auto& row : m_rows) {
-        char* start = std::exchange(end, WriteFolded(end, row->texts.value(order.column)));
+        char* start = std::exchange(end, WriteFolded(end, row->Text(order.column)));
         keys.push_back({std::string_view(start, end), keys.size()});
     }
     if (order.ascending)
@@ -120,16 +120,22 @@ ListRow* CListModel::GetRow(int row) const
 void CListModel::SetText(int row, int column, const QString& text)
 {
     ListRow* record = GetRow(row);
-    if (!record || column < 0 || column >= record->texts.size())
+    if (!record)
         return;
-    record->texts[column] = text;
+    QStringList texts = record->Texts();
+    if (column < 0 || column >= texts.size())
+        return;
+    texts[column] = text;
+    record->texts = std::move(texts);
     AnnounceChange(row);
 }
 
 void CListModel::SetTexts(int row, const QStringList& texts)
 {
-    if (ListRow* record = GetRow(row); record && std::exchange(record->texts, texts) != texts)
+    if (ListRow* record = GetRow(row); record && record->Texts() != texts) {
+        record->texts = texts;
         AnnounceChange(row);
+    }
 }
 
 bool CListModel::EnsureImage(int row) const
@@ -168,7 +174,7 @@ int CListModel::columnCount(const QModelIndex& parent) const
 QVariant CListModel::data(const QModelIndex& index, int role) const
 {
     if (const ListRow* record = GetRow(index.row()); record && role == Qt::DisplayRole)
-        return record->texts.value(index.column());
+        return record->Text(index.column());
     if (role == Qt::SizeHintRole)
         return QSize(0, kListRowHeight);
     return {};

@@ -21,7 +21,12 @@ struct ListRow : CItemImageKey
     /// then kept in the shared image list.
     virtual QPixmap LoadImage() const { return {}; }
 
-    /// One text for each column.
+    /// One text for each column, as the row shows them.
+    virtual QStringList Texts() const { return texts; }
+    virtual QString Text(int column) const { return texts.value(column); }
+
+    /// The texts that the row was given. A row that can tell its first texts without a list of them leaves this
+    /// empty until it is given others.
     QStringList texts;
     /// The row's position, which the list keeps up to date.
     int rowIndex = 0;
