@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 /// Tells the references to one object, or one tree item, whether it still lives. The object and each reference hold
 /// it, and the last to let go frees it, so that it never stands for a later object at the same address. A pointer to
@@ -27,6 +28,34 @@ struct CNyLifeToken
         if (token && --token->holders == 0)
             delete token;
     }
+};
+
+/// A pointer that holds the life token of what it points to, and reads null once that is gone.
+template <class T>
+class CNyLivePointer
+{
+public:
+    CNyLivePointer() = default;
+    /// The token is held from here on.
+    CNyLivePointer(T* pointer, CNyLifeToken* token) : m_pPointer(pointer), m_pToken(CNyLifeToken::Hold(token)) {}
+    CNyLivePointer(const CNyLivePointer& other) : CNyLivePointer(other.m_pPointer, other.m_pToken) {}
+    CNyLivePointer(CNyLivePointer&& other) noexcept
+        : m_pPointer(std::exchange(other.m_pPointer, nullptr)), m_pToken(std::exchange(other.m_pToken, nullptr))
+    {}
+    CNyLivePointer& operator=(CNyLivePointer other) noexcept
+    {
+        std::swap(m_pPointer, other.m_pPointer);
+        std::swap(m_pToken, other.m_pToken);
+        return *this;
+    }
+    ~CNyLivePointer() { CNyLifeToken::Release(m_pToken); }
+
+    T* Get() const { return m_pToken && m_pToken->isAlive ? m_pPointer : nullptr; }
+    const CNyLifeToken* Token() const { return m_pToken; }
+
+private:
+    T* m_pPointer = nullptr;
+    CNyLifeToken* m_pToken = nullptr;
 };
 
 /// The base of every file, collection and element. An object belongs to its parent and keeps its address for as

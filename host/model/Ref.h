@@ -15,26 +15,11 @@ class CNyRef
 public:
     CNyRef() = default;
     CNyRef(std::nullptr_t) {}
-    CNyRef(T* object) : m_pObject(object)
-    {
-        if (const CNyObject* base = object)
-            m_pToken = CNyLifeToken::Hold(base->GetLifeToken());
-    }
-    CNyRef(const CNyRef& other) : m_pObject(other.m_pObject), m_pToken(CNyLifeToken::Hold(other.m_pToken)) {}
-    CNyRef(CNyRef&& other) noexcept
-        : m_pObject(std::exchange(other.m_pObject, nullptr)), m_pToken(std::exchange(other.m_pToken, nullptr))
-    {}
-    CNyRef& operator=(CNyRef other) noexcept
-    {
-        std::swap(m_pObject, other.m_pObject);
-        std::swap(m_pToken, other.m_pToken);
-        return *this;
-    }
-    ~CNyRef() { CNyLifeToken::Release(m_pToken); }
+    CNyRef(T* object) : m_object(object, object ? static_cast<const CNyObject*>(object)->GetLifeToken() : nullptr) {}
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) CNyRef(const CNyRef<U>& other) : CNyRef(other.Get()) {}
 
-    T* Get() const { return m_pToken && m_pToken->isAlive ? m_pObject : nullptr; }
+    T* Get() const { return m_object.Get(); }
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -45,7 +30,7 @@ public:
     {
         if (!object)
             return !Get();
-        return m_pToken && object->m_pLifeToken == m_pToken;
+        return m_object.Token() && object->m_pLifeToken == m_object.Token();
     }
 
     /// The object if it is alive and a U, else null.
@@ -56,6 +41,5 @@ public:
     }
 
 private:
-    T* m_pObject = nullptr;
-    CNyLifeToken* m_pToken = nullptr;
+    CNyLivePointer<T> m_object;
 };

@@ -74,11 +74,5 @@ CTreeItemRef::CTreeItemRef(QTreeWidgetItem* item)
         return;
     if (!treeItem->m_pLifeToken)
         treeItem->m_pLifeToken = new CNyLifeToken;
-    m_pItem = item;
-    m_pToken = CNyLifeToken::Hold(treeItem->m_pLifeToken);
-}
-
-QTreeWidgetItem* CTreeItemRef::Get() const
-{
-    return m_pToken && m_pToken->isAlive ? m_pItem : nullptr;
+    m_item = {item, treeItem->m_pLifeToken};
 }

@@ -54,24 +54,12 @@ class CTreeItemRef
 {
 public:
     CTreeItemRef(QTreeWidgetItem* item = nullptr);
-    CTreeItemRef(const CTreeItemRef& other) : m_pItem(other.m_pItem), m_pToken(CNyLifeToken::Hold(other.m_pToken)) {}
-    CTreeItemRef(CTreeItemRef&& other) noexcept
-        : m_pItem(std::exchange(other.m_pItem, nullptr)), m_pToken(std::exchange(other.m_pToken, nullptr))
-    {}
-    CTreeItemRef& operator=(CTreeItemRef other) noexcept
-    {
-        std::swap(m_pItem, other.m_pItem);
-        std::swap(m_pToken, other.m_pToken);
-        return *this;
-    }
-    ~CTreeItemRef() { CNyLifeToken::Release(m_pToken); }
 
-    QTreeWidgetItem* Get() const;
+    QTreeWidgetItem* Get() const { return m_item.Get(); }
     operator QTreeWidgetItem*() const { return Get(); }
     QTreeWidgetItem* operator->() const { return Get(); }
     CuiTreeNode* Node() const { return GetNode(Get()); }
 
 private:
-    QTreeWidgetItem* m_pItem = nullptr;
-    CNyLifeToken* m_pToken = nullptr;
+    CNyLivePointer<QTreeWidgetItem> m_item;
 };
