@@ -98,6 +98,6 @@ void CNyObject::MarkModified()
 CNyLifeToken* CNyObject::GetLifeToken() const
 {
     if (!m_pLifeToken)
-        m_pLifeToken = new CNyLifeToken(&m_pLifeToken);
+        m_pLifeToken = new CNyLifeToken;
     return m_pLifeToken;
 }

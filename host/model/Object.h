@@ -14,14 +14,8 @@
 /// million objects, and a tree refers to most of them.
 struct CNyLifeToken
 {
-    /// Where the living owner keeps it. Once no reference holds it any more, the owner lets it go, so that the
-    /// references of the next tree are given new tokens side by side instead of reaching for old ones all over the
-    /// heap.
-    CNyLifeToken** ownerSlot = nullptr;
     int holders = 1;
     bool isAlive = true;
-
-    explicit CNyLifeToken(CNyLifeToken** slot) : ownerSlot(slot) {}
 
     static CNyLifeToken* Hold(CNyLifeToken* token)
     {
@@ -31,14 +25,8 @@ struct CNyLifeToken
     }
     static void Release(CNyLifeToken* token)
     {
-        if (!token)
-            return;
-        if (--token->holders == 0) {
+        if (token && --token->holders == 0)
             delete token;
-        } else if (token->holders == 1 && token->isAlive) {
-            *token->ownerSlot = nullptr;
-            delete token;
-        }
     }
 };
 

@@ -169,13 +169,4 @@ TEST(Ref, CopiesAndMovesKeepTheAnswerOfTheirSource)
     EXPECT_FALSE(line);
     EXPECT_EQ(moved, toolbar->GetItemAt(0));
     EXPECT_TRUE(moved.RefersTo(toolbar->GetItemAt(0)));
-
-    // Once no reference is left, the object gives up its token; the next reference gets another that tells as well.
-    moved = nullptr;
-    CNyObject* arc = toolbar->GetItemAt(0);
-    const CNyRef<CNyObject> later = arc;
-    const CNyRef<CNyObject> copyOfLater = later;
-    EXPECT_TRUE(later.RefersTo(arc) && copyOfLater.RefersTo(arc));
-    toolbar->RemoveItemAt(0);
-    EXPECT_FALSE(later || copyOfLater);
 }

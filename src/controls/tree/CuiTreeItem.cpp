@@ -73,6 +73,6 @@ CTreeItemRef::CTreeItemRef(QTreeWidgetItem* item)
     if (!treeItem)
         return;
     if (!treeItem->m_pLifeToken)
-        treeItem->m_pLifeToken = new CNyLifeToken(&treeItem->m_pLifeToken);
+        treeItem->m_pLifeToken = new CNyLifeToken;
     m_item = {item, treeItem->m_pLifeToken};
 }
