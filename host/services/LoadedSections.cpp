@@ -28,6 +28,16 @@ QString FullPathOf(const QString& path)
     return QDir::cleanPath(QDir().absoluteFilePath(WithForwardSlashes(path)));
 }
 
+/// Where the main file's partial files lie, in its order: a relative path starts at the main file's folder.
+QStringList PartialFilePaths(const CNyCustSection& main)
+{
+    const QDir folder(FolderOf(main.GetFilePath()));
+    QStringList paths;
+    for (int i = 0; i < main.GetPartialFileCount(); ++i)
+        paths.append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))));
+    return paths;
+}
+
 void ReportCompletedSaves(QStringList completed)
 {
     if (completed.isEmpty())
@@ -54,10 +64,9 @@ CNyReadAhead::Result ReadAhead(const QString& mainPath)
     auto main = CNyCustSection::CreateCustSection();
     if (!main->Load(mainPath))
         return result;
-    const QDir folder(FolderOf(main->GetFilePath()));
     std::vector<QString> partialPaths;
-    for (int i = 0; i < main->GetPartialFileCount(); ++i)
-        partialPaths.push_back(FullPathOf(folder.filePath(WithForwardSlashes(main->GetPartialFilePath(i)))));
+    for (const QString& path : PartialFilePaths(*main))
+        partialPaths.push_back(FullPathOf(path));
     result.sections.emplace(mainPath, std::move(main));
     for (const QString& path : partialPaths)
         completeSavesBeside(path);
@@ -191,10 +200,9 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     m_loaded.m_sections.clear();
     m_loaded.m_sections.push_back(std::move(section));
 
-    const QDir folder(FolderOf(main.GetFilePath()));
     scope.groups = LoadedGroups();
-    for (int i = 0; i < main.GetPartialFileCount(); ++i)
-        Append(folder.filePath(WithForwardSlashes(main.GetPartialFilePath(i))), scope);
+    for (const QString& partialPath : PartialFilePaths(main))
+        Append(partialPath, scope);
     Q_EMIT m_loaded.Changed();
     return true;
 }
