@@ -14,6 +14,12 @@
 /// million objects, and a tree refers to most of them.
 struct CNyLifeToken
 {
+    /// Tokens come from blocks of their own: a build makes many of them among tree items and strings that die long
+    /// before them, and in the heap they would leave it in small pieces, in which the next build's items lie
+    /// scattered and are slower to walk.
+    static void* operator new(size_t size);
+    static void operator delete(void* token);
+
     int holders = 1;
     bool isAlive = true;
 

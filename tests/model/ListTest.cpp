@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -169,4 +171,37 @@ TEST(Ref, CopiesAndMovesKeepTheAnswerOfTheirSource)
     EXPECT_FALSE(line);
     EXPECT_EQ(moved, toolbar->GetItemAt(0));
     EXPECT_TRUE(moved.RefersTo(toolbar->GetItemAt(0)));
+}
+
+// Files are read on other threads while the window is made, and each reading may make tokens.
+TEST(Ref, TokensMadeOnSeveralThreadsAtOnceAreEachTheirOwn)
+{
+    constexpr int kThreads = 4;
+    constexpr int kTokens = 30000;
+    std::vector<std::vector<std::pair<CNyLifeToken*, int>>> made(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([&kept = made[thread], thread] {
+                for (int index = 0; index < kTokens; ++index) {
+                    auto* token = new CNyLifeToken;
+                    token->holders = thread * kTokens + index;
+                    // Some go again at once, so that freed room is handed out anew meanwhile.
+                    if (index % 3 == 0)
+                        delete token;
+                    else
+                        kept.emplace_back(token, token->holders);
+                }
+            });
+        }
+    }
+    std::set<CNyLifeToken*> distinct;
+    for (const auto& kept : made) {
+        for (const auto& [token, mark] : kept) {
+            EXPECT_EQ(token->holders, mark);
+            distinct.insert(token);
+            delete token;
+        }
+    }
+    EXPECT_EQ(distinct.size(), size_t{kThreads} * (kTokens - kTokens / 3));
 }
