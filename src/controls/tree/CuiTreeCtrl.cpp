@@ -107,15 +107,26 @@ QTreeWidgetItem* CCuiTreeCtrl::InsertNode(CuiNodeData data, QString text, int im
                                           int position, const std::function<void(CuiTreeNode&)>& fill)
 {
     auto* item = new CCuiTreeItem(std::move(text), image);
-    if (!parent)
-        item->m_pNode = NewCuiTreeRootNode(std::move(data));
-    else if (CuiTreeNode* previous = FindNodeBefore(*parent, InsertPosition(*parent, position)))
-        item->m_pNode = InsertCuiTreeNodeAfter(std::move(data), *previous);
-    else
-        item->m_pNode = AddCuiTreeChildNode(std::move(data), *GetNode(parent));
-    item->m_pNode->item = item;
+    CuiTreeNode& node = item->m_node;
+    static_cast<CuiNodeData&>(node) = std::move(data);
+    node.item = item;
+    if (parent) {
+        if (CuiTreeNode* previous = FindNodeBefore(*parent, InsertPosition(*parent, position)))
+            InsertCuiTreeNodeAfter(node, *previous);
+        else
+            AddCuiTreeChildNode(node, *GetNode(parent));
+    }
+    // Each insertion walks all that it brings along. Where the view doesn't show the parent yet, the item goes in
+    // first and its children after it, or a subtree would be walked again at every level above it; where it does,
+    // the view hears of the subtree once, when it is whole.
+    if (parent && !parent->treeWidget()) {
+        Insert(item, parent, position);
+        if (fill)
+            fill(node);
+        return item;
+    }
     if (fill)
-        fill(*item->m_pNode);
+        fill(node);
     return Insert(item, parent, position);
 }
 
@@ -144,9 +155,10 @@ QTreeWidgetItem* CCuiTreeCtrl::CopySubtree(const QTreeWidgetItem* item, QTreeWid
 
 void CCuiTreeCtrl::AttachNode(QTreeWidgetItem* item, CuiNodeData data)
 {
-    CuiTreeNode* node = AddCuiTreeChildNode(std::move(data), *GetNode(item->parent()));
-    node->item = item;
-    CCuiTreeItem::From(item)->m_pNode = node;
+    CuiTreeNode& node = CCuiTreeItem::From(item)->m_node;
+    static_cast<CuiNodeData&>(node) = std::move(data);
+    node.item = item;
+    AddCuiTreeChildNode(node, *GetNode(item->parent()));
     SyncNodeLinks(item->parent());
 }
 
@@ -179,9 +191,9 @@ void CCuiTreeCtrl::DeleteItem(QTreeWidgetItem* item)
     }
     // The view looks at the item while it lets go of it, so the item must still be whole.
     parent->removeChild(item);
-    CuiTreeNode* node = GetNode(item);
+    if (CuiTreeNode* node = GetNode(item))
+        UnlinkCuiTreeNode(*node);
     delete item;
-    DeleteCuiTreeNode(node);
 }
 
 void CCuiTreeCtrl::DeleteAllItems()

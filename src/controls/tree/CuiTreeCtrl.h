@@ -186,7 +186,7 @@ private:
         quint64 time = 0;
     };
 
-    // These would leave the records behind.
+    // These would delete items past DeleteItem, which keeps the links of the records and tells the owner.
     using QTreeWidget::clear;
     using QTreeWidget::takeTopLevelItem;
 

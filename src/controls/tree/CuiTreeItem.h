@@ -1,12 +1,11 @@
 #pragma once
 
+#include "controls/tree/CuiTreeNode.h"
 #include "model/Object.h"
 
 #include <QTreeWidgetItem>
 
 #include <utility>
-
-struct CuiTreeNode;
 
 /// The one class of item that a CCuiTreeCtrl holds. It keeps its label and the index of its icon itself, which
 /// is far cheaper than the variants of the base class in a tree of a hundred thousand items.
@@ -27,7 +26,7 @@ public:
     /// See CCuiTreeCtrl::GetImageIndex.
     int GetImage() const { return m_nImage; }
     void SetImage(int image);
-    CuiTreeNode* GetNode() const { return m_pNode; }
+    CuiTreeNode* GetNode() const { return m_node.item ? &m_node : nullptr; }
 
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
@@ -36,11 +35,13 @@ private:
     friend class CCuiTreeCtrl;
     friend class CTreeItemRef;
 
-    // The index first, where it fills the end of the base class: an item of 136 bytes takes 144 of the heap, one of
-    // 144 takes 160, and a large file's tree has half a million of them.
+    // The index first, where it fills the end of the base class: a large file's tree has half a million items, and
+    // eight bytes more would cost sixteen of the heap for each.
     int m_nImage;
     QString m_strText;
-    CuiTreeNode* m_pNode = nullptr;
+    /// Belongs to the tree's bookkeeping rather than to what the item shows. Kept here, and not in a block of its
+    /// own, because a build makes one of each, and both are read together.
+    mutable CuiTreeNode m_node;
     /// Dies with this item. Made on demand, because most items are never remembered.
     CNyLifeToken* m_pLifeToken = nullptr;
 };

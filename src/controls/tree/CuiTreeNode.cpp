@@ -1,56 +1,39 @@
 #include "controls/tree/CuiTreeNode.h"
 
-#include <utility>
-
 namespace {
 
-CuiTreeNode* NewNodeBetween(CuiNodeData data, CuiTreeNode* parent, CuiTreeNode* previous, CuiTreeNode* next)
+void LinkBetween(CuiTreeNode& node, CuiTreeNode* parent, CuiTreeNode* previous, CuiTreeNode* next)
 {
-    auto* node = new CuiTreeNode{std::move(data), nullptr, nullptr, parent, previous, next};
+    node.parent = parent;
+    node.prevSibling = previous;
+    node.nextSibling = next;
     if (previous)
-        previous->nextSibling = node;
+        previous->nextSibling = &node;
     else if (parent)
-        parent->firstChild = node;
+        parent->firstChild = &node;
     if (next)
-        next->prevSibling = node;
-    return node;
+        next->prevSibling = &node;
 }
 
 } // namespace
 
-CuiTreeNode* NewCuiTreeRootNode(CuiNodeData data)
+void AddCuiTreeChildNode(CuiTreeNode& node, CuiTreeNode& parent)
 {
-    return NewNodeBetween(std::move(data), nullptr, nullptr, nullptr);
+    LinkBetween(node, &parent, nullptr, parent.firstChild);
 }
 
-CuiTreeNode* AddCuiTreeChildNode(CuiNodeData data, CuiTreeNode& parent)
+void InsertCuiTreeNodeAfter(CuiTreeNode& node, CuiTreeNode& sibling)
 {
-    return NewNodeBetween(std::move(data), &parent, nullptr, parent.firstChild);
+    LinkBetween(node, sibling.parent, &sibling, sibling.nextSibling);
 }
 
-CuiTreeNode* InsertCuiTreeNodeAfter(CuiNodeData data, CuiTreeNode& sibling)
+void UnlinkCuiTreeNode(CuiTreeNode& node)
 {
-    return NewNodeBetween(std::move(data), sibling.parent, &sibling, sibling.nextSibling);
-}
-
-void FreeCuiTreeNodeChain(CuiTreeNode* first)
-{
-    while (first) {
-        FreeCuiTreeNodeChain(first->firstChild);
-        delete std::exchange(first, first->nextSibling);
-    }
-}
-
-void DeleteCuiTreeNode(CuiTreeNode* node)
-{
-    if (!node)
-        return;
-    if (node->prevSibling)
-        node->prevSibling->nextSibling = node->nextSibling;
-    else if (node->parent)
-        node->parent->firstChild = node->nextSibling;
-    if (node->nextSibling)
-        node->nextSibling->prevSibling = node->prevSibling;
-    node->nextSibling = nullptr;
-    FreeCuiTreeNodeChain(node);
+    if (node.prevSibling)
+        node.prevSibling->nextSibling = node.nextSibling;
+    else if (node.parent)
+        node.parent->firstChild = node.nextSibling;
+    if (node.nextSibling)
+        node.nextSibling->prevSibling = node.prevSibling;
+    node.parent = node.prevSibling = node.nextSibling = nullptr;
 }

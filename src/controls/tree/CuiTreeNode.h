@@ -29,10 +29,11 @@ struct CuiNodeData
     }
 };
 
-/// The record of a tree item. The links follow the order of the items, and unlike the items' own they step to a
-/// sibling in constant time. A record is freed with its item, so keep a CTreeItemRef rather than a pointer to it.
+/// The record of a tree item, which is part of the item and dies with it. The links follow the order of the items, and
+/// unlike the items' own they step to a sibling in constant time. Keep a CTreeItemRef rather than a pointer to it.
 struct CuiTreeNode : CuiNodeData
 {
+    /// Null while the item has no record.
     QTreeWidgetItem* item = nullptr;
     CuiTreeNode* firstChild = nullptr;
     CuiTreeNode* parent = nullptr;
@@ -42,11 +43,8 @@ struct CuiTreeNode : CuiNodeData
 
 // The bookkeeping of the links. CCuiTreeCtrl does it for every item that it inserts or deletes.
 
-CuiTreeNode* NewCuiTreeRootNode(CuiNodeData data);
-/// A new first child.
-CuiTreeNode* AddCuiTreeChildNode(CuiNodeData data, CuiTreeNode& parent);
-CuiTreeNode* InsertCuiTreeNodeAfter(CuiNodeData data, CuiTreeNode& sibling);
-/// Frees the record, the siblings after it and all that is below them, without unlinking anything.
-void FreeCuiTreeNodeChain(CuiTreeNode* first);
-/// Unlinks the record and frees it with all that is below it.
-void DeleteCuiTreeNode(CuiTreeNode* node);
+/// Links the record in as the parent's first child.
+void AddCuiTreeChildNode(CuiTreeNode& node, CuiTreeNode& parent);
+void InsertCuiTreeNodeAfter(CuiTreeNode& node, CuiTreeNode& sibling);
+/// Takes the record out of its siblings; what is below it stays linked to it.
+void UnlinkCuiTreeNode(CuiTreeNode& node);
