@@ -35,8 +35,8 @@ private:
     friend class CCuiTreeCtrl;
     friend class CTreeItemRef;
 
-    // The index first, where it fills the end of the base class: a large file's tree has half a million items, and
-    // eight bytes more would cost sixteen of the heap for each.
+    // The index first, where it fills the end of the base class: a tree may hold half a million items, and eight
+    // bytes more could cost sixteen of the heap for each.
     int m_nImage;
     QString m_strText;
     /// Belongs to the tree's bookkeeping rather than to what the item shows. Kept here, and not in a block of its
