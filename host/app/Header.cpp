@@ -9,8 +9,11 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,51 @@ private:
         const QScrollBar* bar = horizontalScrollBar();
         setFixedHeight(panelHeight + (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
     }
+};
+
+/// Qt lays a tab bar out again for every tab added to it, and measures every tab each time, so that a workspace of
+/// a thousand tabs took a second to show. While it is being filled, this bar measures each tab only once.
+class CRibbonTabBar final : public QTabBar
+{
+public:
+    void BeginFill() { m_bFilling = true; }
+
+    void EndFill()
+    {
+        m_bFilling = false;
+        m_measured.clear();
+        // Any change of a tab has the bar laid out anew, now with sizes of its own.
+        if (count() > 0)
+            setTabText(count() - 1, tabText(count() - 1));
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        if (!m_bFilling)
+            return QTabBar::tabSizeHint(index);
+        // Tabs are only appended meanwhile, so an index keeps its tab.
+        if (static_cast<size_t>(index) >= m_measured.size())
+            m_measured.resize(index + 1);
+        if (!m_measured[index].isValid())
+            m_measured[index] = QTabBar::tabSizeHint(index);
+        return m_measured[index];
+    }
+
+private:
+    bool m_bFilling = false;
+    mutable std::vector<QSize> m_measured;
+};
+
+class CRibbonTabs final : public QTabWidget
+{
+public:
+    explicit CRibbonTabs(QWidget* parent) : QTabWidget(parent), m_pBar(new CRibbonTabBar) { setTabBar(m_pBar); }
+
+    CRibbonTabBar& Bar() const { return *m_pBar; }
+
+private:
+    CRibbonTabBar* m_pBar;
 };
 
 } // namespace
@@ -107,12 +155,15 @@ QWidget* CHeader::CreateQuickAccessToolbar(const CNyQuickAccessToolbar& source)
 
 void CHeader::CreateRibbon(const ShownWorkspace& workspace)
 {
-    m_pRibbon = new QTabWidget(this);
+    auto* ribbon = new CRibbonTabs(this);
+    m_pRibbon = ribbon;
     m_pRibbon->setFocusPolicy(Qt::NoFocus);
+    ribbon->Bar().BeginFill();
     for (const auto& [tab, panels] : workspace.tabs) {
         m_pendingPanels.emplace_back(panels.begin(), panels.end());
         m_pRibbon->addTab(new CRibbonPage, PlainLabel(tab->GetText().isEmpty() ? tab->GetName() : tab->GetText()));
     }
+    ribbon->Bar().EndFill();
     connect(m_pRibbon, &QTabWidget::currentChanged, this, &CHeader::FillTab);
     FillTab(0);
 }

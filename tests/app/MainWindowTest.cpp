@@ -167,6 +167,29 @@ TEST_F(MainWindow, TheRibbonShowsThePanelsThatTheWorkspaceLists)
     EXPECT_THAT(RibbonButtons(), ElementsAre("circle", "line"));
 }
 
+// The ribbon measures its tabs in its own way while it is filled; afterwards they lie as in any tab bar.
+TEST_F(MainWindow, TheRibbonsTabsLieAsInAPlainTabBar)
+{
+    QStringList labels;
+    for (int number = 1; number <= 40; ++number) {
+        labels << "Tab " + QString(number % 9, u'w') + QString::number(number);
+        Add(group.GetRibbonRoot()->GetTabSourceCollection(), labels.last());
+    }
+    Load();
+    auto* ribbon = window.findChild<QTabWidget*>();
+    QTabWidget plain(ribbon->parentWidget());
+    plain.setGeometry(ribbon->geometry());
+    for (const QString& label : labels)
+        plain.addTab(new QWidget, label);
+    plain.show();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(ribbon->count(), labels.size());
+    for (int index = 0; index < labels.size(); ++index)
+        EXPECT_EQ(ribbon->tabBar()->tabRect(index), plain.tabBar()->tabRect(index)) << index;
+    EXPECT_EQ(ribbon->tabBar()->sizeHint(), plain.tabBar()->sizeHint());
+}
+
 TEST_F(MainWindow, CyclesAndMissingReferencesAreGrayed)
 {
     CNyPopMenu* draw = Add(group.GetPopMenus(), "Draw", "POP1");
