@@ -153,16 +153,16 @@ CNyElement* CNyChildList::ElementById(const QString& id) const
 CNyElement* CNyChildList::ElementByAlias(const QString& alias) const
 {
     return GetIndex().byAlias.Find(m_elements, alias, [](const CNyElement& element) {
-        const auto* aliased = dynamic_cast<const CNyAliasedElement*>(&element);
-        return aliased ? aliased->GetAliases() : QStringList();
+        return CNySchema::ClassOf(element).isAliased ? static_cast<const CNyAliasedElement&>(element).GetAliases()
+                                                     : QStringList();
     });
 }
 
 CNyElement* CNyChildList::ElementByName(const QString& name) const
 {
     return GetIndex().byName.Find(m_elements, name, [](const CNyElement& element) {
-        const auto* named = dynamic_cast<const CNyNamedElement*>(&element);
-        return std::array{named ? named->GetName() : QString()};
+        return std::array{CNySchema::ClassOf(element).isNamed ? static_cast<const CNyNamedElement&>(element).GetName()
+                                                              : QString()};
     });
 }
 

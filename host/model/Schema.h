@@ -40,6 +40,10 @@ struct CNyClass
     QLatin1String tag;
     /// What GetType() answers; 0 for a class without one.
     int typeCode = 0;
+    /// Whether its objects are CNyNamedElement or CNyAliasedElement. A look-up by name or alias asks it of many
+    /// elements at a time, where a dynamic_cast would cost more than the look-up itself.
+    bool isNamed = false;
+    bool isAliased = false;
     std::unique_ptr<CNyObject> (*construct)() = nullptr;
     /// An untouched object. A file leaves out whatever equals it.
     std::unique_ptr<const CNyObject> prototype;

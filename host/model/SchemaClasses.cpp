@@ -114,6 +114,8 @@ CNySchema::Describer<T> CNySchema::Registry::Add(const char* tag)
     description.tag = QLatin1String(tag);
     description.construct = [] { return std::unique_ptr<CNyObject>(new T); };
     description.prototype = description.construct();
+    description.isNamed = std::is_base_of_v<CNyNamedElement, T>;
+    description.isAliased = std::is_base_of_v<CNyAliasedElement, T>;
     if constexpr (requires { T::kType; })
         description.typeCode = T::kType;
     if constexpr (requires(T object) { object.Items(); }) {
