@@ -1,9 +1,9 @@
 #include "model/CustSection.h"
 
-#include "model/DiskFile.h"
 #include "model/Schema.h"
 #include "model/Workspaces.h"
 #include "model/XmlFormat.h"
+#include "platform/DiskFile.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -120,8 +120,21 @@ void CNyCustSection::StageSave(CFileTransaction& transaction) const
 
 void CNyCustSection::StageBackup(CFileTransaction& transaction) const
 {
-    transaction.Stage(GetBackupFilePath(),
-                      [this](const CFileTransaction::ContentSink& put) { ReadFileInPieces(m_strFilePath, put); });
+    transaction.Stage(GetBackupFilePath(), [this](const CFileTransaction::ContentSink& put) {
+        bool writing = false;
+        try {
+            ReadFileInPieces(m_strFilePath, [&](QByteArrayView piece) {
+                writing = true;
+                put(piece);
+                writing = false;
+            });
+        } catch (FileError& error) {
+            // When the file that is backed up can't be read, the fault is that file's, not its backup's.
+            if (!writing && error.path.isEmpty())
+                error.path = m_strFilePath;
+            throw;
+        }
+    });
 }
 
 void CNyCustSection::AdoptSaved(const CFileTransaction& transaction)

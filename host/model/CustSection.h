@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/FileTransaction.h"
 #include "model/MenuGroup.h"
 #include "model/Object.h"
+#include "platform/FileTransaction.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "model/XmlScanner.h"
 
-#include "model/DiskFile.h"
+#include "platform/DiskFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "model/CustSection.h"
-#include "model/DiskFile.h"
 #include "model/Schema.h"
 #include "model/XmlFormat.h"
+#include "platform/DiskFile.h"
 
 #include <functional>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "services/Images.h"
 
-#include "model/DiskFile.h"
+#include "platform/DiskFile.h"
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
 #include "services/Profile.h"

@@ -2,8 +2,8 @@
 
 #include "model/Commands.h"
 #include "model/CustSection.h"
-#include "model/FileTransaction.h"
 #include "model/MenuGroup.h"
+#include "platform/FileTransaction.h"
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
 #include "services/Profile.h"
@@ -38,13 +38,40 @@ QStringList PartialFilePaths(const CNyCustSection& main)
     return paths;
 }
 
-void ReportCompletedSaves(QStringList completed)
+void ReportInterruptedSaves(const InterruptedSaves& saves)
 {
-    if (completed.isEmpty())
-        return;
-    std::ranges::transform(completed, completed.begin(), FileNameOf);
-    qvedPrintLine("A save of your customization files was interrupted, and has now been completed: " +
-                  completed.join(", ") + '.');
+    if (!saves.completed.isEmpty()) {
+        QStringList names = saves.completed;
+        std::ranges::transform(names, names.begin(), FileNameOf);
+        qvedPrintLine("A save of your customization files was interrupted, and has now been completed: " +
+                      names.join(", ") + '.');
+    }
+    for (const QString& note : saves.notes)
+        qvedPrintLine(note);
+}
+
+/// A start waits this long for a save beside the main file: a killed process can take a second or more to die, and
+/// holds the lock until then.
+constexpr std::chrono::seconds kSavePatience{30};
+
+/// The lock on the saves beside a main file, held while its files are read; null where no save can be made, in a
+/// folder that this user can't write. Throws FileError while another save still holds it.
+std::unique_ptr<CSaveLock> LockSavesBeside(const QString& mainPath)
+{
+    try {
+        return std::make_unique<CSaveLock>(SaveFolderOf(mainPath), kSavePatience);
+    } catch (const FileError& error) {
+        if (error.code == CSaveLock::kBusyCode)
+            throw;
+        return nullptr;
+    }
+}
+
+InterruptedSaves CompleteSaves(const QString& folder, const CSaveLock* lock)
+{
+    // A folder of another main file's saves is not waited for: its owner may be waiting for ours.
+    return lock && qvutPathIsSame(lock->Folder(), folder) ? CompleteInterruptedSaves(*lock)
+                                                          : CompleteInterruptedSaves(folder, {});
 }
 
 /// Those who read a main file's partial files at once; a few, for each is a read from the disk and a parse.
@@ -54,13 +81,21 @@ constexpr unsigned kMaxPartialFileReaders = 4;
 CNyReadAhead::Result ReadAhead(const QString& mainPath)
 {
     CNyReadAhead::Result result;
+    std::unique_ptr<CSaveLock> lock;
+    try {
+        lock = LockSavesBeside(mainPath);
+    } catch (const FileError& error) {
+        result.busy = error.reason;
+        return result;
+    }
     // Before any file in a folder is read, as a load does.
-    const auto completeSavesBeside = [&](const QString& path) {
-        const QString folder = FolderOf(path);
-        if (!result.completedSaves.contains(folder))
-            result.completedSaves.insert(folder, CompleteInterruptedSaves(folder));
+    const auto completeSavesIn = [&](const QString& folder) {
+        if (!result.interruptedSaves.contains(folder))
+            result.interruptedSaves.insert(folder, CompleteSaves(folder, lock.get()));
     };
-    completeSavesBeside(mainPath);
+    if (lock)
+        completeSavesIn(lock->Folder());
+    completeSavesIn(FolderOf(mainPath));
     auto main = CNyCustSection::CreateCustSection();
     if (!main->Load(mainPath))
         return result;
@@ -69,7 +104,7 @@ CNyReadAhead::Result ReadAhead(const QString& mainPath)
         partialPaths.push_back(FullPathOf(path));
     result.sections.emplace(mainPath, std::move(main));
     for (const QString& path : partialPaths)
-        completeSavesBeside(path);
+        completeSavesIn(FolderOf(path));
 
     std::vector<std::unique_ptr<CNyCustSection>> partials(partialPaths.size());
     std::atomic<size_t> next = 0;
@@ -114,15 +149,7 @@ CNyReadAhead::~CNyReadAhead() = default;
 std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& path, LoadScope& scope) const
 {
     const QString fullPath = FullPathOf(path);
-    // A save that was cut short by a kill or a power cut is finished before its files are read (or its left-overs
-    // removed, when it had not reached the point from which it is finished). Once for each folder: looking costs a
-    // listing of the folder, which may hold thousands of partial files.
-    if (const QString folder = FolderOf(fullPath); !scope.checkedFolders.contains(folder)) {
-        scope.checkedFolders.insert(folder);
-        const bool completedAhead = scope.readAhead && scope.readAhead->completedSaves.contains(folder);
-        ReportCompletedSaves(completedAhead ? scope.readAhead->completedSaves.value(folder)
-                                            : CompleteInterruptedSaves(folder));
-    }
+    CompleteSavesIn(FolderOf(fullPath), scope);
     if (scope.readAhead) {
         if (const auto read = scope.readAhead->sections.find(fullPath); read != scope.readAhead->sections.end()) {
             std::unique_ptr<CNyCustSection> section = std::move(read->second);
@@ -144,6 +171,19 @@ std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& pat
         return section;
     ReportNotLoaded(section->GetLastError());
     return nullptr;
+}
+
+void CNyMenuGroupManager::CompleteSavesIn(const QString& folder, LoadScope& scope) const
+{
+    // A save that was cut short by a kill or a power cut is finished before its files are read (or its left-overs
+    // removed, when it had not reached its commit). Once for each folder: looking costs a listing of the folder, which
+    // may hold thousands of partial files.
+    if (scope.checkedFolders.contains(folder))
+        return;
+    scope.checkedFolders.insert(folder);
+    const bool completedAhead = scope.readAhead && scope.readAhead->interruptedSaves.contains(folder);
+    ReportInterruptedSaves(completedAhead ? scope.readAhead->interruptedSaves.value(folder)
+                                          : CompleteSaves(folder, scope.lock.get()));
 }
 
 CNyLoadedSectionList::CNyLoadedSectionList() = default;
@@ -193,6 +233,16 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
             // Then the files are read here, which tells what went wrong.
         }
     }
+    try {
+        if (readAhead && !readAhead->busy.isEmpty())
+            throw FileError{readAhead->busy};
+        scope.lock = LockSavesBeside(FullPathOf(path));
+    } catch (const FileError& error) {
+        ReportNotLoaded(FullPathOf(path) + ": " + error.reason);
+        return false;
+    }
+    if (scope.lock)
+        CompleteSavesIn(scope.lock->Folder(), scope);
     auto section = ReadFile(path, scope);
     if (!section)
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileTransaction.h"
 #include "services/HostResult.h"
 
 #include <QHash>
@@ -66,8 +67,10 @@ public:
     /// What the threads found.
     struct Result
     {
-        /// The saves completed in each folder looked at.
-        QHash<QString, QStringList> completedSaves;
+        /// What each folder looked at held of interrupted saves.
+        QHash<QString, InterruptedSaves> interruptedSaves;
+        /// Why nothing was read: another save beside the main file held it for too long.
+        QString busy;
         /// The files read, by full path; one that could not be read is missing.
         std::map<QString, std::unique_ptr<CNyCustSection>> sections;
     };
@@ -111,11 +114,16 @@ private:
         QSet<QString> checkedFolders;
         /// What was read ahead for this load; null when nothing was.
         CNyReadAhead::Result* readAhead = nullptr;
+        /// Held while a main file and its partial files are read, so that no save puts some of them in place
+        /// meanwhile. Null where no save can be made.
+        std::unique_ptr<CSaveLock> lock;
     };
 
     QSet<QString> LoadedGroups() const;
     /// Unless its group is among those loaded, which it then joins.
     bool Append(const QString& path, LoadScope& scope);
+    /// Completes the saves that were cut short in the folder of a file about to be read, once for each load.
+    void CompleteSavesIn(const QString& folder, LoadScope& scope) const;
     std::unique_ptr<CNyCustSection> ReadFile(const QString& path, LoadScope& scope) const;
 
     CNyLoadedSectionList m_loaded;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <unistd.h>
 
@@ -49,7 +50,8 @@ Cause CauseOf(int code)
 void ReportWriteFailure(QWidget* parent, const QString& path, bool isBackup, int code, const QString& reason)
 {
     ShowMessage(parent, WriteFailureText(path, isBackup, code, reason));
-    if (!isBackup)
+    // Another save holding the files is no reason to choose another place.
+    if (!isBackup && code != CSaveLock::kBusyCode)
         ShowMessage(parent, FormatResString(kStrUnableToSave, path), MessageButtons::OkCancel);
 }
 
@@ -107,73 +109,82 @@ bool CFileSaver::NeedsWriting(CNyCustSection& section) const
     return section.IsModified() || section.CheckDiskFile() != DiskChange::kUnchanged;
 }
 
-bool CFileSaver::ConfirmReplacing(QWidget* parent, const std::vector<CNyCustSection*>& files) const
+bool CFileSaver::SaveWorkingCopies(QWidget* parent, bool panelFiles)
 {
-    std::vector<CNyCustSection*> others;
-    for (CNyCustSection* file : files) {
-        if (!IsOutdated(*file))
-            others.push_back(file);
-        else if (!Confirm(parent, FormatResString(kStrReplaceOtherCopy, FileNameOf(file->GetFilePath()))))
-            return false;
-    }
-    return ConfirmReplacingChangedFiles(parent, others);
-}
-
-bool CFileSaver::SaveWorkingCopies(QWidget* parent, bool backups, bool panelFiles)
-{
-    std::vector<CNyCustSection*> files;
-    if (m_sections.IsAnyModified())
-        std::ranges::copy_if(m_sections.All(), std::back_inserter(files),
-                             [&](CNyCustSection* copy) { return NeedsWriting(*copy); });
-    if (panelFiles) {
-        for (CNyCustSection* file : m_panelFiles) {
-            if (!file || file->GetFilePath().isEmpty() || !file->IsModified() || m_sections.IndexOf(file) >= 0)
-                continue;
-            // A working copy of the same file would replace what the panel holds.
-            const auto copy = std::ranges::find_if(files, [&](const CNyCustSection* each) {
-                return qvutPathIsSame(each->GetFilePath(), file->GetFilePath());
-            });
-            if (copy == files.end())
-                files.push_back(file);
-            else if (!Confirm(parent, FormatResString(kStrReplaceOtherCopy, FileNameOf(file->GetFilePath()))))
-                return false;
+    const CNyCustSection* main = m_sections.GetMainSection();
+    if (!main)
+        return true;
+    std::vector<LiveFile*> backups;
+    FilesToSave chosen;
+    const auto choose = [&](FilesToSave& save) {
+        if (m_sections.IsAnyModified())
+            std::ranges::copy_if(m_sections.All(), std::back_inserter(save.files),
+                                 [&](CNyCustSection* copy) { return NeedsWriting(*copy); });
+        if (panelFiles) {
+            for (CNyCustSection* file : m_panelFiles) {
+                if (!file || file->GetFilePath().isEmpty() || !file->IsModified() || m_sections.IndexOf(file) >= 0)
+                    continue;
+                // A working copy of the same file would replace what the panel holds.
+                const auto copy = std::ranges::find_if(save.files, [&](const CNyCustSection* each) {
+                    return qvutPathIsSame(each->GetFilePath(), file->GetFilePath());
+                });
+                if (copy == save.files.end())
+                    save.files.push_back(file);
+                else
+                    save.questions.emplace_back(file,
+                                                FormatResString(kStrReplaceOtherCopy, FileNameOf(file->GetFilePath())));
+            }
         }
-    }
-    std::vector<LiveFile*> backedUp;
-    for (LiveFile& live : m_liveSections) {
-        const bool written = live.section && std::ranges::any_of(files, [&](const CNyCustSection* file) {
-                                 return m_sections.IndexOf(file) >= 0 &&
-                                        qvutPathIsSame(file->GetFilePath(), live.section->GetFilePath());
-                             });
-        if (backups && written)
-            backedUp.push_back(&live);
-    }
-    return files.empty() || (ConfirmReplacing(parent, files) && Write(parent, files, backedUp));
+        AddBackups(save, backups);
+        chosen = save;
+    };
+    if (!SaveFilesTogether(parent, main->GetFilePath(), choose))
+        return false;
+    OnSaved(chosen.files, backups);
+    return true;
 }
 
 bool CFileSaver::SavePanelFile(QWidget* parent, CNyCustSection& section)
 {
     if (!section.IsModified())
         return true;
-    std::vector<LiveFile*> backedUp;
-    if (&section == m_sections.GetMainSection() && !m_liveSections.empty())
-        backedUp.push_back(&m_liveSections.front());
-    return ConfirmReplacing(parent, {&section}) && Write(parent, {&section}, backedUp);
+    const CNyCustSection* main = m_sections.GetMainSection();
+    std::vector<LiveFile*> backups;
+    const auto choose = [&](FilesToSave& save) {
+        save.files.push_back(&section);
+        AddBackups(save, backups);
+    };
+    if (!SaveFilesTogether(parent, main ? main->GetFilePath() : section.GetFilePath(), choose))
+        return false;
+    OnSaved({&section}, backups);
+    return true;
 }
 
-bool CFileSaver::Write(QWidget* parent, const std::vector<CNyCustSection*>& files, std::vector<LiveFile*> backups)
+void CFileSaver::AddBackups(FilesToSave& save, std::vector<LiveFile*>& backups)
 {
-    // A file that has vanished from the disk has nothing to back up, and must not keep the edits from being saved.
-    std::erase_if(backups, [](const LiveFile* live) {
-        return live->backupWritten || !live->section || !QFileInfo::exists(live->section->GetFilePath());
-    });
-    std::vector<const CNyCustSection*> backedUp;
-    std::ranges::transform(backups, std::back_inserter(backedUp),
-                           [](const LiveFile* live) { return live->section.Get(); });
-    const CNyCustSection* main = m_sections.GetMainSection();
-    if (!WriteFilesTogether(parent, main ? main->GetFilePath() : files.front()->GetFilePath(), files, backedUp))
-        return false;
+    backups.clear();
+    for (LiveFile& live : m_liveSections) {
+        // The first write of a file in each opening of the dialog keeps what the disk holds just before it: what it
+        // held when the dialog opened, or the version of the program whose change the user agreed to replace. A file
+        // that has vanished has nothing to back up, and must not keep the edits from being saved.
+        if (live.backupWritten || !live.section || !QFileInfo::exists(live.section->GetFilePath()))
+            continue;
+        const bool written = std::ranges::any_of(save.files, [&](const CNyCustSection* file) {
+            return m_sections.IndexOf(file) >= 0 && qvutPathIsSame(file->GetFilePath(), live.section->GetFilePath());
+        });
+        if (written) {
+            backups.push_back(&live);
+            save.backups.push_back(live.section.Get());
+        }
+    }
+    for (CNyCustSection* file : save.files) {
+        if (IsOutdated(*file))
+            save.questions.emplace_back(file, FormatResString(kStrReplaceOtherCopy, FileNameOf(file->GetFilePath())));
+    }
+}
 
+void CFileSaver::OnSaved(const std::vector<CNyCustSection*>& files, const std::vector<LiveFile*>& backups)
+{
     for (LiveFile* live : backups)
         live->backupWritten = true;
     for (CNyCustSection* file : files) {
@@ -184,7 +195,6 @@ bool CFileSaver::Write(QWidget* parent, const std::vector<CNyCustSection*>& file
         }
         OnFileWritten(file->GetFilePath());
     }
-    return true;
 }
 
 void CFileSaver::OnFileWritten(const QString& path)
@@ -194,27 +204,37 @@ void CFileSaver::OnFileWritten(const QString& path)
     });
 }
 
-bool ConfirmReplacingChangedFiles(QWidget* parent, const std::vector<CNyCustSection*>& files)
+namespace {
+
+/// Whether the disk still holds what it held when the user was asked about it.
+bool IsSameOnDisk(const FileStamp& first, const FileStamp& second)
 {
-    return std::ranges::all_of(files, [&](const CNyCustSection* file) {
-        return file->CheckDiskFile() != DiskChange::kChanged ||
-               Confirm(parent, FormatResString(kStrReplaceChangedFile, FileNameOf(file->GetFilePath())));
-    });
+    return first.size == second.size && first.modifiedNs == second.modifiedNs && first.inode == second.inode;
 }
 
-bool WriteFilesTogether(QWidget* parent, const QString& mainPath, const std::vector<CNyCustSection*>& files,
-                        const std::vector<const CNyCustSection*>& backedUp)
+void ReportFailure(QWidget* parent, QString path, bool isBackup, const FileError& error)
 {
-    CFileTransaction transaction(mainPath);
+    // A backup copies its file, which may be what could not be read.
+    if (!error.path.isEmpty()) {
+        path = error.path;
+        isBackup = false;
+    }
+    qvedPrintLine(path + ": " + error.reason);
+    ReportWriteFailure(parent, path, isBackup, error.code, error.reason);
+}
+
+/// Stages the backups and files and puts them in place. False once a failure is reported.
+bool WriteAll(QWidget* parent, CFileTransaction& transaction, const FilesToSave& save)
+{
     QString path;
     bool isBackup = true;
     try {
-        for (const CNyCustSection* live : backedUp) {
+        for (const CNyCustSection* live : save.backups) {
             path = live->GetBackupFilePath();
             live->StageBackup(transaction);
         }
         isBackup = false;
-        for (const CNyCustSection* file : files) {
+        for (const CNyCustSection* file : save.files) {
             path = file->GetFilePath();
             file->StageSave(transaction);
         }
@@ -222,16 +242,68 @@ bool WriteFilesTogether(QWidget* parent, const QString& mainPath, const std::vec
     } catch (const FileError& error) {
         if (!transaction.FailedPath().isEmpty()) {
             path = transaction.FailedPath();
-            isBackup = std::ranges::any_of(
-                backedUp, [&](const CNyCustSection* live) { return qvutPathIsSame(live->GetBackupFilePath(), path); });
+            isBackup = std::ranges::any_of(save.backups, [&](const CNyCustSection* live) {
+                return qvutPathIsSame(live->GetBackupFilePath(), path);
+            });
         }
-        qvedPrintLine(path + ": " + error.reason);
-        ReportWriteFailure(parent, path, isBackup, error.code, error.reason);
+        ReportFailure(parent, path, isBackup, error);
         return false;
     }
-    for (CNyCustSection* file : files)
+    for (CNyCustSection* file : save.files)
         file->AdoptSaved(transaction);
     return true;
+}
+
+} // namespace
+
+bool SaveFilesTogether(QWidget* parent, const QString& mainPath, const std::function<void(FilesToSave&)>& choose)
+{
+    struct Answer
+    {
+        const CNyCustSection* file;
+        QString question;
+        FileStamp disk;
+    };
+    std::vector<Answer> answered;
+    while (true) {
+        std::optional<CFileTransaction> transaction;
+        try {
+            transaction.emplace(mainPath);
+        } catch (const FileError& error) {
+            ReportFailure(parent, mainPath, false, error);
+            return false;
+        }
+        FilesToSave save;
+        choose(save);
+        if (save.files.empty())
+            return true;
+        std::vector<Answer> open;
+        for (const auto& [file, question] : save.questions)
+            open.push_back({file, question});
+        for (const CNyCustSection* file : save.files) {
+            const bool asked =
+                std::ranges::any_of(save.questions, [&](const auto& each) { return each.first == file; });
+            if (!asked && file->CheckDiskFile() == DiskChange::kChanged)
+                open.push_back({file, FormatResString(kStrReplaceChangedFile, FileNameOf(file->GetFilePath())),
+                                StatFile(file->GetFilePath())});
+        }
+        std::erase_if(open, [&](const Answer& question) {
+            return std::ranges::any_of(answered, [&](const Answer& answer) {
+                return answer.file == question.file && answer.question == question.question &&
+                       IsSameOnDisk(answer.disk, question.disk);
+            });
+        });
+        if (open.empty())
+            return WriteAll(parent, *transaction, save);
+        // The user may take their time: other saves go on meanwhile, and the files are chosen and checked again
+        // once the lock is held anew.
+        transaction.reset();
+        for (Answer& question : open) {
+            if (!Confirm(parent, question.question))
+                return false;
+            answered.push_back(std::move(question));
+        }
+    }
 }
 
 QString WriteFailureText(const QString& path, bool isBackup, int code, const QString& reason)
@@ -239,19 +311,19 @@ QString WriteFailureText(const QString& path, bool isBackup, int code, const QSt
     const QString name = FileNameOf(path);
     switch (CauseOf(code)) {
     case Cause::kNoPermission:
-        if (!isBackup && IsFolderTheObstacle(path))
-            return FormatResString(kStrSaveFolderProtected, name);
-        return FormatResString(isBackup ? kStrErrorWritingFile : kStrFileWriteProtected, name);
+        if (IsFolderTheObstacle(path))
+            return FormatResString(isBackup ? kStrBackupFolderProtected : kStrSaveFolderProtected, name);
+        return FormatResString(isBackup ? kStrBackupWriteProtected : kStrFileWriteProtected, name);
     case Cause::kNoSpace:
         return FormatResString(isBackup ? kStrBackupNoSpace : kStrSaveNoSpace, name);
     case Cause::kFolderInTheWay:
         return FormatResString(isBackup ? kStrBackupFolderInTheWay : kStrSaveFolderInTheWay, name);
     case Cause::kNoFolder:
-        return isBackup ? FormatResString(kStrErrorWritingFile, name) : FormatResString(kStrSaveNoFolder, name);
+        return FormatResString(isBackup ? kStrBackupNoFolder : kStrSaveNoFolder, name);
     case Cause::kOther:
         break;
     }
-    return isBackup ? FormatResString(kStrErrorWritingFile, name) : FormatResString(kStrSaveFailed, name, reason);
+    return FormatResString(isBackup ? kStrBackupFailed : kStrSaveFailed, name, reason);
 }
 
 void ReportSaveFailure(QWidget* parent, const CNyCustSection& section, const QString& path)

@@ -5,10 +5,23 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class CCustSectionList;
 class QWidget;
+
+/// What one save writes, chosen while it holds the lock of the saves beside the main file.
+struct FilesToSave
+{
+    std::vector<CNyCustSection*> files;
+    /// Files whose content, as the disk has it now, goes to their backup files.
+    std::vector<const CNyCustSection*> backups;
+    /// What the user must agree to besides replacing a file that something else has changed on disk, each with the
+    /// file it concerns, which isn't asked about again.
+    std::vector<std::pair<const CNyCustSection*, QString>> questions;
+};
 
 /// Backs files up and writes them, for Apply, OK, Save All and the Transfer panels, and remembers whether the host's
 /// loaded files have fallen behind the disk. Each save is one transaction: it asks first about files that something
@@ -30,9 +43,9 @@ public:
     bool IsPathInUse(const QString& path, const CNyCustSection* except) const;
 
     /// Once any working copy is modified: saves every copy that is modified or whose file something else has changed,
-    /// and, when `backups` is set, backs up the host's files that are written. With `panelFiles`, the modified files of
-    /// the Transfer panels go with them.
-    bool SaveWorkingCopies(QWidget* parent, bool backups, bool panelFiles = false);
+    /// and backs up each of the host's files that is written for the first time since the dialog opened. With
+    /// `panelFiles`, the modified files of the Transfer panels go with them.
+    bool SaveWorkingCopies(QWidget* parent, bool panelFiles = false);
 
     /// Saves a Transfer panel's file, which may be the main working copy, if it is modified.
     bool SavePanelFile(QWidget* parent, CNyCustSection& section);
@@ -52,8 +65,9 @@ private:
 
     bool NeedsWriting(CNyCustSection& section) const;
     bool IsOutdated(const CNyCustSection& section) const;
-    bool ConfirmReplacing(QWidget* parent, const std::vector<CNyCustSection*>& files) const;
-    bool Write(QWidget* parent, const std::vector<CNyCustSection*>& files, std::vector<LiveFile*> backups);
+    void AddBackups(FilesToSave& save, std::vector<LiveFile*>& backups);
+    /// Takes note of what a save has written.
+    void OnSaved(const std::vector<CNyCustSection*>& files, const std::vector<LiveFile*>& backups);
     std::vector<CNyCustSection*> FindCopies(const QString& path, const CNyCustSection* except) const;
 
     CCustSectionList& m_sections;
@@ -64,15 +78,11 @@ private:
     bool m_bPageSaved = false;
 };
 
-/// Asks, for each of the files that something else has written since it was read, whether to replace that. False as
-/// soon as the user says no.
-bool ConfirmReplacingChangedFiles(QWidget* parent, const std::vector<CNyCustSection*>& files);
-
-/// Writes the files and the backups of `backedUp` as one: every one of them is put in place, or none, also across a
-/// kill, since the journal beside the main file lets the next start finish it. A failure is reported with its cause,
-/// naming the file.
-bool WriteFilesTogether(QWidget* parent, const QString& mainPath, const std::vector<CNyCustSection*>& files,
-                        const std::vector<const CNyCustSection*>& backedUp);
+/// Saves the files and backups that `choose` picks as one: every one of them is put in place, or none, also across a
+/// kill. `choose` runs under the lock of the saves beside `mainPath`, so that what it and the check for files changed
+/// on disk see stays true until the files are in place. The user is asked with the lock let go, and the files are
+/// then chosen and checked again. A failure is reported with its cause, naming the file.
+bool SaveFilesTogether(QWidget* parent, const QString& mainPath, const std::function<void(FilesToSave&)>& choose);
 
 /// What the user is told when `path` could not be written: the cause in plain words where it is a common one, else the
 /// system's `reason`.

@@ -233,7 +233,7 @@ void CCUIDlg::PrepareToSave()
 void CCUIDlg::OnApply()
 {
     PrepareToSave();
-    if (SaveWorkingCopies(true))
+    if (SaveWorkingCopies())
         m_bApplied = true;
     UpdateApplyButton();
 }
@@ -241,18 +241,17 @@ void CCUIDlg::OnApply()
 void CCUIDlg::OnOkClicked()
 {
     PrepareToSave();
-    // The panels' files go with the working copies, so that OK writes all of them or none. Unlike Apply, OK leaves
-    // the backups as they are once the main file has one.
-    if (!SaveWorkingCopies(!BackupFileExists(m_sections.GetMainSection()), true))
+    // The panels' files go with the working copies, so that OK writes all of them or none.
+    if (!SaveWorkingCopies(true))
         return UpdateApplyButton();
     End();
 }
 
-bool CCUIDlg::SaveWorkingCopies(bool backups, bool panelFiles)
+bool CCUIDlg::SaveWorkingCopies(bool panelFiles)
 {
     std::vector<CNyCustSection*> modified = m_sections.All();
     std::erase_if(modified, [](const CNyCustSection* section) { return !section->IsModified(); });
-    const bool saved = m_saver.SaveWorkingCopies(this, backups, panelFiles);
+    const bool saved = m_saver.SaveWorkingCopies(this, panelFiles);
     for (CNyCustSection* section : modified) {
         if (!section->IsModified() &&
             std::ranges::find(m_savedFiles, section, &CNyRef<CNyCustSection>::Get) == m_savedFiles.end())

@@ -65,7 +65,7 @@ private:
     void OnCancelClicked();
     void PrepareToSave();
     /// Also remembers the files that it writes, so that the host can take them from memory when it reloads.
-    bool SaveWorkingCopies(bool backups, bool panelFiles = false);
+    bool SaveWorkingCopies(bool panelFiles = false);
     void CommitPendingEdit();
     void End();
     void OnDestroy();

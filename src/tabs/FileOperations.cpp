@@ -46,7 +46,7 @@ void CFileOperations::UnloadPartialFile(const CNyCustSection* file)
 
 void CFileOperations::SaveAllCustomizationFiles()
 {
-    m_saver.SaveWorkingCopies(&m_page, true);
+    m_saver.SaveWorkingCopies(&m_page);
 }
 
 void CFileOperations::SavePartialFileAs(CNyCustSection* file)

@@ -20,9 +20,11 @@ TEST(FileSaver, AFailedWriteIsExplainedByItsCause)
         {EISDIR, false, "Customization file 'main.cuix' can't be saved: a folder of that name is in the way."},
         {ENOENT, false, "Customization file 'main.cuix' can't be saved: its folder doesn't exist."},
         {EIO, false, "Customization file 'main.cuix' can't be saved: Input/output error"},
-        {EACCES, true, "Error writing file 'main.cuix'."},
+        {EACCES, true, "The backup file 'main.cuix' can't be written: it is write protected."},
         {ENOSPC, true, "The backup file 'main.cuix' can't be written: there is no space left on the disk."},
         {EISDIR, true, "The backup file 'main.cuix' can't be written: a folder of that name is in the way."},
+        {ENOENT, true, "The backup file 'main.cuix' can't be written: its folder doesn't exist."},
+        {EIO, true, "The backup file 'main.cuix' can't be written: Input/output error"},
     };
     for (const auto& [code, isBackup, text] : cases)
         EXPECT_EQ(WriteFailureText("/home/me/main.cuix", isBackup, code, "Input/output error"), text) << code;
@@ -39,6 +41,8 @@ TEST(FileSaver, AFolderThatCantBeWrittenIsNamedAsTheCause)
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(WriteFailureText(path, false, EACCES, ""),
               "Customization file 'main.cuix' can't be saved: its folder is write protected.");
+    EXPECT_EQ(WriteFailureText(path, true, EACCES, ""),
+              "The backup file 'main.cuix' can't be written: its folder is write protected.");
     // A file that is read-only itself is the cause, wherever it is.
     QFile::setPermissions(path, QFile::ReadOwner);
     EXPECT_EQ(WriteFailureText(path, false, EACCES, ""), "Customization file 'main.cuix' is write protected.");

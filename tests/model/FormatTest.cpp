@@ -1,7 +1,7 @@
 #include "CompleteFile.h"
 #include "FileTest.h"
-#include "model/DiskFile.h"
 #include "model/XmlFormat.h"
+#include "platform/DiskFile.h"
 #include "support/model/FileBuilder.h"
 
 #include <gmock/gmock.h>

@@ -3,9 +3,9 @@
 
 #include "QtXmlReference.h"
 #include "model/CustSection.h"
-#include "model/DiskFile.h"
 #include "model/Schema.h"
 #include "model/XmlFormat.h"
+#include "platform/DiskFile.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>

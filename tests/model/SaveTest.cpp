@@ -1,6 +1,6 @@
 #include "FileTest.h"
-#include "model/FileTransaction.h"
 #include "model/XmlFormat.h"
+#include "platform/FileTransaction.h"
 #include "support/model/FileBuilder.h"
 
 #include <QDateTime>
@@ -50,7 +50,9 @@ protected:
     void ExpectNothingSaved() const
     {
         EXPECT_EQ(Read(Path()), m_saved);
-        EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("main.cuix"));
+        // The lock of the folder's saves stays; nothing else of the save does.
+        EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
+                    ElementsAre(".velmora.lock", "main.cuix"));
         EXPECT_TRUE(m_file.IsModified());
         EXPECT_EQ(m_file.GetFilePath(), Path());
         EXPECT_NE(m_file.GetLastError(), "");

@@ -2,10 +2,10 @@
 
 #include "CompleteFile.h"
 #include "FileTest.h"
-#include "model/FileTransaction.h"
 #include "model/Schema.h"
 #include "model/Workspaces.h"
 #include "model/XmlFormat.h"
+#include "platform/FileTransaction.h"
 #include "support/model/FileBuilder.h"
 
 #include <QDir>
@@ -249,14 +249,14 @@ TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
         waitpid(saver, &status, 0);
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) << "A save failed.";
 
-        const bool leftOver = folder.entryList(QDir::Files | QDir::Hidden | QDir::System).size() > 3;
+        const bool leftOver = folder.entryList(QDir::Files | QDir::Hidden | QDir::System).size() > 4;
         // What a start of the program does before it reads the files.
-        const bool completed = !CompleteInterruptedSaves(folder.path()).isEmpty();
+        const bool completed = !CompleteInterruptedSaves(folder.path(), std::chrono::seconds(30)).completed.isEmpty();
         const QByteArrayList files = onDisk();
         ASSERT_TRUE(files == contents[0] || files == contents[1]) << "round " << round << ": a mix of versions";
         ASSERT_TRUE(ReferencesResolve(folder));
         ASSERT_EQ(folder.entryList(QDir::Files | QDir::Hidden | QDir::System),
-                  QStringList({"a.cuix", "b.cuix", "main.cuix"}))
+                  QStringList({".velmora.lock", "a.cuix", "b.cuix", "main.cuix"}))
             << "something was left behind";
         const bool isNew = files == contents[next];
         ASSERT_FALSE(completed && !isNew);

@@ -3,9 +3,9 @@
 
 #include "QtXmlReference.h"
 #include "model/CustSection.h"
-#include "model/DiskFile.h"
 #include "model/Model.h"
 #include "model/XmlFormat.h"
+#include "platform/DiskFile.h"
 #include "support/model/FileBuilder.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "properties/editors/ImageFiles.h"
 
-#include "model/DiskFile.h"
+#include "platform/DiskFile.h"
 #include "services/Profile.h"
 #include "support/host/TestHost.h"
 

@@ -1,5 +1,5 @@
-#include "model/FileTransaction.h"
 #include "model/Model.h"
+#include "platform/FileTransaction.h"
 #include "services/LoadedSections.h"
 #include "services/System.h"
 #include "support/host/TestHost.h"
@@ -9,31 +9,50 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
-/// A main file beside the profile and two partial files, one of them in another folder, each holding one toolbar
-/// whose name says which save wrote it.
+/// How far a save gets before its process is killed.
+enum class Until
+{
+    kStaged,
+    kCommitted,
+    /// Commits a little after it was started, and ends.
+    kDoneSoon,
+};
+
+/// A main file beside the profile and two partial files, one of them in another folder, the other a link to a file in
+/// a third folder, each holding one toolbar whose name says which save wrote it.
 class InterruptedSave : public testing::Test
 {
 protected:
     InterruptedSave()
     {
-        QDir().mkpath(host.Path("other"));
+        for (const char* folder : {"other", "linked"})
+            QDir().mkpath(host.Path(folder));
         for (const auto& [file, name] : Files()) {
             file->SetFilePath(host.Path(name));
             FileBuilder(*file).Toolbar("Old");
-            EXPECT_TRUE(file->Save());
         }
         main.File()->AddPartialFile("a.cuix");
         main.File()->AddPartialFile(host.Path("other/b.cuix"));
-        EXPECT_TRUE(main.File()->Save());
+        a.File()->SetFilePath(host.Path("linked/a.cuix"));
+        for (const auto& [file, name] : Files())
+            EXPECT_TRUE(file->Save());
+        QFile::link(host.Path("linked/a.cuix"), host.Path("a.cuix"));
+        a.File()->SetFilePath(host.Path("a.cuix"));
+    }
+
+    ~InterruptedSave() override
+    {
+        for (const pid_t saver : m_savers)
+            waitpid(saver, nullptr, 0);
     }
 
     std::vector<std::pair<CNyCustSection*, QString>> Files() const
@@ -41,47 +60,54 @@ protected:
         return {{main.File(), "main.cuix"}, {a.File(), "a.cuix"}, {b.File(), "other/b.cuix"}};
     }
 
-    /// A process that stages new files and dies: after recording the save when `recorded`, else before. With
-    /// `killWhen`, it waits to be killed when that is called.
-    void DieWhileSaving(bool recorded, const std::function<void()>& killWhen = {})
+    /// Starts a process that saves every file with a toolbar of that name, until it is as far as `until` says. Answers
+    /// once it is; the process is then left for the test to kill, and is reaped only when the test ends.
+    pid_t Save(const QString& name, Until until)
     {
         int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(ready), 0);
         const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
         if (saver == 0) {
+            alarm(20);
             CFileTransaction transaction(main.File()->GetFilePath());
-            for (const auto& [file, name] : Files()) {
-                file->GetMenuGroup()->GetToolbars()->GetAt(0)->SetName("New");
+            for (const auto& [file, path] : Files()) {
+                file->GetMenuGroup()->GetToolbars()->GetAt(0)->SetName(name);
                 file->StageSave(transaction);
             }
-            if (recorded)
+            if (until != Until::kStaged)
                 transaction.Prepare();
-            if (killWhen) {
-                ssize_t ignored = write(ready[1], "!", 1);
-                (void)ignored;
-                pause();
+            [[maybe_unused]] const ssize_t told = write(ready[1], "!", 1);
+            if (until == Until::kDoneSoon) {
+                usleep(300'000);
+                transaction.Commit();
+                _exit(EXIT_SUCCESS);
             }
-            _exit(EXIT_SUCCESS);
+            pause();
+            _exit(EXIT_FAILURE);
         }
-        if (killWhen) {
-            char byte = 0;
-            ASSERT_EQ(read(ready[0], &byte, 1), 1);
-            killWhen();
-            kill(saver, SIGKILL);
-        }
+        m_savers.push_back(saver);
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1);
         close(ready[0]);
         close(ready[1]);
-        int status = 0;
-        waitpid(saver, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) || WIFSIGNALED(status));
+        return saver;
     }
 
+    /// The files of saves beside the files, but for the lock that stays.
     QStringList Leftovers() const
     {
         QStringList names;
-        for (const QString& folder : {host.Path("."), host.Path("other")})
-            names += QDir(folder).entryList({".*velmora*"}, QDir::Files | QDir::Hidden);
+        for (const QString& folder : {host.Path("."), host.Path("other"), host.Path("linked")})
+            names += QDir(folder).entryList({".*velmora*", "*.unsaved-*"}, QDir::Files | QDir::Hidden);
+        names.removeAll(".velmora.lock");
+        return names;
+    }
+
+    QStringList Aside() const
+    {
+        QStringList names;
+        for (const QString& folder : {host.Path("."), host.Path("other"), host.Path("linked")})
+            names += QDir(folder).entryList({"*.unsaved-*"}, QDir::Files);
         return names;
     }
 
@@ -97,12 +123,15 @@ protected:
     FileBuilder main{"MAIN"};
     FileBuilder a{"A"};
     FileBuilder b{"B"};
+
+private:
+    std::vector<pid_t> m_savers;
 };
 
-TEST_F(InterruptedSave, ARecordedSaveIsCompletedAtTheStartAndTheUserIsTold)
+TEST_F(InterruptedSave, ACommittedSaveIsCompletedByAStartRightAfterTheKillAndTheUserIsTold)
 {
-    DieWhileSaving(true);
-    EXPECT_EQ(Leftovers().filter(".journal").size(), 1);
+    // Not reaped: the killed process may still be exiting, or a zombie, when the next start looks.
+    kill(Save("New", Until::kCommitted), SIGKILL);
 
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
     EXPECT_THAT(ToolbarsLoaded(), ElementsAre("New", "New", "New"));
@@ -113,7 +142,7 @@ TEST_F(InterruptedSave, ARecordedSaveIsCompletedAtTheStartAndTheUserIsTold)
 
 TEST_F(InterruptedSave, AStartThatReadsAheadCompletesTheSaveFirstAndTellsItAtTheLoad)
 {
-    DieWhileSaving(true);
+    kill(Save("New", Until::kCommitted), SIGKILL);
     auto readAhead = std::make_unique<CNyReadAhead>(main.File()->GetFilePath());
     readAhead->Wait();
     EXPECT_THAT(Leftovers(), ElementsAre());
@@ -125,20 +154,63 @@ TEST_F(InterruptedSave, AStartThatReadsAheadCompletesTheSaveFirstAndTellsItAtThe
     EXPECT_EQ(host.History().filter("interrupted").size(), 1);
 }
 
-TEST_F(InterruptedSave, ASaveThatAnotherVelmoraIsStillMakingIsLeftToIt)
+TEST_F(InterruptedSave, AStartWaitsForASaveThatIsStillUnderWay)
 {
-    DieWhileSaving(true, [&] {
-        EXPECT_THAT(CompleteInterruptedSaves(host.Path(".")), ElementsAre());
-        EXPECT_EQ(Leftovers().size(), 4);
-    });
-    EXPECT_EQ(CompleteInterruptedSaves(host.Path(".")).size(), 3);
+    Save("New", Until::kDoneSoon);
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("New", "New", "New"));
+    EXPECT_EQ(host.History().filter("interrupted").size(), 0);
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
-TEST_F(InterruptedSave, NewFilesWithoutARecordAreRemovedAndChangeNothing)
+TEST_F(InterruptedSave, ANewerSaveIsNeverUndoneByTheJournalOfAnOlderOne)
 {
-    DieWhileSaving(false);
-    EXPECT_EQ(Leftovers().size(), 3);
+    const pid_t older = Save("X", Until::kCommitted);
+    kill(older, SIGKILL);
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("X", "X", "X"));
+    {
+        CFileTransaction newer(main.File()->GetFilePath());
+        for (const auto& [file, path] : Files()) {
+            file->GetMenuGroup()->GetToolbars()->GetAt(0)->SetName("Z");
+            file->StageSave(newer);
+        }
+        newer.Commit();
+    }
+    waitpid(older, nullptr, 0);
+
+    host.Restart();
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("Z", "Z", "Z"));
+    EXPECT_EQ(host.History().filter("interrupted").size(), 0);
+}
+
+TEST_F(InterruptedSave, ASaveWhoseTargetChangedSinceIsTakenBackWholeAndKeptAside)
+{
+    const pid_t saver = Save("New", Until::kCommitted);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    // The save had put the main file in place when it died, and another program has written b.cuix since.
+    const QStringList staged = QDir(host.Path(".")).entryList({".main.cuix.velmora-*.new"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(staged.size(), 1);
+    ASSERT_TRUE(QFile::remove(host.Path("main.cuix")));
+    ASSERT_TRUE(QFile::rename(host.Path(staged.front()), host.Path("main.cuix")));
+    b.File()->GetMenuGroup()->GetToolbars()->GetAt(0)->SetName("Other");
+    ASSERT_TRUE(b.File()->Save());
+
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("Old", "Old", "Other"));
+    const QStringList notes = host.History().filter("could not be completed");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_THAT(notes.front().toStdString(), HasSubstr("other/b.cuix has changed since"));
+    EXPECT_EQ(Aside().size(), 3);
+    EXPECT_THAT(Leftovers(), testing::UnorderedElementsAreArray(Aside()));
+}
+
+TEST_F(InterruptedSave, FilesOfASaveThatNeverCommittedAreRemovedInEveryFolder)
+{
+    kill(Save("New", Until::kStaged), SIGKILL);
+    EXPECT_EQ(Leftovers().filter(".new").size(), 3);
 
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
     EXPECT_THAT(ToolbarsLoaded(), ElementsAre("Old", "Old", "Old"));

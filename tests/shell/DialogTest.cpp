@@ -143,19 +143,28 @@ TEST_F(Dialog, AValueThatIsStillBeingTypedCountsAsAnEdit)
     EXPECT_EQ(editor.Saved()->GetMenuGroup()->GetDisplayName(), "Second");
 }
 
-TEST_F(Dialog, OkWritesBackupsOnlyWhileTheMainFileHasNone)
+TEST_F(Dialog, EachOpeningBacksUpWhatAFileHeldBeforeItsFirstWrite)
 {
     Open();
     AddToolbar("First");
     editor.Press("OK");
+    EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), IsEmpty());
+
     editor.Run("CUI");
     AddToolbar("Second");
     AddToolbar("Extra", "EXTRA");
     editor.Press("OK");
-
-    EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), IsEmpty());
-    EXPECT_FALSE(QFile::exists(Live(1).GetBackupFilePath()));
+    EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), ElementsAre("First"));
+    EXPECT_THAT(ToolbarsOf(*editor.Saved(Live(1).GetBackupFilePath())), IsEmpty());
     EXPECT_THAT(ToolbarsOf(Live(1)), ElementsAre("Extra"));
+
+    // Apply and then OK in one opening: Restore goes back to the file as it was when the editor opened.
+    editor.Run("CUI");
+    AddToolbar("Third");
+    editor.Press("Apply");
+    AddToolbar("Fourth");
+    editor.Press("OK");
+    EXPECT_THAT(ToolbarsOf(*editor.Saved(Live().GetBackupFilePath())), ElementsAre("First", "Second"));
 }
 
 TEST_F(Dialog, EachOfManyPartialFilesIsFoundWithoutComparingEveryPair)

@@ -53,6 +53,13 @@ inline constexpr ResString kStrBackupNoSpace{
     31025, u"The backup file '%s' can't be written: there is no space left on the disk."};
 inline constexpr ResString kStrBackupFolderInTheWay{
     31026, u"The backup file '%s' can't be written: a folder of that name is in the way."};
+inline constexpr ResString kStrBackupWriteProtected{31029,
+                                                    u"The backup file '%s' can't be written: it is write protected."};
+inline constexpr ResString kStrBackupFolderProtected{
+    31030, u"The backup file '%s' can't be written: its folder is write protected."};
+inline constexpr ResString kStrBackupNoFolder{31031,
+                                              u"The backup file '%s' can't be written: its folder doesn't exist."};
+inline constexpr ResString kStrBackupFailed{31032, u"The backup file '%s' can't be written: %s"};
 
 // Names.
 inline constexpr ResString kStrNameInUseCaption{28417, u"Workspace - Name Already Exists"};

@@ -1,7 +1,7 @@
 #include "properties/editors/ImageFiles.h"
 
 #include "base/strings/Common.h"
-#include "model/DiskFile.h"
+#include "platform/DiskFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "services/CommandLine.h"

@@ -210,10 +210,11 @@ bool CCustomizeAccelDlg::SaveIfChanged()
     if (!m_bChanged)
         return true;
     // Only the files that were edited are written, all of them or none.
-    std::vector<CNyCustSection*> files = GetLoadedSections().GetAll();
-    std::erase_if(files, [](const CNyCustSection* file) { return !file->IsModified(); });
-    if (!ConfirmReplacingChangedFiles(this, files) ||
-        !WriteFilesTogether(this, GetLoadedSections().GetAt(0)->GetFilePath(), files, {}))
+    const auto choose = [](FilesToSave& save) {
+        save.files = GetLoadedSections().GetAll();
+        std::erase_if(save.files, [](const CNyCustSection* file) { return !file->IsModified(); });
+    };
+    if (!SaveFilesTogether(this, GetLoadedSections().GetAt(0)->GetFilePath(), choose))
         return false;
     GetLoadedSections().OnSectionsSaved();
     return true;

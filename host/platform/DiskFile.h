@@ -14,6 +14,18 @@ struct FileError
     qint64 line = 0;
     /// The system's error number, when the system gave one.
     int code = 0;
+    /// The file that the error concerns, when it is another than the one being written: the file a backup copies.
+    QString path;
+};
+
+/// Closes a file descriptor when it goes.
+struct FileDescriptor
+{
+    explicit FileDescriptor(int descriptor) : value(descriptor) {}
+    ~FileDescriptor();
+    Q_DISABLE_COPY_MOVE(FileDescriptor)
+
+    int value;
 };
 
 /// The size of the largest file that is read or written.

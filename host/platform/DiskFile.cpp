@@ -1,6 +1,6 @@
-#include "model/DiskFile.h"
+#include "platform/DiskFile.h"
 
-#include "model/FileTransaction.h"
+#include "platform/FileTransaction.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -23,20 +23,6 @@ QString TooLarge(qint64 maxBytes)
     constexpr qint64 kMegabyte = 1024 * 1024;
     return QString("The file is larger than %1 MB.").arg(maxBytes / kMegabyte);
 }
-
-/// Closes a file descriptor when it goes.
-struct Descriptor
-{
-    explicit Descriptor(int descriptor) : value(descriptor) {}
-    ~Descriptor()
-    {
-        if (value >= 0)
-            ::close(value);
-    }
-    Q_DISABLE_COPY_MOVE(Descriptor)
-
-    int value;
-};
 
 /// The files of the kernel's own file systems claim a size of 0, and some of them never end.
 bool IsKernelFile(int descriptor)
@@ -72,8 +58,8 @@ int OpenRegularFile(const QString& path, qint64 maxBytes, qint64& size)
     // Opening a pipe waits for a writer, and opening a device can do more than that, so neither is opened at all.
     struct stat status = {};
     if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        throw FileError{kNotRegular};
-    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        throw FileError{kNotRegular, 0, S_ISDIR(status.st_mode) ? EISDIR : 0};
+    FileDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.value < 0)
         FailWithSystemError();
     // The name may have been given to another file since it was looked at.
@@ -89,10 +75,16 @@ int OpenRegularFile(const QString& path, qint64 maxBytes, qint64& size)
 
 } // namespace
 
+FileDescriptor::~FileDescriptor()
+{
+    if (value >= 0)
+        ::close(value);
+}
+
 QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
 {
     qint64 fileSize = 0;
-    const Descriptor file(OpenRegularFile(path, maxBytes, fileSize));
+    const FileDescriptor file(OpenRegularFile(path, maxBytes, fileSize));
 
     // One byte more than the size, so that a file that grows while it is read needs no second look.
     QByteArray content(fileSize + 1, Qt::Uninitialized);
@@ -118,7 +110,7 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
 void ReadFileInPieces(const QString& path, const std::function<void(QByteArrayView)>& put, qint64 maxBytes)
 {
     qint64 fileSize = 0;
-    const Descriptor file(OpenRegularFile(path, maxBytes, fileSize));
+    const FileDescriptor file(OpenRegularFile(path, maxBytes, fileSize));
     QByteArray piece(std::clamp<qint64>(fileSize, 1, qint64{1} << 20), Qt::Uninitialized);
     qint64 size = 0;
     while (true) {

@@ -1,0 +1,155 @@
+// Short runs by default; scripts/fuzz makes them long.
+
+#include "files/FileSaver.h"
+#include "model/Model.h"
+#include "model/XmlFormat.h"
+#include "services/LoadedSections.h"
+#include "support/host/TestHost.h"
+#include "support/model/FileBuilder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+int Setting(const char* variable, int fallback)
+{
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : fallback;
+}
+
+/// Two versions of a main file and two partial files of several megabytes each, one of them in another folder; the
+/// toolbar of each file says which version it is.
+class KilledSave : public testing::Test
+{
+protected:
+    KilledSave()
+    {
+        QDir().mkpath(host.Path("other"));
+        for (int version = 0; version < 2; ++version) {
+            const QString name = "V" + QString::number(version);
+            auto& files = m_versions[version];
+            for (const char* group : {"MAIN", "A", "B"})
+                files.push_back(std::make_unique<FileBuilder>(group));
+            for (size_t i = 0; i < files.size(); ++i) {
+                files[i]->Toolbar(name);
+                files[i]->Command("Big")->SetMacro(QString(kMegabytes * 1024 * 1024, QChar('a' + version)));
+                files[i]->File()->SetFilePath(host.Path(kNames[i]));
+            }
+            files[0]->File()->AddPartialFile("a.cuix");
+            files[0]->File()->AddPartialFile(host.Path("other/b.cuix"));
+        }
+        // Written from other copies, so that these know nothing of the disk, as copies that a user edited.
+        for (size_t i = 0; i < 3; ++i)
+            ReplaceFile(host.Path(kNames[i]), WriteXml(*m_versions[0][i]->File()));
+    }
+
+    /// The save of OK, of every file and the main file's backup, in a process of its own that writes to `done` once
+    /// the save has returned.
+    pid_t StartSaving(int version, int done)
+    {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            alarm(60);
+            const auto choose = [&](FilesToSave& save) {
+                for (const auto& file : m_versions[version])
+                    save.files.push_back(file->File());
+                save.backups.push_back(m_versions[version][0]->File());
+            };
+            const bool saved = SaveFilesTogether(nullptr, host.Path("main.cuix"), choose);
+            [[maybe_unused]] const ssize_t told = write(done, saved ? "y" : "n", 1);
+            _exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        return saver;
+    }
+
+    QStringList Leftovers() const
+    {
+        QStringList names;
+        for (const QString& folder : {host.Path("."), host.Path("other")})
+            names += QDir(folder).entryList({".*velmora*", "*.unsaved-*"}, QDir::Files | QDir::Hidden | QDir::System);
+        names.removeAll(".velmora.lock");
+        return names;
+    }
+
+    static QStringList ToolbarsLoaded()
+    {
+        QStringList names;
+        for (const CNyCustSection* file : GetLoadedSections().GetAll())
+            names << file->GetMenuGroup()->GetToolbars()->GetAt(0)->GetName();
+        return names;
+    }
+
+    static constexpr int kMegabytes = 5;
+    static constexpr const char* kNames[] = {"main.cuix", "a.cuix", "other/b.cuix"};
+
+    TestHost host;
+    std::array<std::vector<std::unique_ptr<FileBuilder>>, 2> m_versions;
+    std::mt19937 m_random{static_cast<unsigned>(Setting("TAILOR_FUZZ_SEED", 1))};
+};
+
+TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
+{
+    // How long a save takes, so that the kills spread over it and a little past it.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
+    QElapsedTimer timer;
+    timer.start();
+    int status = 0;
+    waitpid(StartSaving(1, pipeEnds[1]), &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    waitpid(StartSaving(0, pipeEnds[1]), &status, 0);
+    const qint64 saveMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 2000, 1000);
+
+    int current = 0;
+    std::map<std::string, int> outcomes;
+    for (int round = Setting("TAILOR_FUZZ_KILLS", 4); round > 0; --round) {
+        const int next = 1 - current;
+        char drained[16];
+        while (read(pipeEnds[0], drained, sizeof drained) > 0) {
+        }
+        const pid_t saver = StartSaving(next, pipeEnds[1]);
+        // Every other kill falls near the end of the save, where its commit and renames are.
+        const qint64 from = round % 2 ? saveMicroseconds * 7 / 10 : 0;
+        usleep(static_cast<useconds_t>(from + m_random() % (saveMicroseconds * 3 / 2 - from)));
+        kill(saver, SIGKILL);
+
+        // The next start, at once: the killed process may still be exiting.
+        host.Restart();
+        ASSERT_TRUE(qvedLoadMenuGroup(host.Path("main.cuix"), true)) << host.History().join('\n').toStdString();
+        const QStringList loaded = ToolbarsLoaded();
+        const QString expected = "V" + QString::number(next);
+        ASSERT_EQ(loaded.size(), 3);
+        ASSERT_TRUE(loaded.count(loaded.front()) == 3) << "round " << round << ": a mix was loaded";
+        const bool told = !host.History().filter("has now been completed").isEmpty();
+        const bool isNew = loaded.front() == expected;
+        ASSERT_TRUE(!told || isNew) << "round " << round;
+        ASSERT_THAT(host.History().filter("could not be completed"), testing::ElementsAre());
+        ASSERT_THAT(Leftovers(), testing::ElementsAre()) << "round " << round;
+
+        waitpid(saver, &status, 0);
+        char answer = 0;
+        const bool finished = read(pipeEnds[0], &answer, 1) == 1;
+        ASSERT_FALSE(finished && answer != 'y') << "A save failed.";
+        ASSERT_FALSE(finished && !isNew) << "round " << round << ": a finished save was lost";
+        ++outcomes[finished ? "saved before the kill"
+                   : told   ? "killed, completed by the next start"
+                   : isNew  ? "killed once its files were in place"
+                            : "killed before its commit"];
+        current = isNew ? next : current;
+    }
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    for (const auto& [outcome, count] : outcomes)
+        std::cout << outcome << ": " << count << std::endl;
+}
+
+} // namespace

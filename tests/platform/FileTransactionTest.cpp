@@ -1,0 +1,205 @@
+#include "platform/FileTransaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class FileTransaction : public testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+
+    void Write(const QString& name, const QByteArray& content) const { ReplaceFile(Path(name), content); }
+
+    /// The files of saves in the folder, but for the lock that stays.
+    QStringList Leftovers() const
+    {
+        QStringList names =
+            QDir(m_folder.path())
+                .entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.removeAll(".velmora.lock");
+        return names;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(FileTransaction, TwoProcessesSavingTheSameFilesNeverLeaveAMixedPair)
+{
+    Write("a.cuix", "none");
+    Write("b.cuix", "none");
+    for (int trial = 0; trial < 200; ++trial) {
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        pid_t savers[2];
+        for (const char* name : {"first", "second"}) {
+            const pid_t saver = fork();
+            ASSERT_GE(saver, 0);
+            if (saver == 0) {
+                alarm(20);
+                char go = 0;
+                const bool started = read(start[0], &go, 1) == 1;
+                try {
+                    CFileTransaction transaction(Path("a.cuix"));
+                    transaction.Stage(Path("a.cuix"), QByteArray(name));
+                    transaction.Stage(Path("b.cuix"), QByteArray(name));
+                    transaction.Commit();
+                } catch (const FileError&) {
+                    _exit(EXIT_FAILURE);
+                }
+                _exit(started ? EXIT_SUCCESS : EXIT_FAILURE);
+            }
+            savers[name[0] == 's'] = saver;
+        }
+        ASSERT_EQ(write(start[1], "!!", 2), 2);
+        close(start[0]);
+        close(start[1]);
+        for (const pid_t saver : savers) {
+            int status = 0;
+            waitpid(saver, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "trial " << trial;
+        }
+        ASSERT_EQ(Read(Path("a.cuix")), Read(Path("b.cuix"))) << "trial " << trial;
+    }
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+TEST_F(FileTransaction, ARenameThatFailsTakesBackTheFilesAlreadyInPlace)
+{
+    Write("a.cuix", "old a");
+    Write("b.cuix", "old b");
+    {
+        CFileTransaction transaction(Path("a.cuix"));
+        transaction.Stage(Path("a.cuix"), QByteArray("new a"));
+        transaction.Stage(Path("b.cuix"), QByteArray("new b"));
+        // Something puts a folder where the second file was, once it is staged.
+        ASSERT_TRUE(QFile::remove(Path("b.cuix")));
+        ASSERT_TRUE(QDir().mkpath(Path("b.cuix/inside")));
+        try {
+            transaction.Commit();
+            FAIL() << "The save was reported as done.";
+        } catch (const FileError& error) {
+            EXPECT_EQ(transaction.FailedPath(), Path("b.cuix"));
+            EXPECT_NE(error.code, 0);
+        }
+    }
+    EXPECT_EQ(Read(Path("a.cuix")), "old a");
+    EXPECT_THAT(Leftovers(), ElementsAre());
+    // Nothing is left for a later start to "complete".
+    const InterruptedSaves later = CompleteInterruptedSaves(m_folder.path(), {});
+    EXPECT_THAT(later.completed, ElementsAre());
+    EXPECT_EQ(Read(Path("a.cuix")), "old a");
+}
+
+TEST_F(FileTransaction, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
+{
+    Write("victim", "victim's own");
+    Write("main.cuix", "old");
+    // The names that a save of this process would once have used, planted as links.
+    const QString own = QString::number(getpid());
+    for (const QString& name : {".main.cuix.velmora-" + own + ".new", ".main.cuix.velmora-" + own + ".journal"})
+        ASSERT_TRUE(QFile::link(Path("victim"), Path(name)));
+    ReplaceFile(Path("main.cuix"), "new");
+    CFileTransaction transaction(Path("main.cuix"));
+    transaction.Stage(Path("main.cuix"), QByteArray("newer"));
+    transaction.Stage(Path("other.cuix"), QByteArray("other"));
+    transaction.Commit();
+
+    EXPECT_EQ(Read(Path("victim")), "victim's own");
+    EXPECT_EQ(Read(Path("main.cuix")), "newer");
+    EXPECT_FALSE(QFileInfo(Path("main.cuix")).isSymLink());
+    EXPECT_EQ(Leftovers().size(), 2);
+}
+
+TEST_F(FileTransaction, JournalsThatAreNoRegularFilesAreLeftAloneAndToldOnce)
+{
+    const QString fifo = Path(".main.cuix.velmora-1234567890123456.journal");
+    const QString endless = Path(".main.cuix.velmora-0000000000000001.journal");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", endless));
+
+    const InterruptedSaves first = CompleteInterruptedSaves(m_folder.path(), {});
+    EXPECT_EQ(first.notes.size(), 2);
+    EXPECT_THAT(first.notes.join('\n').toStdString(), HasSubstr("left alone"));
+    EXPECT_THAT(CompleteInterruptedSaves(m_folder.path(), {}).notes, ElementsAre());
+    EXPECT_TRUE(QFileInfo(fifo).exists());
+    EXPECT_TRUE(QFileInfo(endless).isSymLink());
+}
+
+TEST_F(FileTransaction, AJournalThatAKillCutShortBeforeItsFirstLineIsRemoved)
+{
+    const QString journal = Path(".main.cuix.velmora-00000000000000ab.journal");
+    for (const QByteArray& content : {QByteArray(), QByteArray("velmora sa")}) {
+        QFile file(journal);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const InterruptedSaves found = CompleteInterruptedSaves(m_folder.path(), {});
+        EXPECT_THAT(found.notes, ElementsAre());
+        EXPECT_FALSE(QFile::exists(journal)) << content.constData();
+    }
+}
+
+TEST_F(FileTransaction, ASaveWaitsForTheLockOfAnotherAndThenSaysItIsBusy)
+{
+    std::optional<CSaveLock> other(std::in_place, m_folder.path(), std::chrono::milliseconds(0));
+    try {
+        const CSaveLock second(m_folder.path(), std::chrono::milliseconds(50));
+        FAIL() << "Two saves held the same folder.";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code, CSaveLock::kBusyCode);
+        EXPECT_THAT(error.reason.toStdString(), HasSubstr("Another Velmora is saving"));
+    }
+    other.reset();
+    EXPECT_NO_THROW(CSaveLock(m_folder.path(), std::chrono::milliseconds(0)));
+}
+
+TEST_F(FileTransaction, AReplacedFileKeepsItsModeAndOwnerAndGetsANewInode)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another user.";
+    Write("main.cuix", "old");
+    const QByteArray name = QFile::encodeName(Path("main.cuix"));
+    ASSERT_EQ(chown(name.constData(), 1234, 5678), 0);
+    ASSERT_EQ(chmod(name.constData(), 0640), 0);
+    struct stat before = {};
+    ASSERT_EQ(stat(name.constData(), &before), 0);
+    ASSERT_EQ(link(name.constData(), QFile::encodeName(Path("second name")).constData()), 0);
+
+    ReplaceFile(Path("main.cuix"), "new");
+    struct stat after = {};
+    ASSERT_EQ(stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, 1234U);
+    EXPECT_EQ(after.st_gid, 5678U);
+    EXPECT_EQ(after.st_mode & 07777, 0640U);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    // The other name of the file keeps what it held.
+    EXPECT_EQ(Read(Path("second name")), "old");
+}
+
+TEST_F(FileTransaction, AFileWithoutWritePermissionIsNeverReplaced)
+{
+    Write("main.cuix", "old");
+    ASSERT_TRUE(QFile::setPermissions(Path("main.cuix"), QFile::ReadOwner | QFile::ReadGroup));
+    EXPECT_THROW(ReplaceFile(Path("main.cuix"), "new"), FileError);
+    EXPECT_EQ(Read(Path("main.cuix")), "old");
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+} // namespace
