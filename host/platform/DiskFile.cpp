@@ -44,8 +44,7 @@ bool IsKernelFile(int descriptor)
 
 [[noreturn]] void FailWithSystemError()
 {
-    const int code = errno;
-    throw FileError{qt_error_string(code), 0, code};
+    throw SystemError(errno);
 }
 
 /// Opens a regular file of at most `maxBytes` for reading, and tells its size. A pipe or a device is refused unopened,
@@ -74,6 +73,11 @@ int OpenRegularFile(const QString& path, qint64 maxBytes, qint64& size)
 }
 
 } // namespace
+
+FileError SystemError(int code)
+{
+    return FileError{qt_error_string(code), 0, code};
+}
 
 FileDescriptor::~FileDescriptor()
 {

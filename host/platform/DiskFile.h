@@ -18,6 +18,9 @@ struct FileError
     QString path;
 };
 
+/// The error that the system's error number stands for, in the system's words.
+FileError SystemError(int code);
+
 /// Closes a file descriptor when it goes.
 struct FileDescriptor
 {

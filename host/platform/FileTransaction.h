@@ -46,9 +46,17 @@ DiskChange CheckFile(const FileStamp& stamp);
 class CSaveLock
 {
 public:
+    enum Creation
+    {
+        /// Makes the lock file when the folder has none yet, as a save does.
+        kCreate,
+        /// Only where a save has made it: a folder without one has never held a save to look at.
+        kIfAny,
+    };
+
     /// Waits up to `patience` for whoever holds the folder's lock. Throws FileError: kBusyCode when another save holds
-    /// it still, or why the lock file could not be made.
-    CSaveLock(const QString& folder, std::chrono::milliseconds patience);
+    /// it still, or why the lock file could not be opened.
+    CSaveLock(const QString& folder, std::chrono::milliseconds patience, Creation creation = kCreate);
     ~CSaveLock();
     Q_DISABLE_COPY_MOVE(CSaveLock)
 

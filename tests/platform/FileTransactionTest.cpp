@@ -129,6 +129,7 @@ TEST_F(FileTransaction, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
 
 TEST_F(FileTransaction, JournalsThatAreNoRegularFilesAreLeftAloneAndToldOnce)
 {
+    Write("main.cuix", "saved once, so that the folder has seen a save");
     const QString fifo = Path(".main.cuix.velmora-1234567890123456.journal");
     const QString endless = Path(".main.cuix.velmora-0000000000000001.journal");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -144,6 +145,7 @@ TEST_F(FileTransaction, JournalsThatAreNoRegularFilesAreLeftAloneAndToldOnce)
 
 TEST_F(FileTransaction, AJournalThatAKillCutShortBeforeItsFirstLineIsRemoved)
 {
+    Write("main.cuix", "saved once, so that the folder has seen a save");
     const QString journal = Path(".main.cuix.velmora-00000000000000ab.journal");
     for (const QByteArray& content : {QByteArray(), QByteArray("velmora sa")}) {
         QFile file(journal);
