@@ -142,7 +142,8 @@ std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& pat
     }
     if (section->Load(fullPath))
         return section;
-    ReportNotLoaded(section->GetLastError());
+    scope.error = section->GetLastError();
+    ReportNotLoaded(scope.error);
     return nullptr;
 }
 
@@ -194,8 +195,11 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
         }
     }
     auto section = ReadFile(path, scope);
-    if (!section)
+    if (!section) {
+        m_strMainFileError = scope.error;
         return false;
+    }
+    m_strMainFileError.clear();
     const CNyCustSection& main = *section;
     m_loaded.m_sections.clear();
     m_loaded.m_sections.push_back(std::move(section));
@@ -222,6 +226,8 @@ bool CNyMenuGroupManager::Unload(const QString& groupName)
     if (!section)
         return false;
     const bool isMain = section == m_loaded.GetAt(0);
+    if (isMain)
+        m_strMainFileError.clear();
     std::erase_if(m_loaded.m_sections, [&](const auto& loaded) { return isMain || loaded.get() == section; });
     Q_EMIT m_loaded.Changed();
     return true;

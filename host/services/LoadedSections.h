@@ -93,8 +93,12 @@ public:
     void OfferSaved(const CNyCustSection& saved) { m_offers.push_back(&saved); }
     void ForgetSaved() { m_offers.clear(); }
 
-    /// Replaces all files by this one and its partial files. When it can't be read, nothing changes.
+    /// Replaces all files by this one and its partial files. When it can't be read, nothing changes but what
+    /// GetMainFileError() says.
     bool LoadMainFile(const QString& path);
+    /// Why the main file that was last asked for could not be read, as the command line was told: the path and the
+    /// reason. Empty once a main file is loaded or unloaded.
+    QString GetMainFileError() const { return m_strMainFileError; }
     /// Adds one file, unless its group is loaded already.
     bool LoadPartialFile(const QString& path);
     /// The partial files go with the main file. False when no file has that group name.
@@ -111,6 +115,8 @@ private:
         QSet<QString> checkedFolders;
         /// What was read ahead for this load; null when nothing was.
         CNyReadAhead::Result* readAhead = nullptr;
+        /// Why the last file that could not be read was not.
+        QString error;
     };
 
     QSet<QString> LoadedGroups() const;
@@ -121,6 +127,7 @@ private:
     CNyLoadedSectionList m_loaded;
     std::vector<const CNyCustSection*> m_offers;
     std::unique_ptr<CNyReadAhead> m_pReadAhead;
+    QString m_strMainFileError;
 };
 
 /// Short for the list of CNySystem::GetMenuGroupManager().

@@ -87,7 +87,23 @@ TEST_F(Dialog, SaysSoWhenNoFileIsLoaded)
 {
     editor.Run("CUI");
     EXPECT_FALSE(editor.IsOpen());
-    EXPECT_THAT(editor.prompts.TakeMessages(), SizeIs(1));
+    const QStringList messages = editor.prompts.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_TRUE(messages[0].startsWith("You have not defined a main customization file.")) << messages[0].toStdString();
+
+    // A main file that was refused is defined, and the note says why it is not there.
+    const QString broken = editor.host.Path("broken.cuix");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a customization file");
+    file.close();
+    EXPECT_FALSE(qvedLoadMenuGroup(broken, true));
+    const QString refusal = editor.host.History().filter("not loaded").value(0);
+    editor.Run("CUI");
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_THAT(editor.prompts.TakeMessages(),
+                ElementsAre("The main customization file could not be loaded, so there is nothing to customize.\n\n" +
+                            refusal.section(": ", 1)));
 }
 
 TEST_F(Dialog, TheCompactLayoutTakesTheRightColumnAwayAndGivesItBack)
