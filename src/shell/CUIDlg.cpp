@@ -203,12 +203,8 @@ void CCUIDlg::OnSelectPage(Page page)
 
 void CCUIDlg::OnTabSelChange(int page)
 {
-    if (page == kPageElements)
-        m_tabCuiDef->RebuildTree();
-    else if (page == kPageWorkspaces)
-        m_tabWorkSpace->ReloadFiles();
-    else
-        m_tabTranslate->RebuildBothTrees();
+    if (auto* shown = static_cast<CTabPage*>(m_tabCtrl->widget(page)))
+        shown->CatchUp();
     // Bringing a tree in step can repair its file.
     UpdateApplyButton();
 }

@@ -147,6 +147,46 @@ TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)
     EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("First", "Second"));
 }
 
+TEST_F(Dialog, ComingBackToATabKeepsWhatWasOpenAndSelectedWhereverItStillIs)
+{
+    main.Toolbar("Draw", {"Line", "Circle"});
+    main.Toolbar("Modify", {"Move"});
+    main.Workspace("Drafting");
+    main.Workspace("Plain");
+    const struct
+    {
+        const char* tab;
+        Node selected;
+        const char* away;
+    } tabs[] = {{"Elements Customization", On("MAIN/Toolbars/Draw/Circle"), "Workspace Customization"},
+                {"Elements Customization", On("MAIN/Toolbars/Draw/Circle"), "Transfer"},
+                {"Workspace Customization", On("MAIN/Toolbars/Modify"), "Transfer"},
+                {"Workspace Customization", OnRight("Workspaces/Plain"), "Elements Customization"},
+                {"Transfer", On("MAIN/Toolbars/Modify/Move"), "Elements Customization"}};
+    Open();
+    for (const auto& [tab, selected, away] : tabs) {
+        SCOPED_TRACE(std::string(tab) + " and " + selected.path.toStdString());
+        editor.ShowTab(tab);
+        editor.Select(selected);
+        const QStringList properties = editor.Properties();
+        const QString parent = selected.path.section(u'/', 0, -2);
+        editor.ShowTab(away);
+        editor.ShowTab(tab);
+        EXPECT_EQ(editor.Selection(selected.tree), selected.path);
+        EXPECT_TRUE(editor.Item({parent, selected.tree})->isExpanded());
+        EXPECT_EQ(editor.Properties(), properties);
+    }
+
+    // What is gone leaves its nearest ancestor selected.
+    editor.ShowTab("Elements Customization");
+    editor.Select("MAIN/Toolbars/Draw/Circle");
+    editor.ShowTab("Transfer");
+    editor.Choose("Delete", On("MAIN/Toolbars/Draw"), Answer::Yes);
+    editor.ShowTab("Elements Customization");
+    EXPECT_EQ(editor.Selection(), "MAIN/Toolbars");
+    EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("Modify"));
+}
+
 TEST_F(Dialog, AValueThatIsStillBeingTypedCountsAsAnEdit)
 {
     Open();
