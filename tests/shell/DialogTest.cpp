@@ -1,3 +1,5 @@
+#include "controls/list/CuiListCtrl.h"
+#include "controls/panes/StretchShrinkWnd.h"
 #include "controls/tree/CuiTreeCtrl.h"
 #include "model/Schema.h"
 #include "platform/Paths.h"
@@ -9,14 +11,17 @@
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -132,6 +137,59 @@ TEST_F(Dialog, ExpandingKeepsTheButtonsOnTheScreen)
     user::Settle();
     editor.Press("Show all panes and tabs");
     EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+}
+
+TEST_F(Dialog, OnASmallScreenItOpensWithinReachAndCanShrinkToFit)
+{
+    QScreen* small = QGuiApplication::screens().value(1);
+    ASSERT_TRUE(small && small->availableSize() == QSize(960, 540));
+    const QRect room = small->availableGeometry();
+    QWidget frame;
+    frame.setScreen(small);
+    frame.setGeometry({room.topLeft() + QPoint(20, 40), QSize(600, 400)});
+    frame.show();
+    CNyUiService& ui = editor.host.System().GetUiService();
+    ui.SetFrame(&frame);
+
+    const auto expectButtonsWithin = [&](const QRect& screen) {
+        CCUIDlg& dialog = editor.Dialog();
+        EXPECT_TRUE(screen.contains(dialog.geometry()));
+        for (const char* label : {"OK", "Cancel", "Apply"}) {
+            const QAbstractButton* button = user::FindButton(dialog, label);
+            ASSERT_TRUE(button) << label;
+            EXPECT_TRUE(screen.contains({button->mapToGlobal(QPoint()), button->size()})) << label;
+        }
+        EXPECT_LE(dialog.minimumWidth(), screen.width());
+        EXPECT_LE(dialog.minimumHeight(), screen.height());
+    };
+    Open();
+    expectButtonsWithin(room);
+    const int listWidth = editor.Commands().width();
+    editor.Press("Cancel");
+    // The compact layout keeps the left column as wide as the full one has it.
+    editor.Run("QUICKCUI");
+    expectButtonsWithin(room);
+    EXPECT_EQ(editor.Commands().width(), listWidth);
+    editor.Press("Show all panes and tabs");
+    expectButtonsWithin(room);
+    editor.Press("Cancel");
+
+    editor.Run("CUI");
+    // The panes give way as far as the window does.
+    CCUIDlg& dialog = editor.Dialog();
+    dialog.resize(dialog.minimumSize());
+    user::Settle();
+    expectButtonsWithin(room);
+    QStringList within;
+    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+        const auto* pane = dynamic_cast<const StretchShrinkWnd*>(child);
+        if (pane && pane->isVisible() && !pane->size().isEmpty() &&
+            dialog.rect().contains({pane->mapTo(&dialog, QPoint()), pane->size()}))
+            within << pane->GetCaption();
+    }
+    EXPECT_THAT(within, UnorderedElementsAre("Customization List:", "Command List:", "Properties"));
+    editor.Press("Cancel");
+    ui.SetFrame(nullptr);
 }
 
 TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)

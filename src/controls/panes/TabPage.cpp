@@ -16,6 +16,12 @@ CTabPage::CTabPage(QWidget* parent) : QWidget(parent)
     resize(kInitialSize);
 }
 
+void CTabPage::FitTo(QSize size)
+{
+    resize(size);
+    OnSize(size);
+}
+
 void CTabPage::CommitPendingEdit()
 {
     // Every editor commits when it loses the focus.

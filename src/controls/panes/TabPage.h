@@ -12,6 +12,9 @@ public:
     /// The size that the panes of a page are first laid out in.
     static constexpr QSize kInitialSize{1040, 660};
 
+    /// Gives the page its size and lays its panes out in it at once, even while it is hidden.
+    void FitTo(QSize size);
+
     /// Commits a value or a name that is still being typed.
     virtual void CommitPendingEdit();
 
