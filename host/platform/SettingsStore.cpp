@@ -157,6 +157,12 @@ bool CNySettingsStore::Save()
         m_pSaveTimer->stop();
     if (!m_bUnsaved)
         return true;
+    // QSettings keeps the first error that it met for good, so after a failed write every later one would read as
+    // failed too. Another QSettings on the file shares the values that wait, and tells of this write alone.
+    if (m_settings->status() != QSettings::NoError) {
+        auto fresh = std::make_unique<Settings>(m_strFilePath, QSettings::IniFormat);
+        m_settings = std::move(fresh);
+    }
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError) {
         m_bUnsaved = false;

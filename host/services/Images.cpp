@@ -23,6 +23,10 @@ constexpr int kLargePixels = 32;
 constexpr const char* kExtensions[] = {"", ".png", ".bmp", ".ico", ".rle", ".dib"};
 // A bitmap without its file header has no signature, so it is tried last.
 constexpr const char* kFormats[] = {"png", "bmp", "ico", "dib"};
+/// What a picture may take once decoded.
+constexpr int kMaxDecodedMegabytes = 128;
+constexpr qint64 kBytesPerPixel = 4;
+constexpr qint64 kMegabyte = 1024 * 1024;
 
 QSize DeviceSize(ImageSize size)
 {
@@ -49,18 +53,37 @@ QImage ReadBestPicture(QImageReader& reader, int width)
     return best;
 }
 
-CNyImage Decode(QByteArray content, QSize size)
+struct Decoded
 {
+    CNyImage image;
+    /// Why there is none.
+    QString refusal;
+};
+
+Decoded Decode(QByteArray content, QSize size)
+{
+    QString refusal;
     for (const char* format : kFormats) {
         QBuffer buffer(&content);
         QImageReader reader(&buffer, format);
         reader.setAutoDetectImageFormat(false);
+        reader.setAllocationLimit(kMaxDecodedMegabytes);
+        const QSize pixels = reader.canRead() ? reader.size() : QSize();
         if (const QImage image = ReadBestPicture(reader, size.width()); !image.isNull()) {
-            return {ToPixmap(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
-                    qstrcmp(format, "ico") == 0 ? CNyImage::kIcon : CNyImage::kBitmap};
+            return {{ToPixmap(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+                     qstrcmp(format, "ico") == 0 ? CNyImage::kIcon : CNyImage::kBitmap}};
+        }
+        // The first format that knows the picture's size says why it was refused.
+        if (refusal.isEmpty() && pixels.isValid() && !pixels.isEmpty()) {
+            const qint64 bytes = qint64(pixels.width()) * pixels.height() * kBytesPerPixel;
+            refusal = bytes > kMaxDecodedMegabytes * kMegabyte
+                          ? QString("its picture of %1 by %2 pixels would take more than %3 MB once decoded")
+                                .arg(QString::number(pixels.width()), QString::number(pixels.height()),
+                                     QString::number(kMaxDecodedMegabytes))
+                          : QString("its picture can't be decoded");
         }
     }
-    return {};
+    return {{}, refusal.isEmpty() ? QString("it is no PNG, BMP or ICO image") : refusal};
 }
 
 } // namespace
@@ -164,18 +187,28 @@ CNyImage CNyImageLoader::LoadFile(const QString& path, ImageSize size)
     QByteArray content;
     try {
         content = ReadWholeFile(path, kMaxImageBytes);
-        m_refusals.remove(path);
     } catch (const FileError& error) {
-        if (std::exchange(m_refusals[path], error.reason) != error.reason)
-            qvedPrintLine("Image not loaded: " + path + ": " + error.reason);
+        Refuse(path, error.reason);
         return {};
     }
     // A replaced file can have the old one's size and time, so only its content tells; decoding is the costly part.
     const size_t contentHash = qHash(content);
     CachedFile& cached = m_files[{path, size}];
-    if (cached.contentHash != contentHash)
-        cached = {contentHash, Decode(content, DeviceSize(size))};
+    if (cached.contentHash != contentHash) {
+        Decoded decoded = Decode(content, DeviceSize(size));
+        cached = {contentHash, std::move(decoded.image), std::move(decoded.refusal)};
+    }
+    if (cached.image)
+        m_refusals.remove(path);
+    else
+        Refuse(path, cached.refusal);
     return cached.image;
+}
+
+void CNyImageLoader::Refuse(const QString& path, const QString& reason)
+{
+    if (std::exchange(m_refusals[path], reason) != reason)
+        qvedPrintLine("Image not loaded: " + path + ": " + reason);
 }
 
 CNyImageLookupScope::CNyImageLookupScope() : m_loader(CNySystem::instance().GetImageLoader())

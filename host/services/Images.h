@@ -55,11 +55,15 @@ private:
     {
         size_t contentHash = 0;
         CNyImage image;
+        /// Why the content gave no image.
+        QString refusal;
     };
     using Key = std::pair<QString, int>;
 
     CNyImage LoadResource(const QString& path, ImageSize size);
     CNyImage LoadFile(const QString& path, ImageSize size);
+    /// Tells why the file gives no image, unless that was the last thing told of it.
+    void Refuse(const QString& path, const QString& reason);
     QString FindImageFile(const QString& filePath, const QString& name);
     std::optional<QString> IconFolder();
     /// Within a lookup scope, the names in the folder of `path`, in lower case, with and without an image file's

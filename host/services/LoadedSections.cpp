@@ -169,7 +169,8 @@ std::unique_ptr<CNyCustSection> CNyMenuGroupManager::ReadFile(const QString& pat
     }
     if (section->Load(fullPath))
         return section;
-    ReportNotLoaded(section->GetLastError());
+    scope.error = section->GetLastError();
+    ReportNotLoaded(scope.error);
     return nullptr;
 }
 
@@ -238,14 +239,18 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
             throw FileError{readAhead->busy};
         scope.lock = LockSavesBeside(FullPathOf(path));
     } catch (const FileError& error) {
-        ReportNotLoaded(FullPathOf(path) + ": " + error.reason);
+        m_strMainFileError = FullPathOf(path) + ": " + error.reason;
+        ReportNotLoaded(m_strMainFileError);
         return false;
     }
     if (scope.lock)
         CompleteSavesIn(scope.lock->Folder(), scope);
     auto section = ReadFile(path, scope);
-    if (!section)
+    if (!section) {
+        m_strMainFileError = scope.error;
         return false;
+    }
+    m_strMainFileError.clear();
     const CNyCustSection& main = *section;
     m_loaded.m_sections.clear();
     m_loaded.m_sections.push_back(std::move(section));
@@ -272,6 +277,8 @@ bool CNyMenuGroupManager::Unload(const QString& groupName)
     if (!section)
         return false;
     const bool isMain = section == m_loaded.GetAt(0);
+    if (isMain)
+        m_strMainFileError.clear();
     std::erase_if(m_loaded.m_sections, [&](const auto& loaded) { return isMain || loaded.get() == section; });
     Q_EMIT m_loaded.Changed();
     return true;

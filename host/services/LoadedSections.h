@@ -96,8 +96,12 @@ public:
     void OfferSaved(const CNyCustSection& saved) { m_offers.push_back(&saved); }
     void ForgetSaved() { m_offers.clear(); }
 
-    /// Replaces all files by this one and its partial files. When it can't be read, nothing changes.
+    /// Replaces all files by this one and its partial files. When it can't be read, nothing changes but what
+    /// GetMainFileError() says.
     bool LoadMainFile(const QString& path);
+    /// Why the main file that was last asked for could not be read, as the command line was told: the path and the
+    /// reason. Empty once a main file is loaded or unloaded.
+    QString GetMainFileError() const { return m_strMainFileError; }
     /// Adds one file, unless its group is loaded already.
     bool LoadPartialFile(const QString& path);
     /// The partial files go with the main file. False when no file has that group name.
@@ -117,6 +121,8 @@ private:
         /// Held while a main file and its partial files are read, so that no save puts some of them in place
         /// meanwhile. Null where no save can be made.
         std::unique_ptr<CSaveLock> lock;
+        /// Why the last file that could not be read was not.
+        QString error;
     };
 
     QSet<QString> LoadedGroups() const;
@@ -129,6 +135,7 @@ private:
     CNyLoadedSectionList m_loaded;
     std::vector<const CNyCustSection*> m_offers;
     std::unique_ptr<CNyReadAhead> m_pReadAhead;
+    QString m_strMainFileError;
 };
 
 /// Short for the list of CNySystem::GetMenuGroupManager().

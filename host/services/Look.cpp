@@ -139,9 +139,28 @@ void DrawIconPlate(QPainter& painter, const QRect& icon)
     painter.restore();
 }
 
-void ResizeWithinScreen(QWidget& window, QSize wanted)
+QSize RoomOnScreen(const QWidget& window)
 {
     // The real frame is known only once the window shows.
     constexpr QSize kFrame(16, 48);
-    window.resize(wanted.boundedTo(window.screen()->availableSize() - kFrame));
+    return window.screen()->availableSize() - kFrame;
+}
+
+void ResizeWithinScreen(QWidget& window, QSize wanted)
+{
+    window.resize(wanted.boundedTo(RoomOnScreen(window)));
+}
+
+void SetMinimumWithinScreen(QWidget& window, QSize minimum)
+{
+    window.setMinimumSize(minimum.boundedTo(RoomOnScreen(window)));
+}
+
+void KeepWithinScreen(QWidget& window)
+{
+    const QSize room = RoomOnScreen(window);
+    if (const QSize minimum = window.minimumSize(); minimum != minimum.boundedTo(room))
+        window.setMinimumSize(minimum.boundedTo(room));
+    if (window.size() != window.size().boundedTo(room))
+        window.resize(window.size().boundedTo(room));
 }

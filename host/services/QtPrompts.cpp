@@ -1,5 +1,7 @@
 #include "services/QtPrompts.h"
 
+#include "services/Look.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -156,6 +158,7 @@ QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)
         dialog.selectFile(start.fileName());
     }
     ShowWholeDetails(dialog);
+    KeepWithinScreen(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

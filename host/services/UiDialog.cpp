@@ -1,5 +1,6 @@
 #include "services/UiDialog.h"
 
+#include "services/Look.h"
 #include "services/UiService.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ QWidget* DefaultOwner()
 void CKxUiDialog::SetControlProperty(const QList<DlgControlTag>& tags)
 {
     m_designedSize = size();
-    setMinimumSize(m_designedSize);
+    SetMinimumWithinScreen(*this, m_designedSize);
     m_anchored.clear();
     for (const DlgControlTag& tag : tags) {
         auto entry = std::ranges::find_if(m_anchored, [&](const auto& other) { return other.control == tag.control; });
@@ -45,6 +46,7 @@ void CKxUiDialog::SetControlProperty(const QList<DlgControlTag>& tags)
             entry = m_anchored.insert(entry, {tag.control, tag.control->geometry(), {}});
         entry->tags.append(tag);
     }
+    ResizeWithinScreen(*this, m_designedSize);
 }
 
 void CKxUiDialog::resizeEvent(QResizeEvent* event)
@@ -57,6 +59,12 @@ void CKxUiDialog::resizeEvent(QResizeEvent* event)
         if (anchored.control)
             anchored.control->setGeometry(rect);
     }
+}
+
+void CKxUiDialog::showEvent(QShowEvent* event)
+{
+    KeepWithinScreen(*this);
+    QDialog::showEvent(event);
 }
 
 CQvUiDialog::CQvUiDialog(QWidget* parent) : CKxUiDialog(parent ? parent : DefaultOwner()) {}

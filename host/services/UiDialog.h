@@ -32,11 +32,13 @@ class CKxUiDialog : public QDialog
 public:
     using QDialog::QDialog;
 
-    /// Call with the dialog and its controls at their designed sizes; the dialog can't get smaller afterwards.
+    /// Call with the dialog and its controls at their designed sizes; the dialog can't get smaller afterwards, unless
+    /// its screen is, and then its controls give way as the records say.
     void SetControlProperty(const QList<DlgControlTag>& tags);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct AnchoredControl

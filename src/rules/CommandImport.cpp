@@ -52,6 +52,11 @@ QString ImportCommandId(CNyCustSection* target, const CNyCustSection* source, co
     return command ? command->GetElementId() : QString();
 }
 
+QString ImportCommandIdOf(CNyCustSection* target, const CNyMenuMacro& command)
+{
+    return IsFoundById(command) ? ImportCommandId(target, command.GetCustSection(), command.GetElementId()) : QString();
+}
+
 void ImportRibbonItemCommands(CNyCustSection* target, const CNyCustSection* source, CNyRibbonItem* item)
 {
     if (target == source || !item)

@@ -27,6 +27,10 @@ CNyMenuMacro* ImportCommand(CNyCustSection* file, CNyMenuMacro* command);
 /// Within one file the id stays as it is.
 QString ImportCommandId(CNyCustSection* target, const CNyCustSection* source, const QString& macroId);
 
+/// The id by which `target` names the command, which is imported there when it is another file's: "" when the command's
+/// own id would not find it again, and nothing is imported then.
+QString ImportCommandIdOf(CNyCustSection* target, const CNyMenuMacro& command);
+
 /// Points an element that was copied from `source` at the command of its own file.
 template <typename Element>
 void ImportCommandOf(Element* copy, const CNyCustSection* source)

@@ -15,7 +15,13 @@ ActionResult AssignCommandToSlot(CNyCommandSlot* slot, const CNyMenuMacro* comma
 {
     if (!slot || !command)
         return kActionInvalidArgument;
-    return AssignCommandToSlot(slot, command->GetCustSection(), command->GetElementId());
+    // Refused before the slot changes, which an id that finds no command would empty.
+    const QString id = ImportCommandIdOf(slot->GetCustSection(), *command);
+    if (id.isEmpty())
+        return kActionCommandNotFound;
+    slot->SetMacroId(id);
+    slot->SetEmpty(false);
+    return kActionOk;
 }
 
 ActionResult ClearSlot(CNyCommandSlot* slot, ElementClipboardKind kind)

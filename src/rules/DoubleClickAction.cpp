@@ -61,7 +61,12 @@ public:
     {
         if (!m_pAction || !command)
             return kActionInvalidArgument;
-        return AssignCommandId(command->GetCustSection(), command->GetElementId());
+        // Refused before the action changes: an id that finds no command would clear it.
+        const QString id = ImportCommandIdOf(this->m_pSection, *command);
+        if (id.isEmpty())
+            return kActionInvalidArgument;
+        m_pAction->SetMacroId(id);
+        return kActionOk;
     }
 
 protected:

@@ -75,10 +75,13 @@ CCUIDlg::CCUIDlg(QWidget* parent, const CNyLoadedSectionList& liveSections, CuiD
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(LoadResString(kStrDialogTitle));
     setWindowIcon(LoadResIcon(kIconDialog));
-    setMinimumSize(kMinimumFullSize);
+    SetMinimumWithinScreen(*this, kMinimumFullSize);
     ResizeWithinScreen(*this, CTabPage::kInitialSize + kPageSurround);
     CreatePages();
     CreateButtons();
+    // Qt lays the pages out only when they show. The compact layout takes away the right column as it is in the
+    // window's size, which a small screen may have made less than the pages' own.
+    m_tabCuiDef->FitTo(size() - kPageSurround);
 
     if (mode == CuiDialogMode::kModeQuick)
         ShowCompactLayout();
@@ -128,6 +131,12 @@ void CCUIDlg::CreateButtons()
     connect(m_btnExpand, &QToolButton::clicked, this, &CCUIDlg::OnToggleExpand);
 }
 
+void CCUIDlg::showEvent(QShowEvent* event)
+{
+    KeepWithinScreen(*this);
+    QDialog::showEvent(event);
+}
+
 void CCUIDlg::resizeEvent(QResizeEvent*)
 {
     m_tabCtrl->setGeometry(rect() - kAroundTabs);
@@ -166,17 +175,17 @@ void CCUIDlg::SwitchLayout(bool full)
         return;
     const int column = m_tabCuiDef->GetRightColumnWidth();
     // The column may have its width from a time when the window was maximised.
-    const int newWidth = std::min(width() + (full ? column : -column), screen()->availableSize().width());
+    const int newWidth = width() + (full ? column : -column);
     if (full)
         m_tabCuiDef->ShowExpandedLayout();
     else
         m_tabCuiDef->ShowCollapsedLayout();
     // A minimum that is raised before the window has grown would resize it twice.
-    setMinimumSize(kMinimumCompactSize);
+    SetMinimumWithinScreen(*this, kMinimumCompactSize);
     if (!isMaximized())
-        resize(newWidth, height());
+        ResizeWithinScreen(*this, {newWidth, height()});
     if (full)
-        setMinimumSize(kMinimumFullSize);
+        SetMinimumWithinScreen(*this, kMinimumFullSize);
     if (full && !isMaximized())
         PullOntoScreen(*this);
     m_btnExpand->SetIcon(full ? kIconCollapseDialog : kIconExpandDialog);
@@ -203,12 +212,8 @@ void CCUIDlg::OnSelectPage(Page page)
 
 void CCUIDlg::OnTabSelChange(int page)
 {
-    if (page == kPageElements)
-        m_tabCuiDef->RebuildTree();
-    else if (page == kPageWorkspaces)
-        m_tabWorkSpace->ReloadFiles();
-    else
-        m_tabTranslate->RebuildBothTrees();
+    if (auto* shown = static_cast<CTabPage*>(m_tabCtrl->widget(page)))
+        shown->CatchUp();
     // Bringing a tree in step can repair its file.
     UpdateApplyButton();
 }

@@ -73,6 +73,7 @@ private:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     CCustSectionList m_sections;
     CFileSaver m_saver{m_sections};

@@ -37,7 +37,11 @@ void LaunchCuiDialog(CuiDialogMode mode)
     if (g_nOpenCuiDialogs > 0)
         return;
     if (GetLoadedSections().GetCount() == 0) {
-        Prompts().ShowNotice(qvedGetZelkFrame(), {.text = LoadResString(kStrNoMainFile)});
+        // A main file that was refused is defined all the same, and the user needs to know why it was refused.
+        const QString error = CNySystem::instance().GetMenuGroupManager().GetMainFileError();
+        Prompts().ShowNotice(
+            qvedGetZelkFrame(),
+            {.text = error.isEmpty() ? LoadResString(kStrNoMainFile) : FormatResString(kStrMainFileNotLoaded, error)});
         return;
     }
     const CNyImageLookupScope imageLookups;

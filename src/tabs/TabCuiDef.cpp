@@ -111,6 +111,11 @@ void CTabCuiDef::RebuildTree()
     ShowTree(kAllFilesEntry);
 }
 
+void CTabCuiDef::ShowSelection()
+{
+    m_properties.ShowNodeProperties();
+}
+
 void CTabCuiDef::ShowTree(int fileEntry)
 {
     m_panes.m_comboFiles->setCurrentIndex(m_panes.m_comboFiles->findData(fileEntry));

@@ -37,6 +37,9 @@ public:
     const CElementProperties& GetProperties() const { return m_properties; }
 
 private:
+    void RebuildFromFiles() override { RebuildTree(); }
+    void ShowSelection() override;
+
     void ConnectButtons();
     void ConnectButton(QAbstractButton* button, std::function<void()> handler);
     void ConnectLists();

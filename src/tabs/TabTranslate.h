@@ -22,6 +22,7 @@ public:
     bool IsAnyPanelFileModified() const;
 
 private:
+    void RebuildFromFiles() override { RebuildBothTrees(); }
     int OnNotify(const Notification& notification) override;
     void OnSize(QSize size) override;
 

@@ -44,6 +44,11 @@ void CTabWorkSpace::ReloadFiles()
     LeaveCustomizeMode();
 }
 
+void CTabWorkSpace::ShowSelection()
+{
+    m_properties.ShowSelectedProperties();
+}
+
 void CTabWorkSpace::CommitPendingEdit()
 {
     m_panes.m_paneProperties.propList->CommitPendingEdit();

@@ -23,6 +23,9 @@ public:
     const CWorkspaceProperties& GetProperties() const { return m_properties; }
 
 private:
+    void RebuildFromFiles() override { ReloadFiles(); }
+    void ShowSelection() override;
+
     void RebuildCustomizationsTree();
     void RefreshWorkspacesTree();
     void EnterCustomizeMode(QTreeWidgetItem* item);

@@ -134,6 +134,34 @@ TEST_F(CommandDrop, ACommandThatItsIdWouldNotFindAgainLeavesActionsAndSlotsAlone
     EXPECT_EQ(Below("MAIN/Toolbars/Modify"), "Move, Pump");
 }
 
+TEST_F(CommandDrop, PastingACommandThatItsIdWouldNotFindAgainIsRefusedLikeItsDrop)
+{
+    other.Command("Pump")->SetElementId({});
+    other.Command("Elbow")->SetElementId("ID_Pipe");
+    main.Command("New")->SetElementId({});
+    OpenElements();
+    const QStringList containers = {"MAIN/Double Click Actions", "MAIN/Legacy/Tablet Menus/[0]/Row A",
+                                    "MAIN/Legacy/Digitizer Buttons/Click"};
+    QStringList before;
+    for (const QString& container : containers)
+        before.append(Below(container));
+    for (const char* command : {"Pump", "Elbow", "New"}) {
+        editor.ChooseOnCommand("Copy", command);
+        for (const char* target : {"/Double Click Actions/Text", "/Double Click Actions/Text/Spell",
+                                   "/Legacy/Tablet Menus/[0]/Row A", "/Legacy/Tablet Menus/[0]/Row A/[2]",
+                                   "/Legacy/Digitizer Buttons/Click", "/Legacy/Digitizer Buttons/Click/[0]"})
+            editor.Choose("Paste", On(QString("MAIN") + target));
+    }
+    for (int i = 0; i < containers.size(); ++i)
+        EXPECT_EQ(Below(containers[i]), before[i]) << containers[i].toStdString();
+    EXPECT_FALSE(editor.IsEnabled("Apply"));
+    EXPECT_FALSE(editor.File()->IsModified());
+
+    editor.ChooseOnCommand("Copy", "Gate");
+    editor.Choose("Paste", On("MAIN/Double Click Actions/Text/Spell"));
+    EXPECT_EQ(Labels("MAIN/Double Click Actions/Text"), "Gate");
+}
+
 TEST_F(CommandDrop, AFlyoutIntoAnotherFileEditsThatFilesToolbar)
 {
     main.Toolbar("Valves", {"Ball"});

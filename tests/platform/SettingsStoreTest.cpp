@@ -110,11 +110,32 @@ TEST_F(SettingsStore, AFailedWriteIsReportedWithItsCause)
     EXPECT_TRUE(unwritable.SetValue("Key", "Name", "value"));
     EXPECT_FALSE(unwritable.Save());
     EXPECT_TRUE(unwritable.HasUnsavedChanges()) << "the change waits for the next write";
-    EXPECT_TRUE(unwritable.DeleteKey("Key"));
+    EXPECT_TRUE(unwritable.SetValue("Other", "Name", "value"));
     EXPECT_FALSE(unwritable.Save());
     ASSERT_EQ(reports.size(), 2);
     for (const QString& report : reports)
         EXPECT_EQ(report, "Settings not saved: /dev/null/settings.ini: Not a directory");
+}
+
+TEST_F(SettingsStore, AWriteAfterAFailedOneTellsOnlyOfItself)
+{
+    QStringList reports;
+    store.SetFailureReporter([&](const QString& report) { reports << report; });
+    // A file where the folder should be.
+    QFile blocker(folder.filePath("profile"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_TRUE(store.SetValue("Key", "First", "1"));
+    EXPECT_FALSE(store.Save());
+    ASSERT_TRUE(blocker.remove());
+
+    EXPECT_TRUE(store.SetValue("Key", "Second", "2"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(reports.size(), 1);
+    const CNySettingsStore reread(folder.filePath("profile/settings.ini"));
+    EXPECT_EQ(reread.GetValue("Key", "First"), "1");
+    EXPECT_EQ(reread.GetValue("Key", "Second"), "2");
 }
 
 TEST_F(SettingsStore, AFileThatCannotBeReadIsSetAsideAndNotRewritten)

@@ -56,7 +56,7 @@ TEST_F(Commit, EveryEditableRowSurvivesApplyAndANewLoad)
         {"MAIN/Quick Access Toolbars/[0]/[2]", {{"Display Text", "Grid"}, {"Button Style", "SmallWithText"}}},
         {"MAIN/Ribbon/Tabs/Home",
          {{"Display Text", "Start"},
-          {"Contextual Disply Type", "Merged"},
+          {"Contextual Display Type", "Merged"},
           {"Default Display", "Do not add to workspaces"},
           {"Workspace Behavior", "Merge tab only"},
           {"KeyTip", "H"}}},

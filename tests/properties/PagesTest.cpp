@@ -125,7 +125,7 @@ TEST_F(Pages, EveryKindOfNodeHasItsRowsAndItsPanes)
         {"MAIN/Quick Access Toolbars/Quick/[1]", alone, "Name=Arc|Id=ID_Arc"},
         {"MAIN/Quick Access Toolbars/Quick/[2]", alone, "Display Text=Snap|" + style + "|KeyTip=|Element ID="},
         {"MAIN/Ribbon/Tabs/Home", alone,
-         "Display Text=Home|Contextual Disply Type=Full|Default Display=Add to workspaces|"
+         "Display Text=Home|Contextual Display Type=Full|Default Display=Add to workspaces|"
          "Workspace Behavior=Merge or add tab|KeyTip=|Aliases=|Element ID=TAB_Home"},
         {"MAIN/Ribbon/Tabs/Home/Shapes", ribbon, "Resize Style=Collapse as needed"},
         {"MAIN/Ribbon/Panels/Shapes", ribbon,

@@ -83,9 +83,10 @@ TEST_F(DoubleClickRules, PastingOneCommandAssignsIt)
     EXPECT_EQ(GetDoubleClickActionAction(action, file)->Paste(), kActionOk);
     EXPECT_EQ(CommandName(action), "Edit");
 
+    // A command that no id names is refused before the action loses the one that it has.
     other.Command("Edit")->SetElementId({});
     EXPECT_EQ(GetDoubleClickActionItemAction(action, file)->Paste(), kActionInvalidArgument);
-    EXPECT_EQ(action->GetMacroId(), "");
+    EXPECT_EQ(CommandName(action), "Edit");
 }
 
 TEST_F(DoubleClickRules, TheCommandNodeStandsForTheCommand)

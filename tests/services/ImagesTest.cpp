@@ -93,3 +93,33 @@ TEST_F(Images, AReplacedFileIsNeverServedStale)
     QFile::resize(path, 10);
     EXPECT_FALSE(zelkLoadImage({}, path, kImageSmall));
 }
+
+TEST_F(Images, AFileThatGivesNoImageIsToldOnceWithItsReason)
+{
+    // A header that promises a picture of 30000 by 30000 pixels, with hardly any data.
+    static const char kHugePng[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x75\x30\x00\x00\x75\x30\x08\x06"
+        "\x00\x00\x00\x66\x27\xf8\xba\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00"
+        "\x01\x39\xbd\x8f\x65\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {
+        {"huge.png", QByteArray(kHugePng, sizeof kHugePng - 1),
+         "its picture of 30000 by 30000 pixels would take more than 128 MB once decoded"},
+        {"words.png", "not an image", "it is no PNG, BMP or ICO image"},
+    };
+    for (const auto& [name, content, reason] : cases) {
+        const QString path = host.Path(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        for (const ImageSize size : {kImageSmall, kImageLarge, kImageSmall})
+            EXPECT_FALSE(zelkLoadImage({}, path, size)) << name;
+        EXPECT_EQ(host.History().filter("Image not loaded").filter(path),
+                  QStringList("Image not loaded: " + path + ": " + reason));
+    }
+}

@@ -1,3 +1,5 @@
+#include "controls/list/CuiListCtrl.h"
+#include "controls/panes/StretchShrinkWnd.h"
 #include "controls/tree/CuiTreeCtrl.h"
 #include "model/Schema.h"
 #include "platform/Paths.h"
@@ -9,14 +11,17 @@
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -87,7 +92,23 @@ TEST_F(Dialog, SaysSoWhenNoFileIsLoaded)
 {
     editor.Run("CUI");
     EXPECT_FALSE(editor.IsOpen());
-    EXPECT_THAT(editor.prompts.TakeMessages(), SizeIs(1));
+    const QStringList messages = editor.prompts.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_TRUE(messages[0].startsWith("You have not defined a main customization file.")) << messages[0].toStdString();
+
+    // A main file that was refused is defined, and the note says why it is not there.
+    const QString broken = editor.host.Path("broken.cuix");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a customization file");
+    file.close();
+    EXPECT_FALSE(qvedLoadMenuGroup(broken, true));
+    const QString refusal = editor.host.History().filter("not loaded").value(0);
+    editor.Run("CUI");
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_THAT(editor.prompts.TakeMessages(),
+                ElementsAre("The main customization file could not be loaded, so there is nothing to customize.\n\n" +
+                            refusal.section(": ", 1)));
 }
 
 TEST_F(Dialog, TheCompactLayoutTakesTheRightColumnAwayAndGivesItBack)
@@ -118,6 +139,59 @@ TEST_F(Dialog, ExpandingKeepsTheButtonsOnTheScreen)
     EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
 }
 
+TEST_F(Dialog, OnASmallScreenItOpensWithinReachAndCanShrinkToFit)
+{
+    QScreen* small = QGuiApplication::screens().value(1);
+    ASSERT_TRUE(small && small->availableSize() == QSize(960, 540));
+    const QRect room = small->availableGeometry();
+    QWidget frame;
+    frame.setScreen(small);
+    frame.setGeometry({room.topLeft() + QPoint(20, 40), QSize(600, 400)});
+    frame.show();
+    CNyUiService& ui = editor.host.System().GetUiService();
+    ui.SetFrame(&frame);
+
+    const auto expectButtonsWithin = [&](const QRect& screen) {
+        CCUIDlg& dialog = editor.Dialog();
+        EXPECT_TRUE(screen.contains(dialog.geometry()));
+        for (const char* label : {"OK", "Cancel", "Apply"}) {
+            const QAbstractButton* button = user::FindButton(dialog, label);
+            ASSERT_TRUE(button) << label;
+            EXPECT_TRUE(screen.contains({button->mapToGlobal(QPoint()), button->size()})) << label;
+        }
+        EXPECT_LE(dialog.minimumWidth(), screen.width());
+        EXPECT_LE(dialog.minimumHeight(), screen.height());
+    };
+    Open();
+    expectButtonsWithin(room);
+    const int listWidth = editor.Commands().width();
+    editor.Press("Cancel");
+    // The compact layout keeps the left column as wide as the full one has it.
+    editor.Run("QUICKCUI");
+    expectButtonsWithin(room);
+    EXPECT_EQ(editor.Commands().width(), listWidth);
+    editor.Press("Show all panes and tabs");
+    expectButtonsWithin(room);
+    editor.Press("Cancel");
+
+    editor.Run("CUI");
+    // The panes give way as far as the window does.
+    CCUIDlg& dialog = editor.Dialog();
+    dialog.resize(dialog.minimumSize());
+    user::Settle();
+    expectButtonsWithin(room);
+    QStringList within;
+    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+        const auto* pane = dynamic_cast<const StretchShrinkWnd*>(child);
+        if (pane && pane->isVisible() && !pane->size().isEmpty() &&
+            dialog.rect().contains({pane->mapTo(&dialog, QPoint()), pane->size()}))
+            within << pane->GetCaption();
+    }
+    EXPECT_THAT(within, UnorderedElementsAre("Customization List:", "Command List:", "Properties"));
+    editor.Press("Cancel");
+    ui.SetFrame(nullptr);
+}
+
 TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)
 {
     Open();
@@ -129,6 +203,46 @@ TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)
     AddToolbar("Second");
     editor.Dialog().OnSelectPage(CCUIDlg::kPageElements);
     EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("First", "Second"));
+}
+
+TEST_F(Dialog, ComingBackToATabKeepsWhatWasOpenAndSelectedWhereverItStillIs)
+{
+    main.Toolbar("Draw", {"Line", "Circle"});
+    main.Toolbar("Modify", {"Move"});
+    main.Workspace("Drafting");
+    main.Workspace("Plain");
+    const struct
+    {
+        const char* tab;
+        Node selected;
+        const char* away;
+    } tabs[] = {{"Elements Customization", On("MAIN/Toolbars/Draw/Circle"), "Workspace Customization"},
+                {"Elements Customization", On("MAIN/Toolbars/Draw/Circle"), "Transfer"},
+                {"Workspace Customization", On("MAIN/Toolbars/Modify"), "Transfer"},
+                {"Workspace Customization", OnRight("Workspaces/Plain"), "Elements Customization"},
+                {"Transfer", On("MAIN/Toolbars/Modify/Move"), "Elements Customization"}};
+    Open();
+    for (const auto& [tab, selected, away] : tabs) {
+        SCOPED_TRACE(std::string(tab) + " and " + selected.path.toStdString());
+        editor.ShowTab(tab);
+        editor.Select(selected);
+        const QStringList properties = editor.Properties();
+        const QString parent = selected.path.section(u'/', 0, -2);
+        editor.ShowTab(away);
+        editor.ShowTab(tab);
+        EXPECT_EQ(editor.Selection(selected.tree), selected.path);
+        EXPECT_TRUE(editor.Item({parent, selected.tree})->isExpanded());
+        EXPECT_EQ(editor.Properties(), properties);
+    }
+
+    // What is gone leaves its nearest ancestor selected.
+    editor.ShowTab("Elements Customization");
+    editor.Select("MAIN/Toolbars/Draw/Circle");
+    editor.ShowTab("Transfer");
+    editor.Choose("Delete", On("MAIN/Toolbars/Draw"), Answer::Yes);
+    editor.ShowTab("Elements Customization");
+    EXPECT_EQ(editor.Selection(), "MAIN/Toolbars");
+    EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("Modify"));
 }
 
 TEST_F(Dialog, AValueThatIsStillBeingTypedCountsAsAnEdit)

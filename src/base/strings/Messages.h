@@ -9,6 +9,8 @@ inline constexpr ResString kStrNoMainFile{
     29020, u"You have not defined a main customization file. You must define a\nmain customization file to add or "
            u"modify customization content. To define a main customization file, type cuiload at the Command prompt (or "
            u"on the ribbon, click Manage tab > Customization pane"};
+inline constexpr ResString kStrMainFileNotLoaded{
+    29034, u"The main customization file could not be loaded, so there is nothing to customize.\n\n%s"};
 inline constexpr ResString kStrDiscardChanges{28334, u"Discard the unsaved changes and exit the dialog box"};
 inline constexpr ResString kStrGroupNameAlreadyLoaded{
     28300, u"The customization group name you are attempting to load already exists. You cannot load two customization "

@@ -41,7 +41,7 @@ inline constexpr ResString kStrPropObjectName{29008, u"Object Name"};
 inline constexpr ResString kStrPropId{29029, u"Id"};
 
 // Rows of ribbon elements.
-inline constexpr ResString kStrPropContextualDisplayType{28201, u"Contextual Disply Type"};
+inline constexpr ResString kStrPropContextualDisplayType{28201, u"Contextual Display Type"};
 inline constexpr ResString kStrPropPartialFileBehavior{28202, u"Partial File Behavior"};
 inline constexpr ResString kStrPropKeyTip{28203, u"KeyTip"};
 inline constexpr ResString kStrPropWorkspaceBehavior{28206, u"Workspace Behavior"};

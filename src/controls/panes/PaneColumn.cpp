@@ -27,8 +27,13 @@ constexpr int kLowerPaneRoom = 240;
 /// `end`. `current` is where it ends now.
 int FitSplit(CChosenSplit& chosen, const CSplitterBar& bar, int current, int roomBefore, int roomAfter, int end)
 {
-    const int first = bar.GetRoomBefore(roomBefore) - kBarMargin;
-    const int last = end - bar.GetRoomAfter(roomAfter) - kBarThickness - kBarMargin;
+    const int before = bar.GetRoomBefore(roomBefore);
+    const int after = bar.GetRoomAfter(roomAfter);
+    int first = before - kBarMargin;
+    int last = end - after - kBarThickness - kBarMargin;
+    // With less than both need, on a small screen, each part gives way in proportion to its room.
+    if (first > last && before + after > 0)
+        first = last = std::max(0, (end - kGap) * before / (before + after));
     return chosen.Fit(current, first, last);
 }
 

@@ -1,6 +1,11 @@
 #include "controls/panes/TabPage.h"
 
 #include "controls/Appearance.h"
+#include "controls/tree/CuiTreeCtrl.h"
+#include "controls/tree/TreePlace.h"
+
+#include <utility>
+#include <vector>
 
 CTabPage::CTabPage(QWidget* parent) : QWidget(parent)
 {
@@ -11,11 +16,28 @@ CTabPage::CTabPage(QWidget* parent) : QWidget(parent)
     resize(kInitialSize);
 }
 
+void CTabPage::FitTo(QSize size)
+{
+    resize(size);
+    OnSize(size);
+}
+
 void CTabPage::CommitPendingEdit()
 {
     // Every editor commits when it loses the focus.
     if (QWidget* focused = focusWidget(); focused && focused->hasFocus())
         focused->clearFocus();
+}
+
+void CTabPage::CatchUp()
+{
+    std::vector<std::pair<CCuiTreeCtrl*, CTreePlace>> places;
+    for (CCuiTreeCtrl* tree : findChildren<CCuiTreeCtrl*>())
+        places.emplace_back(tree, CTreePlace(*tree));
+    RebuildFromFiles();
+    for (const auto& [tree, place] : places)
+        place.Restore(*tree);
+    ShowSelection();
 }
 
 void CTabPage::StopNotifications()

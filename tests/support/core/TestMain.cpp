@@ -7,12 +7,15 @@
 
 namespace {
 
-/// The platform's own screen is smaller than the dialog.
+/// The platform's own screen is smaller than the dialog. A second one, apart from the first, is as small as a laptop's
+/// at twice the scale.
 QByteArray OffscreenPlatform(const QTemporaryDir& folder)
 {
     QFile config(folder.filePath("screen.json"));
     config.open(QIODevice::WriteOnly);
     config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                                 {"name": "Small", "x": 4000, "y": 0, "width": 960, "height": 540,
                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     return "offscreen:configfile=" + QFile::encodeName(config.fileName());
 }
