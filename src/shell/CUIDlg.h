@@ -59,6 +59,7 @@ private:
     void SwitchLayout(bool full);
     void OnToggleExpand();
     void OnTabSelChange(int page);
+    void FocusCurrentPage();
 
     void OnApply();
     void OnOkClicked();
@@ -73,6 +74,7 @@ private:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     CCustSectionList m_sections;
     CFileSaver m_saver{m_sections};

@@ -312,6 +312,13 @@ void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
     UpdateApplyButton(this);
 }
 
+QWidget* CTabCuiDef::GetWorkControl() const
+{
+    if (m_panes.IsCompact())
+        return m_panes.m_listCommands;
+    return m_panes.m_tree;
+}
+
 CNyCustSection* CTabCuiDef::GetSelectedFile() const
 {
     const CuiTreeNode* node = GetNode(m_panes.m_tree->currentItem());

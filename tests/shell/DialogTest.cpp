@@ -1,3 +1,4 @@
+#include "controls/list/CuiListCtrl.h"
 #include "controls/tree/CuiTreeCtrl.h"
 #include "model/Schema.h"
 #include "platform/Paths.h"
@@ -116,6 +117,26 @@ TEST_F(Dialog, ExpandingKeepsTheButtonsOnTheScreen)
     user::Settle();
     editor.Press("Show all panes and tabs");
     EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+}
+
+TEST_F(Dialog, TheKeyboardStartsInTheTreeOrInTheCompactLayoutInTheCommandList)
+{
+    main.Toolbar("Draw");
+    Open();
+    EXPECT_TRUE(editor.Tree().hasFocus());
+    user::Key(Qt::Key_Down);
+    EXPECT_NE(editor.Selection(), "MAIN");
+    user::Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(editor.prompts.TakeMenu(), testing::Not(IsEmpty()));
+    editor.ShowTab("Transfer");
+    editor.ShowTab("Elements Customization");
+    EXPECT_TRUE(editor.Tree().hasFocus());
+    editor.Press("Cancel");
+
+    Open("QUICKCUI");
+    EXPECT_TRUE(editor.Commands().hasFocus());
+    editor.Press("Show all panes and tabs");
+    EXPECT_TRUE(editor.Tree().hasFocus());
 }
 
 TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)

@@ -18,6 +18,12 @@ void CTabPage::CommitPendingEdit()
         focused->clearFocus();
 }
 
+void CTabPage::FocusWorkControl()
+{
+    if (QWidget* control = GetWorkControl(); control && control->isVisibleTo(this))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void CTabPage::StopNotifications()
 {
     for (QWidget* child : findChildren<QWidget*>()) {

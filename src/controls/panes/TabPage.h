@@ -15,11 +15,16 @@ public:
     /// Commits a value or a name that is still being typed.
     virtual void CommitPendingEdit();
 
+    /// Gives the keyboard to the control that the page's work starts in, when the page comes into view.
+    void FocusWorkControl();
+
 protected:
     explicit CTabPage(QWidget* parent);
 
     /// Fits the panes to the page's new size.
     virtual void OnSize(QSize size) = 0;
+    /// Null for a page that leaves the focus to Qt.
+    virtual QWidget* GetWorkControl() const { return nullptr; }
 
     /// For the destructor of a page. Its controls outlive its members, and would report their own end to them.
     void StopNotifications();
