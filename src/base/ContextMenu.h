@@ -6,6 +6,24 @@
 #include <QMenu>
 
 #include <optional>
+#include <utility>
+#include <vector>
+
+class QKeyEvent;
+
+/// The keys that stand for an entry of a context menu, as on the desktop. The menu shows each beside its entry.
+enum class MenuKey
+{
+    kNone,
+    kCopy,
+    kPaste,
+    kDelete,
+    kRename,
+};
+
+/// Copy or Paste, which a control leaves to what its owner's menu offers; kNone for any other key. Delete and F2 the
+/// controls handle themselves.
+MenuKey GetClipboardMenuKey(const QKeyEvent& event);
 
 /// A pop-up menu whose entries stand for context commands. It only tells what was chosen; the caller runs it.
 class CContextMenu
@@ -18,9 +36,23 @@ public:
 
     /// Nothing when the user dismisses the menu.
     std::optional<ContextCommandId> Track(QPoint screenPoint);
+    /// The entry that the key stands for, without showing the menu; nothing when there is none or it is grayed.
+    std::optional<ContextCommandId> FindByKey(MenuKey key) const;
 
 private:
-    QMenu m_menu;
+    /// Enter takes the first entry while none is highlighted, as in a menu that the keyboard opened on the desktop:
+    /// otherwise what the user types next would go to the menu, and not to the editor that its entry opens.
+    class CPopupMenu final : public QMenu
+    {
+    public:
+        using QMenu::QMenu;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override;
+    };
+
+    CPopupMenu m_menu;
+    std::vector<std::pair<QAction*, MenuKey>> m_keys;
 };
 
 /// Whether a page asks before it runs the command. The command list's Delete asks by itself.

@@ -104,6 +104,15 @@ std::optional<ContextCommandId> CElementCommands::OnTreeContextMenu() const
     return menu.Track(m_context.GetTree().m_ptRightClick);
 }
 
+std::optional<ContextCommandId> CElementCommands::OnTreeMenuKey() const
+{
+    CContextMenu menu(m_context.GetPage());
+    const CuiTreeNode* node = GetSelectedNode();
+    if (!node || !FillTreeMenu(menu, m_context, *node))
+        return std::nullopt;
+    return menu.FindByKey(m_context.GetTree().m_nMenuKey);
+}
+
 std::optional<ContextCommandId> CElementCommands::OnTreeDeleteKey() const
 {
     const CuiTreeNode* node = GetSelectedNode();

@@ -19,6 +19,8 @@ public:
     std::optional<ContextCommandId> OnTreeContextMenu() const;
     /// Nothing for a node that the key doesn't delete.
     std::optional<ContextCommandId> OnTreeDeleteKey() const;
+    /// What the selected node's menu offers for the tree's m_nMenuKey; nothing when it offers nothing or grays it.
+    std::optional<ContextCommandId> OnTreeMenuKey() const;
     /// Renames the element of the edited item and updates Apply; false when the name is refused.
     bool OnTreeEndLabelEdit() const;
 

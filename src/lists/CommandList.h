@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class CContextMenu;
 class CCuiListCtrl;
 class CIconButton;
 class QComboBox;
@@ -86,6 +87,8 @@ public:
     bool OnCommandListEndEdit();
     /// Shows the menu, and gives what the page is to run.
     std::optional<ContextCommandId> OnCommandListContextMenu();
+    /// What the menu of the selected rows offers for the list's m_nMenuKey.
+    std::optional<ContextCommandId> OnCommandListMenuKey();
 
     // The commands of that menu.
 
@@ -104,6 +107,7 @@ Q_SIGNALS:
     void CommandRenamed(CNyMenuMacro* command);
 
 private:
+    void FillCommandListMenu(CContextMenu& menu) const;
     CommandFilter GetComboFilter() const;
     CNyMenuMacro* GetCommandAt(int row) const;
     int FindRow(const CNyMenuMacro* command) const;

@@ -48,13 +48,26 @@ void CCommandList::ChooseCommand(const CNyMenuMacro* command)
 
 std::optional<ContextCommandId> CCommandList::OnCommandListContextMenu()
 {
+    CContextMenu menu(&m_list);
+    FillCommandListMenu(menu);
+    return menu.Track(m_list.m_ptContextMenu);
+}
+
+std::optional<ContextCommandId> CCommandList::OnCommandListMenuKey()
+{
+    CContextMenu menu(&m_list);
+    FillCommandListMenu(menu);
+    return menu.FindByKey(m_list.m_nMenuKey);
+}
+
+void CCommandList::FillCommandListMenu(CContextMenu& menu) const
+{
     const bool several = m_list.GetSelectedRows().size() > 1;
     const CNyMenuMacro* current = GetCurrentCommand();
     const bool onControl = !several && GetCurrentRow() && !current;
     const auto isCustom = [](const CNyMenuMacro* command) { return !command || IsCustomCommand(*command); };
     const bool deletable = several ? std::ranges::all_of(GetSelectedCommands(), isCustom) : isCustom(current);
 
-    CContextMenu menu(&m_list);
     menu.Add(kStrMenuNewCommand, ID_CUI_COMMAND_NEW);
     menu.AddSeparator();
     menu.Add(kStrMenuRename, ID_CUI_COMMAND_RENAME, !onControl && !several);
@@ -69,7 +82,6 @@ std::optional<ContextCommandId> CCommandList::OnCommandListContextMenu()
         menu.AddSeparator();
         menu.Add(kStrMenuEditButtonImage, ID_CUI_COMMAND_EDIT_IMAGE);
     }
-    return menu.Track(m_list.m_ptContextMenu);
 }
 
 void CCommandList::CreateNewCommand()

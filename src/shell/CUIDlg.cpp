@@ -192,6 +192,8 @@ void CCUIDlg::SwitchLayout(bool full)
     m_btnExpand->SetToolTip(full ? kStrShowLess : kStrShowMore);
     m_tabCtrl->setTabVisible(kPageWorkspaces, full);
     m_tabCtrl->setTabVisible(kPageTransfer, full);
+    // The tree may have gone with its pane.
+    FocusCurrentPage();
 }
 
 void CCUIDlg::OnToggleExpand()
@@ -216,6 +218,20 @@ void CCUIDlg::OnTabSelChange(int page)
         shown->CatchUp();
     // Bringing a tree in step can repair its file.
     UpdateApplyButton();
+    FocusCurrentPage();
+}
+
+void CCUIDlg::FocusCurrentPage()
+{
+    if (auto* page = static_cast<CTabPage*>(m_tabCtrl->currentWidget()))
+        page->FocusWorkControl();
+}
+
+void CCUIDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Otherwise nothing has the keyboard until the user clicks into the dialog.
+    FocusCurrentPage();
 }
 
 void CCUIDlg::UpdateApplyButton()

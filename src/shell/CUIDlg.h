@@ -59,6 +59,7 @@ private:
     void SwitchLayout(bool full);
     void OnToggleExpand();
     void OnTabSelChange(int page);
+    void FocusCurrentPage();
 
     void OnApply();
     void OnOkClicked();

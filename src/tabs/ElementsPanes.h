@@ -38,6 +38,9 @@ public:
 
     CRightColumn m_rightColumn;
 
+    /// The tree's pane is collapsed, and the command list is where the work is.
+    bool IsCompact() const { return m_bCompact; }
+
 private:
     void CreateCustomizationListPane();
     void CreateCommandListPane();

@@ -179,6 +179,9 @@ int CTabCuiDef::OnCommandListNotify(int code)
     case CLN_DELETEKEY:
         OnContextMenuCommand(ID_CUI_COMMAND_DELETE);
         break;
+    case CLN_MENUKEY:
+        OnContextMenuCommand(m_commandList.OnCommandListMenuKey());
+        break;
     }
     return 0;
 }
@@ -193,6 +196,10 @@ int CTabCuiDef::OnShortcutListNotify(int code)
         return m_shortcutList.OnShortcutListEndEdit();
     case CLN_CONTEXTMENU:
         OnContextMenuCommand(m_shortcutList.OnShortcutListContextMenu());
+        break;
+    case CLN_DELETEKEY:
+        if (m_shortcutList.GetCurrentShortcut())
+            OnContextMenuCommand(ID_CUI_SHORTCUT_LIST_DELETE);
         break;
     }
     return 0;
@@ -315,6 +322,13 @@ void CTabCuiDef::OnContextMenuCommand(std::optional<ContextCommandId> id)
         break;
     }
     UpdateApplyButton(this);
+}
+
+QWidget* CTabCuiDef::GetWorkControl() const
+{
+    if (m_panes.IsCompact())
+        return m_panes.m_listCommands;
+    return m_panes.m_tree;
 }
 
 CNyCustSection* CTabCuiDef::GetSelectedFile() const

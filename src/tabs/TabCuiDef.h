@@ -64,6 +64,7 @@ private:
     void OnContextMenuCommand(std::optional<ContextCommandId> id);
     CNyCustSection* GetSelectedFile() const;
     void OnSize(QSize size) override { m_panes.OnSize(size); }
+    QWidget* GetWorkControl() const override;
 
     CCustSectionList& m_sections;
     CFileOperations m_fileOperations;

@@ -19,6 +19,9 @@ int RouteElementTreeNotify(int code, const CElementCommands& commands, const Ele
     case CTN_DELETEKEY:
         handlers.runCommand(commands.OnTreeDeleteKey());
         break;
+    case CTN_MENUKEY:
+        handlers.runCommand(commands.OnTreeMenuKey());
+        break;
     case CTN_ENDLABELEDIT:
         return commands.OnTreeEndLabelEdit();
     case CTN_BEGINDRAG:

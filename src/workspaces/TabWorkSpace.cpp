@@ -126,6 +126,10 @@ int CTabWorkSpace::OnWorkspaceTreeNotify(int code)
         if (!IsCustomizing())
             OnContextMenuCommand(m_commands.OnTreeDeleteKey());
         break;
+    case CTN_MENUKEY:
+        if (!IsCustomizing())
+            OnContextMenuCommand(m_commands.OnTreeMenuKey());
+        break;
     case CTN_BEGINDRAG:
         OnTreeBeginDrag(*m_panes.m_treeWorkspaces);
         break;

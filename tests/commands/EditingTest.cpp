@@ -6,6 +6,8 @@
 #include "rules/Collections.h"
 #include "rules/CommandImport.h"
 
+#include <QMenu>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -50,6 +52,38 @@ TEST(DeleteKey, AsksOnceAndLeavesCategoriesAndLegacyElementsAlone)
         EXPECT_TRUE(scene.TreesAreFresh());
         EXPECT_TRUE(scene.editor.IsEnabled("Apply"));
     }
+}
+
+TEST_F(Editing, TheDesktopsKeysDoWhatTheMenuOffersAndTheMenuShowsThem)
+{
+    Open();
+    QStringList entries;
+    prompts.WillWorkMenu([&](const QMenu& menu) {
+        for (const QAction* entry : menu.actions())
+            entries << entry->text();
+    });
+    editor.Select("MAIN/Toolbars/Arcs");
+    user::Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(entries, testing::IsSupersetOf({"Rename  F2", "Delete\tDel", "Copy\tCtrl+C", "Paste\tCtrl+V"}));
+
+    user::Key(Qt::Key_C, Qt::ControlModifier);
+    editor.Select("MAIN/Toolbars");
+    user::Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(editor.Children("MAIN/Toolbars"), testing::Contains("Copy of Arcs"));
+
+    editor.SelectCommand("Circle");
+    user::Key(Qt::Key_C, Qt::ControlModifier);
+    editor.Select("MAIN/Keyboard Shortcuts");
+    user::Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(editor.Children("MAIN/Keyboard Shortcuts"), testing::Contains("Circle"));
+    EXPECT_TRUE(TreesAreFresh());
+    EXPECT_TRUE(editor.IsEnabled("Apply"));
+
+    // A grayed entry has its key do nothing either.
+    const QString menus = Below("MAIN/Menus");
+    editor.Select("MAIN/Menus");
+    user::Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Below("MAIN/Menus"), menus);
 }
 
 TEST_F(Editing, OnTheElementsTabTheMainFilesWorkspacesFollowAPartialFile)

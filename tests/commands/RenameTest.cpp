@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -203,6 +204,27 @@ TEST_F(Rename, F2OpensTheEditorAtOnceAndKeepsWhatIsTypedAfterIt)
     user::DoubleClick(editor.SpotOfRow(editor.Commands(), "Zed"));
     user::Type("Zoe\n");
     EXPECT_THAT(editor.Column(editor.Commands(), 1), Contains("Zoe"));
+}
+
+TEST_F(Rename, ANewToolbarChosenFromTheKeyboardTakesTheNameTypedNext)
+{
+    Open();
+    // Enter takes the first entry also while nothing in the menu is highlighted yet.
+    const std::vector<std::vector<Qt::Key>> gestures = {{Qt::Key_Return}, {Qt::Key_Down, Qt::Key_Return}};
+    for (const std::vector<Qt::Key>& keys : gestures) {
+        SCOPED_TRACE(keys.size());
+        editor.Select("MAIN/Toolbars");
+        prompts.WillWorkMenu([&](QMenu&) {
+            for (const Qt::Key key : keys)
+                user::Key(key);
+        });
+        user::Key(Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_TRUE(editor.WaitForLabelEdit());
+        user::Type(QString("Mine%1\n").arg(keys.size()));
+        EXPECT_FALSE(editor.Tree().IsEditingLabel());
+        EXPECT_THAT(NamesOf(*ToolbarsOf(editor.File())), Contains(QString("Mine%1").arg(keys.size())));
+        EXPECT_TRUE(editor.Tree().hasFocus());
+    }
 }
 
 TEST_F(Rename, OnlyAClickOnTheLabelOfTheSelectedNodeRenamesIt)

@@ -56,6 +56,18 @@ TEST_F(ShortcutList, ListsTheShortcutsWhoseCommandIsInTheirOwnFile)
     EXPECT_THAT(editor.prompts.TakeMenu(), ElementsAre("Delete"));
 }
 
+TEST_F(ShortcutList, DeleteDoesWhatTheRowsMenuOffers)
+{
+    user::Click(editor.SpotOfRow(editor.Shortcuts(), "Help"));
+    editor.prompts.WillAnswer(Answer::No);
+    user::Key(Qt::Key_Delete);
+    editor.prompts.WillAnswer(Answer::Yes);
+    user::Key(Qt::Key_Delete);
+    EXPECT_THAT(editor.prompts.TakeMessages(), testing::SizeIs(2));
+    EXPECT_THAT(Column(kShortcutNameColumn), ElementsAre("Save", "Pan", "Arc", "Grid"));
+    EXPECT_FALSE(editor.Has("MAIN/Keyboard Shortcuts/Help"));
+}
+
 TEST_F(ShortcutList, PressedKeysAreStoredAsModifiersKeyAndFlag)
 {
     PressKeys("Save", Qt::Key_S, Qt::ControlModifier);

@@ -13,6 +13,7 @@
 #include "shell/Launcher.h"
 #include "tabs/RecentFiles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -321,6 +322,32 @@ TEST_F(Pages, TheHelpFollowsTheActiveLineHoweverItIsReached)
     user::Key(Qt::Key_Backtab);
     user::Key(Qt::Key_Backtab);
     EXPECT_EQ(Help(), "Name: Displays the name of the Toolbar.");
+}
+
+TEST_F(Pages, TheArrowsHomeAndEndMoveTheActiveLineAndTheHelpFollows)
+{
+    Open();
+    editor.Select("MAIN/Toolbars/Draw");
+    const auto press = [&](Qt::Key key) {
+        user::Key(key);
+        return Help().section(u':', 0, 0);
+    };
+    user::Click(user::CentreOf(editor.Cell("Description")->m_pName));
+    const std::pair<Qt::Key, QString> onLabels[] = {
+        {Qt::Key_Down, "Default Display"}, {Qt::Key_Up, "Description"}, {Qt::Key_Up, "Name"}, {Qt::Key_Up, "Name"},
+        {Qt::Key_End, "Element ID"},       {Qt::Key_Home, "Name"}};
+    for (const auto& [key, line] : onLabels)
+        EXPECT_EQ(press(key), line) << key;
+
+    // In an open editor the arrows take the typed value along to the next line's value; Home and End stay in the text.
+    user::Click(user::CentreOf(editor.Cell("Description")));
+    user::Type("Mine");
+    EXPECT_EQ(press(Qt::Key_Home), "Description");
+    EXPECT_EQ(press(Qt::Key_Down), "Default Display");
+    EXPECT_EQ(QApplication::focusWidget(), editor.Cell("Default Display"));
+    EXPECT_EQ(editor.File()->GetMenuGroup()->GetToolbars()->GetAt(0)->GetDescription(), "Mine");
+    EXPECT_EQ(press(Qt::Key_Up), "Description");
+    EXPECT_EQ(press(Qt::Key_Up), "Name");
 }
 
 TEST_F(Pages, TheToolbarPreviewShowsTheToolbarThatHoldsTheItem)

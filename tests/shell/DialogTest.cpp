@@ -192,6 +192,26 @@ TEST_F(Dialog, OnASmallScreenItOpensWithinReachAndCanShrinkToFit)
     ui.SetFrame(nullptr);
 }
 
+TEST_F(Dialog, TheKeyboardStartsInTheTreeOrInTheCompactLayoutInTheCommandList)
+{
+    main.Toolbar("Draw");
+    Open();
+    EXPECT_TRUE(editor.Tree().hasFocus());
+    user::Key(Qt::Key_Down);
+    EXPECT_NE(editor.Selection(), "MAIN");
+    user::Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(editor.prompts.TakeMenu(), testing::Not(IsEmpty()));
+    editor.ShowTab("Transfer");
+    editor.ShowTab("Elements Customization");
+    EXPECT_TRUE(editor.Tree().hasFocus());
+    editor.Press("Cancel");
+
+    Open("QUICKCUI");
+    EXPECT_TRUE(editor.Commands().hasFocus());
+    editor.Press("Show all panes and tabs");
+    EXPECT_TRUE(editor.Tree().hasFocus());
+}
+
 TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)
 {
     Open();

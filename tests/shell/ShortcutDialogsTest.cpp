@@ -193,7 +193,10 @@ TEST_F(ShortcutDialogs, ModifyAndDeleteReachTheFileThatHoldsTheShortcut)
 TEST_F(ShortcutDialogs, StepsThatAreNotCarriedThroughLeaveNothingToSave)
 {
     Run([&](QDialog& dialog) {
-        editor.prompts.WillWorkDialog([](QDialog& picker) { user::Press(picker, "OK"); });
+        editor.prompts.WillWorkDialog([](QDialog& picker) {
+            user::Type("no such command");
+            user::Press(picker, "OK");
+        });
         user::Press(dialog, "Add...");
         EXPECT_THAT(editor.prompts.TakeMessages(), ElementsAre("No command is selected."));
         WillPress(Qt::Key_unknown);
@@ -352,6 +355,24 @@ TEST_F(ShortcutDialogs, TabAloneGoesRoundThePickerAndTheKeyInput)
     });
 }
 
+TEST_F(ShortcutDialogs, EnterInThePickerTakesTheCommandThatTheSearchLeavesOrThatDownReaches)
+{
+    Run([&](QDialog& dialog) {
+        const std::pair<QStringList, Qt::Key> gestures[] = {{{"mi"}, Qt::Key_F6}, {{"l", "Down", "Down"}, Qt::Key_F7}};
+        for (const auto& [typed, key] : gestures) {
+            editor.prompts.WillWorkDialog([typed = typed](QDialog&) {
+                for (const QString& text : typed)
+                    text == "Down" ? user::Key(Qt::Key_Down) : user::Type(text);
+                user::Key(Qt::Key_Return);
+            });
+            WillPress(key);
+            user::Press(dialog, "Add...");
+        }
+        EXPECT_THAT(editor.prompts.TakeMessages(), IsEmpty());
+        EXPECT_THAT(Rows(dialog), testing::IsSupersetOf({"Mine|F6|MAIN", "Line|F7|MAIN"}));
+    });
+}
+
 TEST_F(ShortcutDialogs, ThePickerShowsAndExplainsTheSelectedCommand)
 {
     InPicker([](QDialog& picker) {
@@ -364,6 +385,8 @@ TEST_F(ShortcutDialogs, ThePickerShowsAndExplainsTheSelectedCommand)
 
         user::Click(user::CentreOf(picker.findChild<QWidget*>("IDC_PICKER_SEARCH")));
         user::Type("arc");
+        EXPECT_EQ(grid.FindValueCell(kPropElementId)->GetValue(), "ID_arc");
+        user::Type("h");
         EXPECT_EQ(grid.FindValueCell(kPropElementId)->GetValue(), "");
     });
 }

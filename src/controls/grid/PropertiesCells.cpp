@@ -24,9 +24,18 @@ bool IsBorrowed(const QFocusEvent& event)
     return event.reason() == Qt::PopupFocusReason;
 }
 
+/// Plain Up and Down move the active line, also from a value that is chosen from a list.
 bool OpensDropDown(const QKeyEvent& event)
 {
-    return event.key() == Qt::Key_Space || event.key() == Qt::Key_Down || event.key() == Qt::Key_F4;
+    const bool altArrow =
+        (event.key() == Qt::Key_Down || event.key() == Qt::Key_Up) && event.modifiers().testFlag(Qt::AltModifier);
+    return event.key() == Qt::Key_Space || event.key() == Qt::Key_F4 || altArrow;
+}
+
+/// Home and End belong to a text that can be typed.
+bool IsTextKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Home || event.key() == Qt::Key_End;
 }
 
 } // namespace
@@ -58,6 +67,12 @@ void PropertiesNameWnd::SetSelected(bool selected)
 {
     m_bSelected = selected;
     update();
+}
+
+void PropertiesNameWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_pList || !m_pList->OnLineKey(*m_pValueCell, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void PropertiesNameWnd::mousePressEvent(QMouseEvent* event)
@@ -294,7 +309,7 @@ void PropertiesEdit::keyPressEvent(QKeyEvent* event)
         ShowText(m_strCommitted);
     else if (m_pList && m_bDropDown && OpensDropDown(*event))
         m_pList->ShowDropDown(this)->showPopup();
-    else
+    else if (!m_pList || (IsTextKey(*event) && !isReadOnly()) || !m_pList->OnLineKey(*this, *event))
         QLineEdit::keyPressEvent(event);
 }
 

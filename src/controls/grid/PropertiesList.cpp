@@ -4,6 +4,8 @@
 #include "controls/grid/PropertiesCells.h"
 #include "controls/grid/PropertiesListClient.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <utility>
 
@@ -317,6 +319,48 @@ void PropertiesList::SetActiveLine(PropertiesEdit* cell)
     cell->ShowActive(true);
     // The help follows the line, however the user came to it.
     Report(PLN_SELECT, cell);
+}
+
+bool PropertiesList::OnLineKey(PropertiesEdit& line, const QKeyEvent& event)
+{
+    const int key = event.key();
+    if ((key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Home && key != Qt::Key_End) ||
+        (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    std::vector<PropertiesEdit*> shown = GetValueCells();
+    std::erase_if(shown, [](const PropertiesEdit* cell) { return cell->m_pName->isHidden(); });
+    const auto here = std::ranges::find(shown, &line);
+    if (here == shown.end())
+        return true;
+    auto there = here;
+    if (key == Qt::Key_Up && here != shown.begin())
+        --there;
+    else if (key == Qt::Key_Down && here + 1 != shown.end())
+        ++there;
+    else if (key == Qt::Key_Home)
+        there = shown.begin();
+    else if (key == Qt::Key_End)
+        there = shown.end() - 1;
+    if (there == here)
+        return true;
+
+    const bool inValue = window()->focusWidget() == &line;
+    // The commit may refill the grid, and its message box may have the user leave the grid altogether.
+    const CellKeeper keeper(*this);
+    PropertiesEdit* next = *there;
+    if (!line.Commit() || line.IsRetired() || next->IsRetired())
+        return true;
+    ScrollIntoView(*next->m_pName);
+    if (!inValue) {
+        next->Activate();
+        return true;
+    }
+    next->setFocus(Qt::OtherFocusReason);
+    if (!next->isReadOnly())
+        next->selectAll();
+    // A window that isn't the active one sends no focus events.
+    SetActiveLine(next);
+    return true;
 }
 
 bool PropertiesList::HasFocusInCell() const

@@ -11,6 +11,7 @@ class CPropertiesListSplitterBar;
 class PropertiesComBox;
 class PropertiesEdit;
 class PropertiesListClient;
+class QKeyEvent;
 
 enum PropertiesListNotification
 {
@@ -81,6 +82,10 @@ public:
     void CommitEdit();
 
     PropertiesListClient* GetClient() const { return m_pClient; }
+
+    /// Up, Down, Home and End make the line above, below, first or last the active one, and take the focus there: to
+    /// its value from a value, else to its name. The line that is left commits its value first. False for other keys.
+    bool OnLineKey(PropertiesEdit& line, const QKeyEvent& event);
 
     /// While set, nothing is reported, and so no edit is accepted.
     bool m_bHoldNotify = false;

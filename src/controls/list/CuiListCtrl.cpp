@@ -241,6 +241,10 @@ void CCuiListCtrl::keyPressEvent(QKeyEvent* event)
         NotifyOwner(CLN_DELETEKEY);
     } else if (IsContextMenuKey(*event)) {
         RequestKeyboardContextMenu();
+    } else if (const MenuKey menuKey = GetClipboardMenuKey(*event); menuKey != MenuKey::kNone) {
+        m_nMenuKey = menuKey;
+        NotifyOwner(CLN_MENUKEY);
+        m_nMenuKey = MenuKey::kNone;
     } else {
         const int before = m_nCurRow;
         QTreeView::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ContextMenu.h"
 #include "controls/Notify.h"
 #include "controls/list/ListModel.h"
 
@@ -17,6 +18,7 @@ enum ListNotification
     CLN_BEGINDRAG = 0x404,   ///< The owner runs the drag of the current row.
     CLN_CONTEXTMENU = 0x405, ///< The owner shows its menu at m_ptContextMenu.
     CLN_DELETEKEY = 0x406,
+    CLN_MENUKEY = 0x407, ///< Copy or Paste, in m_nMenuKey: the owner runs what the row's menu offers for it.
 };
 
 enum ListEditMode
@@ -81,6 +83,8 @@ public:
     int m_nEditRow = -1; ///< The row of the open, or the last, edit.
     bool m_bAscending = true;
     QPoint m_ptContextMenu;
+    /// During CLN_MENUKEY.
+    MenuKey m_nMenuKey = MenuKey::kNone;
 
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 

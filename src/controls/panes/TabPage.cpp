@@ -40,6 +40,12 @@ void CTabPage::CatchUp()
     ShowSelection();
 }
 
+void CTabPage::FocusWorkControl()
+{
+    if (QWidget* control = GetWorkControl(); control && control->isVisibleTo(this))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void CTabPage::StopNotifications()
 {
     for (QWidget* child : findChildren<QWidget*>()) {

@@ -22,6 +22,9 @@ public:
     /// selected wherever they still have those nodes, for the user may have come back only to look at another tab.
     void CatchUp();
 
+    /// Gives the keyboard to the control that the page's work starts in, when the page comes into view.
+    void FocusWorkControl();
+
 protected:
     explicit CTabPage(QWidget* parent);
 
@@ -32,6 +35,8 @@ protected:
 
     /// Fits the panes to the page's new size.
     virtual void OnSize(QSize size) = 0;
+    /// Null for a page that leaves the focus to Qt.
+    virtual QWidget* GetWorkControl() const { return nullptr; }
 
     /// For the destructor of a page. Its controls outlive its members, and would report their own end to them.
     void StopNotifications();

@@ -460,6 +460,12 @@ void CCuiTreeCtrl::keyPressEvent(QKeyEvent* event)
         Notify(CTN_DELETEKEY);
     } else if (IsContextMenuKey(*event)) {
         RequestKeyboardContextMenu();
+    } else if (const MenuKey menuKey = GetClipboardMenuKey(*event); menuKey != MenuKey::kNone) {
+        if (currentItem() && !IsEditingLabel()) {
+            m_nMenuKey = menuKey;
+            Notify(CTN_MENUKEY);
+            m_nMenuKey = MenuKey::kNone;
+        }
     } else {
         QTreeWidget::keyPressEvent(event);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ContextMenu.h"
 #include "controls/DropTarget.h"
 #include "controls/Notify.h"
 #include "controls/tree/CuiTreeItem.h"
@@ -25,6 +26,7 @@ enum TreeNotification
     CTN_BEGINDRAG = 0x405,    ///< m_hDragItem is null for a category, which is not dragged.
     CTN_CHECKCLICK = 0x406,   ///< The check box of m_hDragItem has been toggled.
     CTN_DELETEKEY = 0x407,
+    CTN_MENUKEY = 0x408, ///< Copy or Paste, in m_nMenuKey: the owner runs what the selected node's menu offers for it.
 };
 
 /// The tree of every page. It reports what the user does, shows where a drag may end, and leaves every change of
@@ -132,6 +134,8 @@ public:
     bool m_bCheckBoxes = false;
     /// On the screen.
     QPoint m_ptRightClick;
+    /// During CTN_MENUKEY.
+    MenuKey m_nMenuKey = MenuKey::kNone;
 
     /// The tree that items may be dragged to.
     QPointer<CCuiTreeCtrl> m_pOtherTree;

@@ -69,6 +69,7 @@ CMacroListCtrl::CMacroListCtrl(QWidget* parent)
 
 void CMacroListCtrl::ShowCommands(const MacroFilterItem& filter, const QString& search)
 {
+    const CNyMenuMacro* selected = GetSelectedCommand();
     QList<QTreeWidgetItem*> rows;
     for (const CNyCustSection* file : GetLoadedSections().GetAll()) {
         for (const CNyMacroGroup* group : *file->GetMenuGroup()->GetMacroGroups()) {
@@ -79,6 +80,14 @@ void CMacroListCtrl::ShowCommands(const MacroFilterItem& filter, const QString& 
         }
     }
     SetRows(std::move(rows));
+
+    QTreeWidgetItem* keep = topLevelItem(0);
+    for (int row = 0; selected && row < topLevelItemCount(); ++row) {
+        if (static_cast<const CCommandRow*>(topLevelItem(row))->m_pCommand.Get() == selected)
+            keep = topLevelItem(row);
+    }
+    if (keep)
+        setCurrentItem(keep);
 }
 
 void CMacroListCtrl::OnColumnClick(int column)

@@ -40,7 +40,9 @@ class CMacroListCtrl final : public CCommandRowList
 public:
     explicit CMacroListCtrl(QWidget* parent);
 
-    /// Lists the commands that the filter admits and whose names contain `search`, in any letter case.
+    /// Lists the commands that the filter admits and whose names contain `search`, in any letter case. The command
+    /// that was selected stays so while it is listed, else the first row is selected, so that OK takes a command
+    /// whenever one is listed.
     void ShowCommands(const MacroFilterItem& filter, const QString& search);
 
 private:

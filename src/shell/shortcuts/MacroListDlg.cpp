@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -32,6 +33,7 @@ CMacroListDlg::CMacroListDlg(QWidget* parent)
     m_pSearch->setObjectName("IDC_PICKER_SEARCH");
     m_pSearch->setPlaceholderText(LoadResString(kStrPickerSearch));
     m_pSearch->setFocus();
+    m_pSearch->installEventFilter(this);
     LayOut();
 
     connect(m_pSearch, &QLineEdit::textChanged, this, &CMacroListDlg::ApplyFilter);
@@ -66,6 +68,16 @@ void CMacroListDlg::LayOut()
 void CMacroListDlg::ApplyFilter()
 {
     m_pList->ShowCommands(m_pFilter->GetFilter(), m_pSearch->text());
+}
+
+bool CMacroListDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool down = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
+                      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
+    if (watched != m_pSearch || !down)
+        return CQvUiDialog::eventFilter(watched, event);
+    m_pList->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void CMacroListDlg::OnOK()

@@ -24,6 +24,8 @@ private:
     void LayOut();
     void ApplyFilter();
     void OnOK() override;
+    /// Down in the search box goes on into the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QGroupBox* const m_pCommandsBox;
     QGroupBox* const m_pPropertiesBox;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +21,9 @@ QString Describe(const QAction& entry)
 {
     if (entry.isSeparator())
         return "-";
-    return entry.isEnabled() ? entry.text() : u'(' + entry.text() + u')';
+    // The key of an entry stands after a tab, in a column of its own.
+    const QString label = entry.text().section(u'\t', 0, 0);
+    return entry.isEnabled() ? label : u'(' + label + u')';
 }
 
 } // namespace
@@ -33,6 +36,7 @@ ScriptedPrompts::~ScriptedPrompts()
     EXPECT_TRUE(m_answers.empty()) << "An expected question was not asked";
     EXPECT_TRUE(m_files.empty()) << "An expected file dialog did not open";
     EXPECT_TRUE(m_entries.empty()) << "An expected menu did not open";
+    EXPECT_TRUE(m_menuUsers.empty()) << "An expected menu did not open";
     EXPECT_TRUE(m_dialogUsers.empty()) << "An expected dialog did not open";
 }
 
@@ -49,6 +53,11 @@ void ScriptedPrompts::WillChooseFile(const QString& path)
 void ScriptedPrompts::WillChooseEntry(const QString& label)
 {
     m_entries.push_back(label);
+}
+
+void ScriptedPrompts::WillWorkMenu(std::function<void(QMenu&)> user)
+{
+    m_menuUsers.push_back(std::move(user));
 }
 
 void ScriptedPrompts::WillWorkDialog(std::function<void(QDialog&)> user)
@@ -87,11 +96,25 @@ QString ScriptedPrompts::ChooseFile(QWidget*, const FileRequest& request)
     return {};
 }
 
-QAction* ScriptedPrompts::TrackPopupMenu(QMenu& menu, QPoint)
+QAction* ScriptedPrompts::TrackPopupMenu(QMenu& menu, QPoint screenPoint)
 {
     m_menu.clear();
     for (const QAction* entry : menu.actions())
         m_menu << Describe(*entry);
+    if (!m_menuUsers.empty()) {
+        const QPointer<QWidget> previous = QApplication::activeWindow();
+        QTimer::singleShot(0, &menu, [&menu, user = TakeFirst(m_menuUsers)] {
+            user(menu);
+            if (menu.isVisible())
+                menu.close();
+        });
+        QAction* chosen = menu.exec(screenPoint);
+        // There is no window manager to give the focus back.
+        if (previous)
+            previous->activateWindow();
+        QCoreApplication::processEvents();
+        return chosen;
+    }
     if (m_entries.empty())
         return nullptr;
     const QString label = TakeFirst(m_entries);

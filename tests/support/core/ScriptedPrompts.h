@@ -22,6 +22,9 @@ public:
     void WillChooseFile(const QString& path);
     /// For the next pop-up menu: picks the enabled entry with this label. Without a script a menu is dismissed.
     void WillChooseEntry(const QString& label);
+    /// For the next pop-up menu, before any entry to choose: shows it for real, and `user` works it while it is open.
+    /// A menu left open is dismissed.
+    void WillWorkMenu(std::function<void(QMenu&)> user);
     /// For the next modal dialog: `user` works it while it is shown. A dialog left open is cancelled.
     void WillWorkDialog(std::function<void(QDialog&)> user);
 
@@ -29,7 +32,7 @@ public:
     QStringList TakeMessages();
     const MessageBox& LastMessage() const { return m_lastMessage; }
     const FileRequest& LastFileRequest() const { return m_lastFileRequest; }
-    /// The last pop-up menu: its labels, "-" for a separator, a grayed entry in parentheses.
+    /// The last pop-up menu: its labels without their keys, "-" for a separator, a grayed entry in parentheses.
     QStringList TakeMenu();
 
     Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
@@ -42,6 +45,7 @@ private:
     std::deque<Answer> m_answers;
     std::deque<QString> m_files;
     std::deque<QString> m_entries;
+    std::deque<std::function<void(QMenu&)>> m_menuUsers;
     std::deque<std::function<void(QDialog&)>> m_dialogUsers;
     QStringList m_messages;
     QStringList m_menu;
