@@ -135,6 +135,8 @@ void CCUIDlg::showEvent(QShowEvent* event)
 {
     KeepWithinScreen(*this);
     QDialog::showEvent(event);
+    // Otherwise nothing has the keyboard until the user clicks into the dialog.
+    FocusCurrentPage();
 }
 
 void CCUIDlg::resizeEvent(QResizeEvent*)
@@ -225,13 +227,6 @@ void CCUIDlg::FocusCurrentPage()
 {
     if (auto* page = static_cast<CTabPage*>(m_tabCtrl->currentWidget()))
         page->FocusWorkControl();
-}
-
-void CCUIDlg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Otherwise nothing has the keyboard until the user clicks into the dialog.
-    FocusCurrentPage();
 }
 
 void CCUIDlg::UpdateApplyButton()
