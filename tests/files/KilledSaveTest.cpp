@@ -71,22 +71,7 @@ protected:
         return saver;
     }
 
-    QStringList Leftovers() const
-    {
-        QStringList names;
-        for (const QString& folder : {host.Path("."), host.Path("other")})
-            names += QDir(folder).entryList({".*velmora*", "*.unsaved-*"}, QDir::Files | QDir::Hidden | QDir::System);
-        names.removeAll(".velmora.lock");
-        return names;
-    }
-
-    static QStringList ToolbarsLoaded()
-    {
-        QStringList names;
-        for (const CNyCustSection* file : GetLoadedSections().GetAll())
-            names << file->GetMenuGroup()->GetToolbars()->GetAt(0)->GetName();
-        return names;
-    }
+    QStringList Leftovers() const { return SaveLeftovers({host.Path("."), host.Path("other")}); }
 
     static constexpr int kMegabytes = 5;
     static constexpr const char* kNames[] = {"main.cuix", "a.cuix", "other/b.cuix"};
@@ -125,7 +110,7 @@ TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
         // The next start, at once: the killed process may still be exiting.
         host.Restart();
         ASSERT_TRUE(qvedLoadMenuGroup(host.Path("main.cuix"), true)) << host.History().join('\n').toStdString();
-        const QStringList loaded = ToolbarsLoaded();
+        const QStringList loaded = FirstToolbarsLoaded();
         const QString expected = "V" + QString::number(next);
         ASSERT_EQ(loaded.size(), 3);
         ASSERT_TRUE(loaded.count(loaded.front()) == 3) << "round " << round << ": a mix was loaded";

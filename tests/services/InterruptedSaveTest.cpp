@@ -93,29 +93,13 @@ protected:
         return saver;
     }
 
-    /// The files of saves beside the files, but for the lock that stays.
-    QStringList Leftovers() const
-    {
-        QStringList names;
-        for (const QString& folder : {host.Path("."), host.Path("other"), host.Path("linked")})
-            names += QDir(folder).entryList({".*velmora*", "*.unsaved-*"}, QDir::Files | QDir::Hidden);
-        names.removeAll(".velmora.lock");
-        return names;
-    }
+    QStringList Leftovers() const { return SaveLeftovers({host.Path("."), host.Path("other"), host.Path("linked")}); }
 
     QStringList Aside() const
     {
         QStringList names;
         for (const QString& folder : {host.Path("."), host.Path("other"), host.Path("linked")})
             names += QDir(folder).entryList({"*.unsaved-*"}, QDir::Files);
-        return names;
-    }
-
-    static QStringList ToolbarsLoaded()
-    {
-        QStringList names;
-        for (const CNyCustSection* file : GetLoadedSections().GetAll())
-            names << file->GetMenuGroup()->GetToolbars()->GetAt(0)->GetName();
         return names;
     }
 
@@ -134,7 +118,7 @@ TEST_F(InterruptedSave, ACommittedSaveIsCompletedByAStartRightAfterTheKillAndThe
     kill(Save("New", Until::kCommitted), SIGKILL);
 
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
-    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("New", "New", "New"));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
     EXPECT_THAT(host.History(), Contains("A save of your customization files was interrupted, and has now been "
                                          "completed: main.cuix, a.cuix, b.cuix."));
     EXPECT_THAT(Leftovers(), ElementsAre());
@@ -150,7 +134,7 @@ TEST_F(InterruptedSave, AStartThatReadsAheadCompletesTheSaveFirstAndTellsItAtThe
 
     CNySystem::instance().GetMenuGroupManager().AdoptReadAhead(std::move(readAhead));
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
-    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("New", "New", "New"));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 1);
 }
 
@@ -158,7 +142,7 @@ TEST_F(InterruptedSave, AStartWaitsForASaveThatIsStillUnderWay)
 {
     Save("New", Until::kDoneSoon);
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
-    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("New", "New", "New"));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 0);
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
@@ -168,7 +152,7 @@ TEST_F(InterruptedSave, ANewerSaveIsNeverUndoneByTheJournalOfAnOlderOne)
     const pid_t older = Save("X", Until::kCommitted);
     kill(older, SIGKILL);
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
-    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("X", "X", "X"));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("X", "X", "X"));
     {
         CFileTransaction newer(main.File()->GetFilePath());
         for (const auto& [file, path] : Files()) {
@@ -181,7 +165,7 @@ TEST_F(InterruptedSave, ANewerSaveIsNeverUndoneByTheJournalOfAnOlderOne)
 
     host.Restart();
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
-    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("Z", "Z", "Z"));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("Z", "Z", "Z"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 0);
 }
 
@@ -199,7 +183,7 @@ TEST_F(InterruptedSave, ASaveWhoseTargetChangedSinceIsTakenBackWholeAndKeptAside
     ASSERT_TRUE(b.File()->Save());
 
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
-    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("Old", "Old", "Other"));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("Old", "Old", "Other"));
     const QStringList notes = host.History().filter("could not be completed");
     ASSERT_EQ(notes.size(), 1);
     EXPECT_THAT(notes.front().toStdString(), HasSubstr("other/b.cuix has changed since"));
@@ -213,7 +197,7 @@ TEST_F(InterruptedSave, FilesOfASaveThatNeverCommittedAreRemovedInEveryFolder)
     EXPECT_EQ(Leftovers().filter(".new").size(), 3);
 
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
-    EXPECT_THAT(ToolbarsLoaded(), ElementsAre("Old", "Old", "Old"));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("Old", "Old", "Old"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 0);
     EXPECT_THAT(Leftovers(), ElementsAre());
 }

@@ -1,12 +1,31 @@
 #include "support/host/TestHost.h"
 
 #include "model/CustSection.h"
+#include "model/Model.h"
 #include "services/CommandLine.h"
 #include "services/LoadedSections.h"
 #include "services/Look.h"
 #include "services/Profile.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+
+QStringList FirstToolbarsLoaded()
+{
+    QStringList names;
+    for (const CNyCustSection* file : GetLoadedSections().GetAll())
+        names << file->GetMenuGroup()->GetToolbars()->GetAt(0)->GetName();
+    return names;
+}
+
+QStringList SaveLeftovers(const QStringList& folders)
+{
+    QStringList names;
+    for (const QString& folder : folders)
+        names += QDir(folder).entryList({".*velmora*", "*.unsaved-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(".velmora.lock");
+    return names;
+}
 
 TestHost::TestHost()
 {

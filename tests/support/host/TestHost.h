@@ -10,6 +10,12 @@
 
 class CNyCustSection;
 
+/// The name of each loaded file's first toolbar, in load order.
+QStringList FirstToolbarsLoaded();
+/// What saves have left in these folders, but for the lock that stays: staged and kept files, journals, and files kept
+/// aside by a start.
+QStringList SaveLeftovers(const QStringList& folders);
+
 /// A fresh host on a temporary profile, with the program's look and scripted prompts, and no file loaded.
 /// Make it the first member of a fixture, so that it outlives the windows that use it.
 class TestHost
