@@ -78,10 +78,14 @@ QAction* CContextMenu::Add(const ResString& text, ContextCommandId id, bool enab
 {
     QString label = LoadResString(text);
     const KeyedEntry* keyed = FindKeyedEntry(text, id);
-    // The menu shows what follows a tab in a column of its own. A text may end with its key already.
-    const QString keyText = keyed ? keyed->sequence.toString(QKeySequence::NativeText) : QString();
-    if (keyed && !label.endsWith(u' ' + keyText))
-        label += u'\t' + keyText;
+    // The menu shows what follows a tab in a column of its own. A text may end with its key already, which then
+    // moves into that column too.
+    if (keyed) {
+        const QString keyText = keyed->sequence.toString(QKeySequence::NativeText);
+        if (label.endsWith(u' ' + keyText))
+            label.chop(keyText.size());
+        label = label.trimmed() + u'\t' + keyText;
+    }
     QAction* entry = m_menu.addAction(label);
     entry->setData(static_cast<int>(id));
     entry->setEnabled(enabled);

@@ -18,8 +18,8 @@ struct MenuCase
 const QString kQuick = "Quick Access Toolbars/Quick";
 const QString kShapes = "Ribbon/Panels/Shapes";
 const QString kTablet = "Legacy/Tablet Menus/Tablet Menu 1";
-const QString kEdits = "Rename  F2|Delete|-|Duplicate|Copy|(Paste)|-|";
-const QString kEditsNoRename = "(Rename  F2)|Delete|-|Duplicate|Copy|(Paste)|-|";
+const QString kEdits = "Rename|Delete|-|Duplicate|Copy|(Paste)|-|";
+const QString kEditsNoRename = "(Rename)|Delete|-|Duplicate|Copy|(Paste)|-|";
 const QString kMenuHead = "New Menu|New Sub-menu|-|Insert Separator|-|";
 const QString kToolbarHead = "New Toolbar|New Flyout|-|Insert Separator|-|";
 const QString kQuickHead = "Insert Separator|-|New Quick Access Toolbar|New Drop-down|-|";
@@ -44,18 +44,18 @@ const MenuCase kMenuCases[] = {
     {{"Quick Access Toolbars"}, "New Quick Access Toolbar|-|(Paste)|-|"},
     {{kQuick}, kQuickHead + kEdits},
     {{kQuick + "/Open", kQuick + "/Undo", kQuick + "/Undo/Undo"},
-     kQuickHead + "Rename  F2|" + kCopyFirst,
+     kQuickHead + "Rename|" + kCopyFirst,
      kQuickHead + kEdits},
-    {{kQuick + "/--"}, kQuickHead + "(Rename  F2)|" + kCopyFirst, kQuickHead + kEditsNoRename},
+    {{kQuick + "/--"}, kQuickHead + "(Rename)|" + kCopyFirst, kQuickHead + kEditsNoRename},
     {{kQuick + "/Undo/Primary Command", kShapes + "/Row 1/Arc/Primary Command"}, "(Delete)|-|Copy|(Paste)|-|"},
     {{"Ribbon", "Legacy/Digitizer Buttons"}, ""},
     {{"Ribbon/Tabs"}, "New Tab|-|"},
     {{"Ribbon/Tabs/Home"}, "New Tab|-|" + kEdits},
-    {{"Ribbon/Tabs/Home/Shapes"}, "New Tab|-|(Rename  F2)|Delete|-|"},
+    {{"Ribbon/Tabs/Home/Shapes"}, "New Tab|-|(Rename)|Delete|-|"},
     {{"Ribbon/Panels"}, "New Panel|-|(Paste)|-|"},
     {{kShapes}, "New Panel|New Row|-|" + kEdits},
     {{kShapes + "/Panel Dialog Box Launcher"}, "(Delete)|Copy|(Paste)|"},
-    {{kShapes + "/Row 1"}, kRowHead + "(Rename  F2)|" + kCopyFirst, kRowHead + kEditsNoRename},
+    {{kShapes + "/Row 1"}, kRowHead + "(Rename)|" + kCopyFirst, kRowHead + kEditsNoRename},
     {{kShapes + "/Row 1/Arc"}, "Insert Separator|-|" + kEdits},
     {{kShapes + "/Row 2/--"}, kEditsNoRename},
     {{kShapes + "/Row 2/Sub-Panel 1"}, "New Panel|New Row|New Sub-Panel|-|" + kEditsNoRename},
@@ -65,7 +65,7 @@ const MenuCase kMenuCases[] = {
     {{"Legacy/Digitizer Buttons/Click"}, "New Button|-|(Paste)|-|"},
     {{"Legacy/Digitizer Buttons/Click/[0]"}, "New Button|Clear Assignment|" + kCopyFirst},
     {{"Legacy/Image Tile Menus"}, "New Image Tile Menu|-|(Paste)|-|"},
-    {{"Legacy/Image Tile Menus/Tiles", "Legacy/Image Tile Menus/Tiles/Line"}, "Rename  F2|" + kCopyFirst},
+    {{"Legacy/Image Tile Menus/Tiles", "Legacy/Image Tile Menus/Tiles/Line"}, "Rename|" + kCopyFirst},
 };
 
 TEST(ContextMenusOfBothTabs, EveryKindOfNodeHasItsEntriesInOrder)
@@ -91,16 +91,16 @@ TEST_F(ContextMenus, OnlyTheElementsTabHasMenusForFiles)
     Open();
     QFile::copy(editor.host.Path("extra.cuix"), editor.File("EXTRA")->GetBackupFilePath());
 
-    EXPECT_EQ(editor.Menu("MAIN").join('|'), "Rename  F2|(Restore)|Reset|-|Find...|Replace...");
+    EXPECT_EQ(editor.Menu("MAIN").join('|'), "Rename|(Restore)|Reset|-|Find...|Replace...");
     EXPECT_EQ(editor.Menu("MAIN/Partial Customization Files/EXTRA").join('|'),
-              "Unload|Save As...|-|Rename  F2|Restore|(Reset)|-|Find...|Replace...");
+              "Unload|Save As...|-|Rename|Restore|(Reset)|-|Find...|Replace...");
     EXPECT_EQ(editor.Menu("MAIN/Partial Customization Files").join('|'),
               "Load partial customization file|-|Find...|Replace...");
     EXPECT_THAT(editor.Menu("MAIN/Partial Customization Files/[0]"), testing::IsEmpty());
 
     editor.ShowTab("Transfer");
     EXPECT_THAT(editor.Menu("MAIN"), testing::IsEmpty());
-    EXPECT_EQ(editor.Menu("MAIN/Workspaces").join('|'), "New Workspace|-|(Rename  F2)|(Delete)|-|(Paste)|-|Find...");
+    EXPECT_EQ(editor.Menu("MAIN/Workspaces").join('|'), "New Workspace|-|(Rename)|(Delete)|-|(Paste)|-|Find...");
     EXPECT_EQ(editor.Menu("MAIN/Workspaces/[0]").join('|'),
               "New Workspace|Set Current|Set Default|-|" + kEdits + "Find...");
 }

@@ -64,7 +64,7 @@ TEST_F(Editing, TheDesktopsKeysDoWhatTheMenuOffersAndTheMenuShowsThem)
     });
     editor.Select("MAIN/Toolbars/Arcs");
     user::Key(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_THAT(entries, testing::IsSupersetOf({"Rename  F2", "Delete\tDel", "Copy\tCtrl+C", "Paste\tCtrl+V"}));
+    EXPECT_THAT(entries, testing::IsSupersetOf({"Rename\tF2", "Delete\tDel", "Copy\tCtrl+C", "Paste\tCtrl+V"}));
 
     user::Key(Qt::Key_C, Qt::ControlModifier);
     editor.Select("MAIN/Toolbars");

@@ -262,7 +262,7 @@ TEST_F(Rename, OnlyAClickOnTheLabelOfTheSelectedNodeRenamesIt)
 TEST_F(Rename, TheEditedNodeIsRenamedWhateverThePropertiesShow)
 {
     Open();
-    editor.Choose("Rename  F2", "MAIN/Toolbars/Arcs/Arc");
+    editor.Choose("Rename", "MAIN/Toolbars/Arcs/Arc");
     user::TypeOver("Bow");
     user::Click(editor.SpotOf("MAIN/Toolbars/Modify"));
 

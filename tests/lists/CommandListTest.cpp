@@ -210,8 +210,7 @@ TEST_F(CommandList, ControlElementsIgnoreTheOtherFiltersAndCannotBeEdited)
     user::Pick(Categories(), "Control Elements");
     ASSERT_THAT(Names(), SizeIs(15));
     EXPECT_EQ(editor.Commands().GetItemText(0, 2), "CONTROL");
-    EXPECT_EQ(MenuOf({"Layer Control"}),
-              "New command|-|(Rename  F2)|(Delete)|-|(Duplicate)|(Copy)|-|Find...|Replace...");
+    EXPECT_EQ(MenuOf({"Layer Control"}), "New command|-|(Rename)|(Delete)|-|(Duplicate)|(Copy)|-|Find...|Replace...");
 
     user::DoubleClick(editor.SpotOfRow(editor.Commands(), "Layer Control"));
     user::Key(Qt::Key_F2);
@@ -222,10 +221,10 @@ TEST_F(CommandList, TheMenuOffersWhatFitsTheSelection)
 {
     const QString rest = "|-|Find...|Replace...|-|Edit Button Image...";
     Open();
-    EXPECT_EQ(MenuOf({"My Macro"}), "New command|-|Rename  F2|Delete|-|Duplicate|Copy" + rest);
-    EXPECT_EQ(MenuOf({"Move"}), "New command|-|Rename  F2|(Delete)|-|Duplicate|Copy" + rest);
-    EXPECT_EQ(MenuOf({"My Macro", "Polyline"}), "New command|-|(Rename  F2)|Delete|-|Duplicate|(Copy)" + rest);
-    EXPECT_EQ(MenuOf({"Move", "Polyline"}), "New command|-|(Rename  F2)|(Delete)|-|Duplicate|(Copy)" + rest);
+    EXPECT_EQ(MenuOf({"My Macro"}), "New command|-|Rename|Delete|-|Duplicate|Copy" + rest);
+    EXPECT_EQ(MenuOf({"Move"}), "New command|-|Rename|(Delete)|-|Duplicate|Copy" + rest);
+    EXPECT_EQ(MenuOf({"My Macro", "Polyline"}), "New command|-|(Rename)|Delete|-|Duplicate|(Copy)" + rest);
+    EXPECT_EQ(MenuOf({"Move", "Polyline"}), "New command|-|(Rename)|(Delete)|-|Duplicate|(Copy)" + rest);
 }
 
 TEST_F(CommandList, ANewCommandGoesToTheMainFileAndIsSelectedWhateverTheFilters)
@@ -316,7 +315,7 @@ TEST_F(CommandList, ANewNameReachesTheShortcutsAndARefusedOneIsNotShown)
 {
     main.Shortcut("Move", "CTRL", "M");
     Open();
-    editor.ChooseOnCommand("Rename  F2", "Move");
+    editor.ChooseOnCommand("Rename", "Move");
     TypeName(QString(257, 'x'));
     EXPECT_THAT(Selected(), ElementsAre("Move"));
     EXPECT_FALSE(editor.IsEnabled("Apply"));
@@ -334,7 +333,7 @@ TEST_F(CommandList, ThePropertiesFollowACommandFromItsCreationToItsDeletion)
     OpenCustom({});
     editor.Press("Create a new command");
     EXPECT_EQ(editor.Value("Name"), "Command1");
-    editor.ChooseOnCommand("Rename  F2", "Command1");
+    editor.ChooseOnCommand("Rename", "Command1");
     TypeName("Mine");
     EXPECT_EQ(editor.Value("Name"), "Mine");
     editor.ChooseOnCommand("Delete", "Mine", Answer::Yes);
@@ -344,7 +343,7 @@ TEST_F(CommandList, ThePropertiesFollowACommandFromItsCreationToItsDeletion)
 TEST_F(CommandList, AButtonCommitsTheNameThatIsBeingTyped)
 {
     Open();
-    editor.ChooseOnCommand("Rename  F2", "Move");
+    editor.ChooseOnCommand("Rename", "Move");
     user::TypeOver("Shift");
     editor.Press("Create a new command");
     EXPECT_TRUE(Names().contains("Shift"));

@@ -17,9 +17,8 @@ TEST_F(WorkspaceCommands, EachNodeHasItsMenu)
     ClearElementClipboard();
     Open();
     const std::pair<QString, QString> menus[] = {
-        {"Workspaces", "New Workspace|-|(Rename  F2)|(Delete)|-|(Paste)"},
-        {kHome,
-         "Customize Workspace|-|New Workspace|Set Current|Set Default|-|Rename  F2|Delete|-|Duplicate|Copy|(Paste)"},
+        {"Workspaces", "New Workspace|-|(Rename)|(Delete)|-|(Paste)"},
+        {kHome, "Customize Workspace|-|New Workspace|Set Current|Set Default|-|Rename|Delete|-|Duplicate|Copy|(Paste)"},
         {kHome + "/Menus/File", "Remove from Workspace"},
         {kHome + "/Quick Access Toolbars", ""},
         {kHome + "/Palettes/Layers", ""},
@@ -88,7 +87,7 @@ TEST_F(WorkspaceCommands, ARefusedOrCancelledRenameKeepsTheName)
         {"a*b", {}},
     };
     for (const auto& [name, messages] : cases) {
-        editor.Choose("Rename  F2", OnRight("Workspaces/Plain"));
+        editor.Choose("Rename", OnRight("Workspaces/Plain"));
         user::TypeOver(name);
         user::Key(Qt::Key_Return);
         EXPECT_EQ(editor.prompts.TakeMessages(), messages);
