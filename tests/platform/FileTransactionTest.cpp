@@ -195,6 +195,30 @@ TEST_F(FileTransaction, AReplacedFileKeepsItsModeAndOwnerAndGetsANewInode)
     EXPECT_EQ(Read(Path("second name")), "old");
 }
 
+TEST_F(FileTransaction, AFileThatThisProcessMayNotWriteIsNotReplacedThoughItsFolderAllowsIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can act as another user.";
+    Write("main.cuix", "root's");
+    ASSERT_TRUE(QFile::setPermissions(m_folder.path(), QFileDevice::Permissions(0x7777)));
+    const pid_t other = fork();
+    if (other == 0) {
+        alarm(10);
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        try {
+            ReplaceFile(Path("main.cuix"), "another user's");
+        } catch (const FileError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save was not refused";
+    EXPECT_EQ(Read(Path("main.cuix")), "root's");
+}
+
 TEST_F(FileTransaction, AFileWithoutWritePermissionIsNeverReplaced)
 {
     Write("main.cuix", "old");
