@@ -23,13 +23,18 @@ namespace {
 
 constexpr int kTypicalScale = 1;
 constexpr int kLargeScale = 10;
-/// `bench --measure CASE PATH SCALE` runs one case on one file and prints the result.
+/// `bench --measure CASE PATH SCALE BUDGET REPETITIONS` runs one case on one file and prints the result.
 constexpr QLatin1String kMeasureOption("--measure");
 /// `bench --generate SCALE PATH` only writes the file, for a profiler to run one case on with --measure.
 constexpr QLatin1String kGenerateOption("--generate");
 constexpr QLatin1String kUnitCase("R");
+/// At least five each, so that no one slow repetition decides a best.
+constexpr int kColdRepetitions = 5;
+constexpr int kWarmRepetitions = 5;
 /// `bench --scale N` compares the large file with one N times the typical one.
 constexpr QLatin1String kScaleOption("--scale");
+/// Spellings of Repetitions on the command line of a measuring process.
+constexpr QLatin1String kRepetitionNames[] = {QLatin1String("first"), QLatin1String("cold"), QLatin1String("all")};
 
 std::vector<const BenchCase*>& Cases()
 {
@@ -37,23 +42,10 @@ std::vector<const BenchCase*>& Cases()
     return cases;
 }
 
-/// The unit R: a pass that only copies every attribute.
-void ReadBareXml(BenchRun& run)
+/// The unit R.
+void MeasureBareXml(BenchRun& run)
 {
-    run.Measure([&] {
-        QFile file(run.Path());
-        Require(file.open(QIODevice::ReadOnly), "the file opens");
-        QXmlStreamReader xml(&file);
-        QString copy;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            const QXmlStreamAttributes attributes = xml.attributes();
-            for (const QXmlStreamAttribute& attribute : attributes)
-                copy = attribute.value().toString();
-        }
-        Require(!xml.hasError(), "the file is XML");
-    });
+    run.Measure([&] { Require(ReadBareXml(run.Path()) > 0, "the file has elements"); });
 }
 
 /// The C library merges freed small blocks only at the next request for a large one. Without this request, clearing
@@ -79,20 +71,60 @@ void EvictCaches()
         ++filler[offset];
 }
 
-void MeasureHere(const QString& caseName, const QString& path, int scale, double budgetMs)
+double Median(std::vector<double> values)
 {
-    BenchRun run(path, scale, budgetMs);
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+QString Number(const std::optional<double>& value)
+{
+    return value ? QString::number(*value) : QString("-");
+}
+
+void MeasureHere(const QString& caseName, const QString& path, int scale, double budgetMs, Repetitions repetitions)
+{
+    BenchRun run(path, scale, budgetMs, repetitions);
     if (caseName == kUnitCase)
-        ReadBareXml(run);
+        MeasureBareXml(run);
     for (const BenchCase* benchCase : Cases()) {
         if (benchCase->name == caseName)
             benchCase->run(run);
     }
     Require(run.Result().has_value(), "the case measures something");
     const BenchFigures figures = *run.Result();
-    std::printf("%s %s %s\n", qPrintable(QString::number(figures.first)), qPrintable(QString::number(figures.median)),
-                figures.warm ? qPrintable(QString::number(*figures.warm)) : "-");
+    std::printf("%s %s %s %s\n", qPrintable(Number(figures.first)), qPrintable(Number(figures.median)),
+                qPrintable(Number(figures.best)), qPrintable(Number(figures.warm)));
 }
+
+std::optional<Repetitions> RepetitionsNamed(const QString& name)
+{
+    const auto* const found = std::ranges::find(kRepetitionNames, name);
+    if (found == std::end(kRepetitionNames))
+        return std::nullopt;
+    return static_cast<Repetitions>(found - std::begin(kRepetitionNames));
+}
+
+QString NameOf(Repetitions repetitions)
+{
+    return kRepetitionNames[static_cast<size_t>(repetitions)];
+}
+
+/// How one size of a row is measured: the repetitions of its first process, and how many fresh processes in all
+/// measure its first repetition. The first use is the median of those, so that no one start decides it.
+struct Sampling
+{
+    Repetitions repetitions;
+    int processes;
+};
+
+constexpr int kFirstUseProcesses = 3;
+/// The large file against the limits.
+constexpr Sampling kLimitSampling{Repetitions::kAll, kFirstUseProcesses};
+/// The typical file, only shown beside the large one.
+constexpr Sampling kShownSampling{Repetitions::kCold, 1};
+/// Both sides of a growth, which is judged on the best cold repetitions.
+constexpr Sampling kGrowthSampling{Repetitions::kCold, 1};
 
 /// A generated file, which every case gets a fresh copy of.
 class Input
@@ -109,7 +141,7 @@ public:
     /// In a process of its own. In a shared one the file would be loaded into the holes that the generator and all
     /// earlier cases have left in the heap, and a figure would depend on which rows ran before it. Null when the case
     /// ran longer than anyone would wait or failed, which Missing() then tells; the other rows still run.
-    std::optional<BenchFigures> Run(const QString& caseName, double budgetMs = 0) const
+    std::optional<BenchFigures> Run(const QString& caseName, double budgetMs, Repetitions repetitions) const
     {
         constexpr int kCutOffMs = 180'000;
         const QTemporaryDir folder;
@@ -117,8 +149,8 @@ public:
         Require(QFile::copy(m_strPath, path), "the generated file is copied");
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QApplication::applicationFilePath(),
-                      {kMeasureOption, caseName, path, QString::number(m_nScale), QString::number(budgetMs)});
+        process.start(QApplication::applicationFilePath(), {kMeasureOption, caseName, path, QString::number(m_nScale),
+                                                            QString::number(budgetMs), NameOf(repetitions)});
         if (!process.waitForFinished(kCutOffMs)) {
             process.kill();
             process.waitForFinished(-1);
@@ -129,14 +161,42 @@ public:
             s_strMissing = "failed";
             return std::nullopt;
         }
-        const QStringList printed = QString::fromLatin1(process.readAllStandardOutput()).split(u' ');
+        const QStringList printed = QString::fromLatin1(process.readAllStandardOutput()).trimmed().split(u' ');
         bool isFirst = false;
         bool isMedian = false;
-        BenchFigures figures{printed.value(0).toDouble(&isFirst), printed.value(1).toDouble(&isMedian)};
-        Require(printed.size() == 3 && isFirst && isMedian, "the case prints its result");
+        bool isBest = false;
+        BenchFigures figures{printed.value(0).toDouble(&isFirst), printed.value(1).toDouble(&isMedian),
+                             printed.value(2).toDouble(&isBest)};
+        Require(printed.size() == 4 && isFirst && isMedian && isBest, "the case prints its result");
         bool isWarm = false;
-        if (const double warm = printed[2].toDouble(&isWarm); isWarm)
+        if (const double warm = printed[3].toDouble(&isWarm); isWarm)
             figures.warm = warm;
+        return figures;
+    }
+
+    /// The first process as `sampling` says, and then the further ones, which measure only their first repetition.
+    /// With `unitFirsts`, a process of R runs just before each of them and adds its first repetition there. Null as
+    /// soon as one of them gives no figures.
+    std::optional<BenchFigures> Sample(const QString& caseName, double budgetMs, Sampling sampling,
+                                       std::vector<double>* unitFirsts = nullptr) const
+    {
+        std::optional<BenchFigures> figures;
+        std::vector<double> firsts;
+        for (int process = 0; process < sampling.processes; ++process) {
+            if (unitFirsts) {
+                const std::optional<BenchFigures> unit = Run(kUnitCase, 0, Repetitions::kFirst);
+                Require(unit.has_value(), "a bare read ends");
+                unitFirsts->push_back(unit->first);
+            }
+            const std::optional<BenchFigures> run =
+                Run(caseName, budgetMs, process == 0 ? sampling.repetitions : Repetitions::kFirst);
+            if (!run)
+                return std::nullopt;
+            if (!figures)
+                figures = run;
+            firsts.push_back(run->first);
+        }
+        figures->first = Median(firsts);
         return figures;
     }
 
@@ -153,7 +213,8 @@ private:
 class Inputs
 {
 public:
-    explicit Inputs(QString folder) : m_strFolder(std::move(folder)) {}
+    /// R is measured as `unitSampling` says, which is how the rows that are judged against it are measured.
+    Inputs(QString folder, Sampling unitSampling) : m_strFolder(std::move(folder)), m_unitSampling(unitSampling) {}
 
     const Input& At(int scale)
     {
@@ -167,26 +228,36 @@ public:
     {
         auto found = m_unitR.find(scale);
         if (found == m_unitR.end()) {
-            const std::optional<BenchFigures> figures = At(scale).Run(kUnitCase);
+            const std::optional<BenchFigures> figures = At(scale).Sample(kUnitCase, 0, m_unitSampling);
             Require(figures.has_value(), "a bare read ends");
             found = m_unitR.emplace(scale, *figures).first;
         }
         return found->second;
     }
 
-    /// What the row is compared with: R, a second, or a megabyte.
-    double UnitMs(const BenchCase& benchCase, int scale)
+    /// What the row is compared with: R taken as `figure` reads a row's figures, a second, or a megabyte.
+    double UnitMs(const BenchCase& benchCase, int scale, double BenchFigures::*figure)
     {
         constexpr double kMillisecondsPerSecond = 1000;
         switch (benchCase.unit) {
         case BenchCase::Unit::R:
-            return UnitR(scale).median;
+            return UnitR(scale).*figure;
         case BenchCase::Unit::Seconds:
             return kMillisecondsPerSecond;
         case BenchCase::Unit::Megabytes:
             return 1;
         }
         return 1;
+    }
+
+    /// The same for the warm figure, for which R has one when a row has.
+    double WarmUnitMs(const BenchCase& benchCase, int scale)
+    {
+        if (benchCase.unit != BenchCase::Unit::R)
+            return UnitMs(benchCase, scale, &BenchFigures::best);
+        const std::optional<double> warm = UnitR(scale).warm;
+        Require(warm.has_value(), "R has a warm figure");
+        return *warm;
     }
 
     /// Enough for every repetition of a row that keeps within its limit for the size, or that takes no more than a
@@ -197,17 +268,34 @@ public:
         constexpr double kLeastBudgetMs = 10'000;
         if (benchCase.unit == BenchCase::Unit::Megabytes)
             return 0;
-        return std::max(kLeastBudgetMs,
-                        kBudgetInLimits * benchCase.limit * UnitMs(benchCase, std::max(scale, kLargeScale)));
+        return std::max(kLeastBudgetMs, kBudgetInLimits * benchCase.limit *
+                                            UnitMs(benchCase, std::max(scale, kLargeScale), &BenchFigures::best));
     }
 
-    std::optional<BenchFigures> Run(const BenchCase& benchCase, int scale)
+    std::optional<BenchFigures> Run(const BenchCase& benchCase, int scale, Sampling sampling)
     {
-        return At(scale).Run(benchCase.name, BudgetMs(benchCase, scale));
+        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling);
+    }
+
+    /// The same, and what its first use is compared with. For a row in R that is R's first use at the same moments,
+    /// from a process of R just before each of the row's: after the machine has idled it is slower for a while, and a
+    /// first use would otherwise depend on when it was taken.
+    std::optional<BenchFigures> RunPaired(const BenchCase& benchCase, int scale, Sampling sampling, double& unitFirstMs)
+    {
+        if (benchCase.unit != BenchCase::Unit::R) {
+            unitFirstMs = UnitMs(benchCase, scale, &BenchFigures::first);
+            return Run(benchCase, scale, sampling);
+        }
+        std::vector<double> unitFirsts;
+        std::optional<BenchFigures> figures =
+            At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling, &unitFirsts);
+        unitFirstMs = Median(unitFirsts);
+        return figures;
     }
 
 private:
     QString m_strFolder;
+    Sampling m_unitSampling;
     std::map<int, std::unique_ptr<Input>> m_inputs;
     std::map<int, BenchFigures> m_unitR;
 };
@@ -243,89 +331,121 @@ std::vector<const BenchCase*> SelectCases(const QStringList& filters)
     return cases;
 }
 
-/// Each row on the typical and the large file, judged by its limit on the large one: its first repetition and the
-/// median of its cold ones.
+/// The row that came closest to what it may take, and how close, for the table's last line.
+struct Closest
+{
+    QString name;
+    double share = 0;
+
+    void Note(const QString& row, double rowShare)
+    {
+        if (rowShare > share)
+            *this = Closest{row, rowShare};
+    }
+};
+
+/// Each row on the typical and the large file, judged by its limit on the large one: its first use, the median of the
+/// first repetitions of several fresh processes, and its best warm repetition, each against R taken the same way.
 bool PrintLimits(const std::vector<const BenchCase*>& cases, Inputs& inputs)
 {
     const BenchFigures& unitR = inputs.UnitR(kLargeScale);
-    std::printf("R = %.1f ms, a bare read of the large file (first %.1f ms, warm %s ms). The large file is ten times "
-                "the typical one.\nEvery row runs in a fresh process; cold figures start from evicted caches, warm "
-                "ones follow each other.\nThe limit holds for the first repetition and for the cold median.\n\n",
-                unitR.median, unitR.first, qPrintable(Milliseconds(unitR.warm)));
-    std::printf("%-52s %17s %26s %21s\n", "", "typical ms", "large ms", "large");
-    std::printf("%-52s %8s %8s %8s %8s %8s %10s %10s %10s\n", "case", "first", "median", "first", "median", "warm",
-                "first", "median", "limit");
+    std::printf("R is a bare read of the large file, which is ten times the typical one: first use %.1f ms, warm %s ms "
+                "(cold median %.1f ms).\nEvery row runs in fresh processes. The first use is the median of the first "
+                "repetitions of %d processes, each from evicted caches;\nthe warm figure is the best of %d repetitions "
+                "that follow each other. Each is judged against R taken the same way, and the limit holds for both.\n"
+                "R's first use is taken anew in a process just before each of a row's, and shown beside; so is the "
+                "median of %d repetitions from evicted caches.\n\n",
+                unitR.first, qPrintable(Milliseconds(unitR.warm)), unitR.median, kFirstUseProcesses, kWarmRepetitions,
+                kColdRepetitions);
+    std::printf("%-52s %17s %35s %32s\n", "", "typical ms", "large ms", "large");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s %10s %10s %10s\n", "case", "first", "median", "first", "median", "warm",
+                "R first", "first", "warm", "limit");
     bool allOk = true;
+    Closest closest;
     for (const BenchCase* benchCase : cases) {
         const int typicalScale = kTypicalScale * benchCase->sizeFactor;
         const int largeScale = kLargeScale * benchCase->sizeFactor;
-        const std::optional<BenchFigures> typical = inputs.Run(*benchCase, typicalScale);
-        const std::optional<BenchFigures> large = typical ? inputs.Run(*benchCase, largeScale) : std::nullopt;
+        const std::optional<BenchFigures> typical = inputs.Run(*benchCase, typicalScale, kShownSampling);
+        double unitFirstMs = 0;
+        const std::optional<BenchFigures> large =
+            typical ? inputs.RunPaired(*benchCase, largeScale, kLimitSampling, unitFirstMs) : std::nullopt;
         const char* unit = UnitName(benchCase->unit);
         const QString name = benchCase->sizeFactor == 1
                                  ? benchCase->name
                                  : QString("%1 (%2x files)").arg(benchCase->name).arg(benchCase->sizeFactor);
         const QString limit = QString("%1 %2").arg(benchCase->limit, 0, 'f', 2).arg(unit);
         if (!large) {
-            std::printf("%-52s %8s %8s %8s %8s %8s %10s %10s %10s OVER\n", qPrintable(name),
+            std::printf("%-52s %8s %8s %8s %8s %8s %8s %10s %10s %10s OVER\n", qPrintable(name),
                         qPrintable(typical ? Milliseconds(typical->first) : Input::Missing()),
                         qPrintable(typical ? Milliseconds(typical->median) : "-"),
-                        qPrintable(typical ? Input::Missing() : "-"), "-", "-", "-", "-", qPrintable(limit));
+                        qPrintable(typical ? Input::Missing() : "-"), "-", "-", "-", "-", "-", qPrintable(limit));
             allOk = false;
             std::fflush(stdout);
             continue;
         }
-        const double unitMs = inputs.UnitMs(*benchCase, largeScale);
-        const double first = large->first / unitMs;
-        const double median = large->median / unitMs;
-        const bool ok = first <= benchCase->limit && median <= benchCase->limit;
-        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8s %7.2f %-2s %7.2f %-2s %10s %s\n", qPrintable(name),
-                    typical->first, typical->median, large->first, large->median, qPrintable(Milliseconds(large->warm)),
-                    first, unit, median, unit, qPrintable(limit), ok ? "ok" : "OVER");
+        const double first = large->first / unitFirstMs;
+        const std::optional<double> warm =
+            large->warm ? std::optional(*large->warm / inputs.WarmUnitMs(*benchCase, largeScale)) : std::nullopt;
+        // A timed row lacks its warm figure only when its cold repetitions used up its time, at twice its limit each.
+        const bool isTimed = benchCase->unit != BenchCase::Unit::Megabytes;
+        const bool ok = first <= benchCase->limit && (warm ? *warm <= benchCase->limit : !isTimed);
+        closest.Note(name, std::max(first, warm.value_or(0)) / benchCase->limit);
+        const QString warmShare = warm ? QString("%1 %2").arg(*warm, 7, 'f', 2).arg(unit, -2) : QString("-");
+        const QString unitFirst = benchCase->unit == BenchCase::Unit::R ? Milliseconds(unitFirstMs) : QString("-");
+        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8s %8s %7.2f %-2s %10s %10s %s\n", qPrintable(name), typical->first,
+                    typical->median, large->first, large->median, qPrintable(Milliseconds(large->warm)),
+                    qPrintable(unitFirst), first, unit, qPrintable(warmShare), qPrintable(limit), ok ? "ok" : "OVER");
         std::fflush(stdout);
         allOk &= ok;
     }
+    std::printf("\nClosest to its limit: %s, at %.2f of it.\n", qPrintable(closest.name), closest.share);
     return allOk;
 }
 
-/// Each row on the large file and on one `scale` times the typical one, judged by its growth: an algorithm that is
-/// linear in the file's size keeps within kMaxGrowthPerTenfold for every tenfold.
+/// Each row on the large file and on one `scale` times the typical one, judged by its growth against that of R in the
+/// same run: a row that is linear in the file's size grows as R does.
 bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int scale)
 {
-    // A linear row grows as the file does; kMaxGrowthPerTenfold allows 20 per cent on top.
-    constexpr double kTenfold = 10;
-    const double sizeGrowth = static_cast<double>(scale) / kLargeScale;
-    const double allowed = BenchCase::kMaxGrowthPerTenfold / kTenfold * sizeGrowth;
     const BenchFigures& largeR = inputs.UnitR(kLargeScale);
     const BenchFigures& scaledR = inputs.UnitR(scale);
-    std::printf("From the large file to one %d times the typical one, a row may grow %.0f-fold; R grew %.1f-fold "
-                "(%.1f ms to %.1f ms).\nEvery row runs in a fresh process from evicted caches; the growth is judged "
-                "on the medians.\n\n",
-                scale, allowed, scaledR.median / largeR.median, largeR.median, scaledR.median);
-    std::printf("%-52s %17s %17s %17s\n", "", "large ms", QString("%1x ms").arg(scale).toLatin1().constData(),
-                "growth");
-    std::printf("%-52s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "first", "median", "first", "median");
+    const double growthR = scaledR.best / largeR.best;
+    const double allowed = BenchCase::kMaxGrowthOverR * growthR;
+    std::printf("From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R "
+                "in this run:\nR grew %.1f-fold (%.1f ms to %.1f ms), so a row may grow %.1f-fold. Every row runs in a "
+                "fresh process for each size;\neach side is the best of %d repetitions from evicted caches, and the "
+                "first repetition and the median are shown beside.\n\n",
+                scale, BenchCase::kMaxGrowthOverR, growthR, largeR.best, scaledR.best, allowed, kColdRepetitions);
+    const QString scaledHeading = QString("%1x ms").arg(scale);
+    std::printf("%-52s %26s %26s %26s\n", "", "large ms", qPrintable(scaledHeading), "growth");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "best", "first", "median",
+                "best", "first", "median", "best");
     bool allOk = true;
+    Closest closest;
     for (const BenchCase* benchCase : cases) {
-        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale);
-        const std::optional<BenchFigures> scaled = large ? inputs.Run(*benchCase, scale) : std::nullopt;
+        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale, kGrowthSampling);
+        const std::optional<BenchFigures> scaled =
+            large ? inputs.Run(*benchCase, scale, kGrowthSampling) : std::nullopt;
         if (!scaled) {
-            std::printf("%-52s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
+            std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
                         qPrintable(large ? Milliseconds(large->first) : Input::Missing()),
                         qPrintable(large ? Milliseconds(large->median) : "-"),
-                        qPrintable(large ? Input::Missing() : "-"), "-", "-", "-");
+                        qPrintable(large ? Milliseconds(large->best) : "-"), qPrintable(large ? Input::Missing() : "-"),
+                        "-", "-", "-", "-", "-");
             allOk = false;
             std::fflush(stdout);
             continue;
         }
-        const double growth = scaled->median / large->median;
+        const double growth = scaled->best / large->best;
         const bool ok = growth <= allowed;
-        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %7.1fx %7.1fx %s\n", qPrintable(benchCase->name), large->first,
-                    large->median, scaled->first, scaled->median, scaled->first / large->first, growth,
-                    ok ? "ok" : "OVER");
+        closest.Note(benchCase->name, growth);
+        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.1fx %7.1fx %7.1fx %s\n", qPrintable(benchCase->name),
+                    large->first, large->median, large->best, scaled->first, scaled->median, scaled->best,
+                    scaled->first / large->first, scaled->median / large->median, growth, ok ? "ok" : "OVER");
         std::fflush(stdout);
         allOk &= ok;
     }
+    std::printf("\nThe largest growth: %s, %.1f-fold of %.1f allowed.\n", qPrintable(closest.name), closest.share,
+                allowed);
     return allOk;
 }
 
@@ -346,7 +466,7 @@ bool PrintTable(QStringList arguments, const QString& folder)
         std::fputs("No case has such a name.\n", stderr);
         return false;
     }
-    Inputs inputs(folder);
+    Inputs inputs(folder, scale ? kGrowthSampling : kLimitSampling);
     return scale ? PrintGrowth(cases, inputs, scale) : PrintLimits(cases, inputs);
 }
 
@@ -361,16 +481,17 @@ std::unique_ptr<CNyCustSection> BenchRun::LoadFile() const
 
 void BenchRun::Measure(const std::function<void()>& work, const std::function<void()>& prepare)
 {
-    constexpr int kColdRepetitions = 7;
-    constexpr int kWarmRepetitions = 3;
     constexpr double kNanosecondsPerMillisecond = 1e6;
+    const int coldCount = m_repetitions == Repetitions::kFirst ? 1 : kColdRepetitions;
+    const int warmCount = m_repetitions == Repetitions::kAll ? kWarmRepetitions : 0;
     std::vector<double> cold;
     std::vector<double> warm;
     double spentMs = 0;
-    for (int repetition = 0; repetition < kColdRepetitions + kWarmRepetitions; ++repetition) {
-        if (m_dBudgetMs > 0 && spentMs > m_dBudgetMs)
+    for (int repetition = 0; repetition < coldCount + warmCount; ++repetition) {
+        const bool isCold = repetition < coldCount;
+        // Every cold repetition runs, and either all warm ones or none, so that no one slow repetition decides.
+        if (repetition == coldCount && m_dBudgetMs > 0 && spentMs > m_dBudgetMs)
             break;
-        const bool isCold = repetition < kColdRepetitions;
         if (prepare) {
             prepare();
             FinishFreeing();
@@ -384,13 +505,9 @@ void BenchRun::Measure(const std::function<void()>& work, const std::function<vo
         (isCold ? cold : warm).push_back(elapsedMs);
         spentMs += elapsedMs;
     }
-    const auto median = [](std::vector<double> times) {
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    };
-    m_result = BenchFigures{cold.front(), median(cold)};
+    m_result = BenchFigures{cold.front(), Median(cold), std::ranges::min(cold)};
     if (!warm.empty())
-        m_result->warm = median(warm);
+        m_result->warm = std::ranges::min(warm);
 }
 
 BenchCase::BenchCase(QString name, double limit, std::function<void(BenchRun&)> run, Unit unit, int sizeFactor)
@@ -407,6 +524,26 @@ double ReadPeakMegabytes()
     const QRegularExpressionMatch peak = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(file.readAll());
     Require(peak.hasMatch(), "the status tells the peak");
     return peak.captured(1).toDouble() / kKilobytesPerMegabyte;
+}
+
+qsizetype ReadBareXml(const QString& path, double share)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::ReadOnly), "the file opens");
+    const auto end = static_cast<qint64>(share * static_cast<double>(file.size()));
+    QXmlStreamReader xml(&file);
+    QString copy;
+    qsizetype read = 0;
+    while (!xml.atEnd() && xml.characterOffset() < end) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        ++read;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes)
+            copy = attribute.value().toString();
+    }
+    Require(!xml.hasError() || share < 1, "the file is XML");
+    return read;
 }
 
 void Require(bool condition, const char* what)
@@ -426,7 +563,10 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.value(0) == kMeasureOption) {
-        MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt(), arguments.value(4).toDouble());
+        const std::optional<Repetitions> repetitions = RepetitionsNamed(arguments.value(5));
+        Require(repetitions.has_value(), "the repetitions are named");
+        MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt(), arguments.value(4).toDouble(),
+                    *repetitions);
         return EXIT_SUCCESS;
     }
     if (arguments.value(0) == kGenerateOption)
