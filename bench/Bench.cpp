@@ -23,18 +23,15 @@ namespace {
 
 constexpr int kTypicalScale = 1;
 constexpr int kLargeScale = 10;
-/// `bench --measure CASE PATH SCALE BUDGET REPETITIONS` runs one case on one file and prints the result.
+/// `bench --measure CASE PATH SCALE BUDGET COLD WARM` runs one case on one file and prints the result.
 constexpr QLatin1String kMeasureOption("--measure");
 /// `bench --generate SCALE PATH` only writes the file, for a profiler to run one case on with --measure.
 constexpr QLatin1String kGenerateOption("--generate");
 constexpr QLatin1String kUnitCase("R");
-/// At least five each, so that no one slow repetition decides a best.
+/// At least five, so that no one slow repetition decides a best.
 constexpr int kColdRepetitions = 5;
-constexpr int kWarmRepetitions = 5;
 /// `bench --scale N` compares the large file with one N times the typical one.
 constexpr QLatin1String kScaleOption("--scale");
-/// Spellings of Repetitions on the command line of a measuring process.
-constexpr QLatin1String kRepetitionNames[] = {QLatin1String("first"), QLatin1String("cold"), QLatin1String("all")};
 
 std::vector<const BenchCase*>& Cases()
 {
@@ -97,34 +94,28 @@ void MeasureHere(const QString& caseName, const QString& path, int scale, double
                 qPrintable(Number(figures.best)), qPrintable(Number(figures.warm)));
 }
 
-std::optional<Repetitions> RepetitionsNamed(const QString& name)
-{
-    const auto* const found = std::ranges::find(kRepetitionNames, name);
-    if (found == std::end(kRepetitionNames))
-        return std::nullopt;
-    return static_cast<Repetitions>(found - std::begin(kRepetitionNames));
-}
-
-QString NameOf(Repetitions repetitions)
-{
-    return kRepetitionNames[static_cast<size_t>(repetitions)];
-}
-
-/// How one size of a row is measured: the repetitions of its first process, and how many fresh processes in all
-/// measure its first repetition. The first use is the median of those, so that no one start decides it.
+/// How one size of a row is measured: in several fresh processes, of which the first makes its own repetitions, and
+/// each of the others theirs. The first use is the median of the first repetitions of all, and each best is the best
+/// of all, so that neither one start nor one slow moment of the machine decides it; the median is the first process's.
 struct Sampling
 {
-    Repetitions repetitions;
     int processes;
+    Repetitions first;
+    Repetitions others;
 };
 
-constexpr int kFirstUseProcesses = 3;
-/// The large file against the limits.
-constexpr Sampling kLimitSampling{Repetitions::kAll, kFirstUseProcesses};
+/// The large file against the limits: the first use in five processes, and the warm figure the best of as many.
+constexpr int kFirstUseProcesses = 5;
+constexpr Sampling kLimitSampling{kFirstUseProcesses, {kColdRepetitions, 1}, {1, 1}};
 /// The typical file, only shown beside the large one.
-constexpr Sampling kShownSampling{Repetitions::kCold, 1};
-/// Both sides of a growth, which is judged on the best cold repetitions.
-constexpr Sampling kGrowthSampling{Repetitions::kCold, 1};
+constexpr Sampling kShownSampling{1, {kColdRepetitions}, {}};
+/// Both sides of a growth, which is judged on the best cold repetitions. A slow moment of the machine can last as long
+/// as all repetitions on the large file, so these are taken in two processes, and R's, which every row is judged
+/// against, in four. The repetitions on the larger file take long enough to be spread over several moments.
+constexpr Sampling kGrowthLargeSampling{2, {kColdRepetitions}, {kColdRepetitions}};
+constexpr Sampling kGrowthScaledSampling{1, {kColdRepetitions}, {}};
+constexpr Sampling kGrowthUnitLargeSampling{4, {kColdRepetitions}, {kColdRepetitions}};
+constexpr Sampling kGrowthUnitScaledSampling{2, {kColdRepetitions}, {kColdRepetitions}};
 
 /// A generated file, which every case gets a fresh copy of.
 class Input
@@ -149,8 +140,9 @@ public:
         Require(QFile::copy(m_strPath, path), "the generated file is copied");
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QApplication::applicationFilePath(), {kMeasureOption, caseName, path, QString::number(m_nScale),
-                                                            QString::number(budgetMs), NameOf(repetitions)});
+        process.start(QApplication::applicationFilePath(),
+                      {kMeasureOption, caseName, path, QString::number(m_nScale), QString::number(budgetMs),
+                       QString::number(repetitions.cold), QString::number(repetitions.warm)});
         if (!process.waitForFinished(kCutOffMs)) {
             process.kill();
             process.waitForFinished(-1);
@@ -175,35 +167,50 @@ public:
     }
 
     /// The first process as `sampling` says, and then the further ones, which measure only their first repetition.
-    /// With `unitFirsts`, a process of R runs just before each of them and adds its first repetition there. Null as
-    /// soon as one of them gives no figures.
+    /// With `unit`, a process of R runs just before each of them with the same repetitions, and `unit` gets R's
+    /// figures taken the same way. Null as soon as one of the row's processes gives no figures.
     std::optional<BenchFigures> Sample(const QString& caseName, double budgetMs, Sampling sampling,
-                                       std::vector<double>* unitFirsts = nullptr) const
+                                       BenchFigures* unit = nullptr) const
     {
-        std::optional<BenchFigures> figures;
-        std::vector<double> firsts;
+        std::vector<BenchFigures> processes;
+        std::vector<BenchFigures> unitProcesses;
         for (int process = 0; process < sampling.processes; ++process) {
-            if (unitFirsts) {
-                const std::optional<BenchFigures> unit = Run(kUnitCase, 0, Repetitions::kFirst);
-                Require(unit.has_value(), "a bare read ends");
-                unitFirsts->push_back(unit->first);
+            const Repetitions repetitions = process == 0 ? sampling.first : sampling.others;
+            if (unit) {
+                const std::optional<BenchFigures> unitFigures = Run(kUnitCase, 0, repetitions);
+                Require(unitFigures.has_value(), "a bare read ends");
+                unitProcesses.push_back(*unitFigures);
             }
-            const std::optional<BenchFigures> run =
-                Run(caseName, budgetMs, process == 0 ? sampling.repetitions : Repetitions::kFirst);
-            if (!run)
-                return std::nullopt;
+            const std::optional<BenchFigures> figures = Run(caseName, budgetMs, repetitions);
             if (!figures)
-                figures = run;
-            firsts.push_back(run->first);
+                return std::nullopt;
+            processes.push_back(*figures);
         }
-        figures->first = Median(firsts);
-        return figures;
+        if (unit)
+            *unit = Combined(unitProcesses);
+        return Combined(processes);
     }
 
     /// Why the last Run() gave no figures.
     static QString Missing() { return s_strMissing; }
 
 private:
+    /// The median of the first repetitions, the first process's median, and the bests of all. Warm only when every
+    /// process has a warm figure.
+    static BenchFigures Combined(const std::vector<BenchFigures>& processes)
+    {
+        std::vector<double> firsts;
+        BenchFigures combined = processes.front();
+        for (const BenchFigures& figures : processes) {
+            firsts.push_back(figures.first);
+            combined.best = std::min(combined.best, figures.best);
+            combined.warm =
+                combined.warm && figures.warm ? std::optional(std::min(*combined.warm, *figures.warm)) : std::nullopt;
+        }
+        combined.first = Median(firsts);
+        return combined;
+    }
+
     static inline QString s_strMissing;
     QString m_strPath;
     int m_nScale;
@@ -213,8 +220,10 @@ private:
 class Inputs
 {
 public:
-    /// R is measured as `unitSampling` says, which is how the rows that are judged against it are measured.
-    Inputs(QString folder, Sampling unitSampling) : m_strFolder(std::move(folder)), m_unitSampling(unitSampling) {}
+    /// R is measured as the samplings say, on the large file and on the others.
+    Inputs(QString folder, Sampling largeUnitSampling, Sampling otherUnitSampling)
+        : m_strFolder(std::move(folder)), m_largeUnitSampling(largeUnitSampling), m_otherUnitSampling(otherUnitSampling)
+    {}
 
     const Input& At(int scale)
     {
@@ -228,36 +237,27 @@ public:
     {
         auto found = m_unitR.find(scale);
         if (found == m_unitR.end()) {
-            const std::optional<BenchFigures> figures = At(scale).Sample(kUnitCase, 0, m_unitSampling);
+            const std::optional<BenchFigures> figures =
+                At(scale).Sample(kUnitCase, 0, scale == kLargeScale ? m_largeUnitSampling : m_otherUnitSampling);
             Require(figures.has_value(), "a bare read ends");
             found = m_unitR.emplace(scale, *figures).first;
         }
         return found->second;
     }
 
-    /// What the row is compared with: R taken as `figure` reads a row's figures, a second, or a megabyte.
-    double UnitMs(const BenchCase& benchCase, int scale, double BenchFigures::*figure)
+    /// What the row is compared with: R, a second, or a megabyte.
+    double UnitMs(const BenchCase& benchCase, int scale)
     {
         constexpr double kMillisecondsPerSecond = 1000;
         switch (benchCase.unit) {
         case BenchCase::Unit::R:
-            return UnitR(scale).*figure;
+            return UnitR(scale).best;
         case BenchCase::Unit::Seconds:
             return kMillisecondsPerSecond;
         case BenchCase::Unit::Megabytes:
             return 1;
         }
         return 1;
-    }
-
-    /// The same for the warm figure, for which R has one when a row has.
-    double WarmUnitMs(const BenchCase& benchCase, int scale)
-    {
-        if (benchCase.unit != BenchCase::Unit::R)
-            return UnitMs(benchCase, scale, &BenchFigures::best);
-        const std::optional<double> warm = UnitR(scale).warm;
-        Require(warm.has_value(), "R has a warm figure");
-        return *warm;
     }
 
     /// Enough for every repetition of a row that keeps within its limit for the size, or that takes no more than a
@@ -268,8 +268,8 @@ public:
         constexpr double kLeastBudgetMs = 10'000;
         if (benchCase.unit == BenchCase::Unit::Megabytes)
             return 0;
-        return std::max(kLeastBudgetMs, kBudgetInLimits * benchCase.limit *
-                                            UnitMs(benchCase, std::max(scale, kLargeScale), &BenchFigures::best));
+        return std::max(kLeastBudgetMs,
+                        kBudgetInLimits * benchCase.limit * UnitMs(benchCase, std::max(scale, kLargeScale)));
     }
 
     std::optional<BenchFigures> Run(const BenchCase& benchCase, int scale, Sampling sampling)
@@ -277,25 +277,23 @@ public:
         return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling);
     }
 
-    /// The same, and what its first use is compared with. For a row in R that is R's first use at the same moments,
-    /// from a process of R just before each of the row's: after the machine has idled it is slower for a while, and a
-    /// first use would otherwise depend on when it was taken.
-    std::optional<BenchFigures> RunPaired(const BenchCase& benchCase, int scale, Sampling sampling, double& unitFirstMs)
+    /// The same, and what its figures are compared with. For a row in R that is R taken at the same moments, in a
+    /// process of R just before each of the row's: the machine is slower for a while after it has idled, and under
+    /// other work its speed drifts, so that a figure would otherwise depend on when it was taken.
+    std::optional<BenchFigures> RunPaired(const BenchCase& benchCase, int scale, Sampling sampling, BenchFigures& unit)
     {
         if (benchCase.unit != BenchCase::Unit::R) {
-            unitFirstMs = UnitMs(benchCase, scale, &BenchFigures::first);
+            const double unitMs = UnitMs(benchCase, scale);
+            unit = BenchFigures{unitMs, unitMs, unitMs, unitMs};
             return Run(benchCase, scale, sampling);
         }
-        std::vector<double> unitFirsts;
-        std::optional<BenchFigures> figures =
-            At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling, &unitFirsts);
-        unitFirstMs = Median(unitFirsts);
-        return figures;
+        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling, &unit);
     }
 
 private:
     QString m_strFolder;
-    Sampling m_unitSampling;
+    Sampling m_largeUnitSampling;
+    Sampling m_otherUnitSampling;
     std::map<int, std::unique_ptr<Input>> m_inputs;
     std::map<int, BenchFigures> m_unitR;
 };
@@ -349,52 +347,54 @@ struct Closest
 bool PrintLimits(const std::vector<const BenchCase*>& cases, Inputs& inputs)
 {
     const BenchFigures& unitR = inputs.UnitR(kLargeScale);
-    std::printf("R is a bare read of the large file, which is ten times the typical one: first use %.1f ms, warm %s ms "
-                "(cold median %.1f ms).\nEvery row runs in fresh processes. The first use is the median of the first "
-                "repetitions of %d processes, each from evicted caches;\nthe warm figure is the best of %d repetitions "
-                "that follow each other. Each is judged against R taken the same way, and the limit holds for both.\n"
-                "R's first use is taken anew in a process just before each of a row's, and shown beside; so is the "
-                "median of %d repetitions from evicted caches.\n\n",
-                unitR.first, qPrintable(Milliseconds(unitR.warm)), unitR.median, kFirstUseProcesses, kWarmRepetitions,
-                kColdRepetitions);
-    std::printf("%-52s %17s %35s %32s\n", "", "typical ms", "large ms", "large");
-    std::printf("%-52s %8s %8s %8s %8s %8s %8s %10s %10s %10s\n", "case", "first", "median", "first", "median", "warm",
-                "R first", "first", "warm", "limit");
+    std::printf(
+        "R is a bare read of the large file, which is ten times the typical one: first use %.1f ms, warm %s ms "
+        "(cold median %.1f ms).\nEvery row runs in fresh processes. The first use is the median of the first "
+        "repetitions of %d processes, each from evicted caches;\nthe warm figure is the best of their second "
+        "ones, which follow the first. Each is judged against R taken the same way, and the limit holds for both.\n"
+        "R is taken anew in a process just before each of a row's, and shown beside; so is the median of %d "
+        "repetitions from evicted caches.\n\n",
+        unitR.first, qPrintable(Milliseconds(unitR.warm)), unitR.median, kFirstUseProcesses, kColdRepetitions);
+    std::printf("%-52s %17s %44s %32s\n", "", "typical ms", "large ms", "large");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %10s %10s %10s\n", "case", "first", "median", "first", "median",
+                "warm", "R first", "R warm", "first", "warm", "limit");
     bool allOk = true;
     Closest closest;
     for (const BenchCase* benchCase : cases) {
         const int typicalScale = kTypicalScale * benchCase->sizeFactor;
         const int largeScale = kLargeScale * benchCase->sizeFactor;
         const std::optional<BenchFigures> typical = inputs.Run(*benchCase, typicalScale, kShownSampling);
-        double unitFirstMs = 0;
+        BenchFigures unitFigures;
         const std::optional<BenchFigures> large =
-            typical ? inputs.RunPaired(*benchCase, largeScale, kLimitSampling, unitFirstMs) : std::nullopt;
+            typical ? inputs.RunPaired(*benchCase, largeScale, kLimitSampling, unitFigures) : std::nullopt;
         const char* unit = UnitName(benchCase->unit);
         const QString name = benchCase->sizeFactor == 1
                                  ? benchCase->name
                                  : QString("%1 (%2x files)").arg(benchCase->name).arg(benchCase->sizeFactor);
         const QString limit = QString("%1 %2").arg(benchCase->limit, 0, 'f', 2).arg(unit);
         if (!large) {
-            std::printf("%-52s %8s %8s %8s %8s %8s %8s %10s %10s %10s OVER\n", qPrintable(name),
+            std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %10s %10s %10s OVER\n", qPrintable(name),
                         qPrintable(typical ? Milliseconds(typical->first) : Input::Missing()),
                         qPrintable(typical ? Milliseconds(typical->median) : "-"),
-                        qPrintable(typical ? Input::Missing() : "-"), "-", "-", "-", "-", "-", qPrintable(limit));
+                        qPrintable(typical ? Input::Missing() : "-"), "-", "-", "-", "-", "-", "-", qPrintable(limit));
             allOk = false;
             std::fflush(stdout);
             continue;
         }
-        const double first = large->first / unitFirstMs;
-        const std::optional<double> warm =
-            large->warm ? std::optional(*large->warm / inputs.WarmUnitMs(*benchCase, largeScale)) : std::nullopt;
+        const double first = large->first / unitFigures.first;
+        Require(!large->warm || unitFigures.warm, "R has a warm figure");
+        const std::optional<double> warm = large->warm ? std::optional(*large->warm / *unitFigures.warm) : std::nullopt;
         // A timed row lacks its warm figure only when its cold repetitions used up its time, at twice its limit each.
         const bool isTimed = benchCase->unit != BenchCase::Unit::Megabytes;
         const bool ok = first <= benchCase->limit && (warm ? *warm <= benchCase->limit : !isTimed);
         closest.Note(name, std::max(first, warm.value_or(0)) / benchCase->limit);
         const QString warmShare = warm ? QString("%1 %2").arg(*warm, 7, 'f', 2).arg(unit, -2) : QString("-");
-        const QString unitFirst = benchCase->unit == BenchCase::Unit::R ? Milliseconds(unitFirstMs) : QString("-");
-        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8s %8s %7.2f %-2s %10s %10s %s\n", qPrintable(name), typical->first,
-                    typical->median, large->first, large->median, qPrintable(Milliseconds(large->warm)),
-                    qPrintable(unitFirst), first, unit, qPrintable(warmShare), qPrintable(limit), ok ? "ok" : "OVER");
+        const bool isInR = benchCase->unit == BenchCase::Unit::R;
+        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8s %8s %8s %7.2f %-2s %10s %10s %s\n", qPrintable(name),
+                    typical->first, typical->median, large->first, large->median, qPrintable(Milliseconds(large->warm)),
+                    qPrintable(isInR ? Milliseconds(unitFigures.first) : "-"),
+                    qPrintable(isInR ? Milliseconds(unitFigures.warm) : "-"), first, unit, qPrintable(warmShare),
+                    qPrintable(limit), ok ? "ok" : "OVER");
         std::fflush(stdout);
         allOk &= ok;
     }
@@ -410,11 +410,15 @@ bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int
     const BenchFigures& scaledR = inputs.UnitR(scale);
     const double growthR = scaledR.best / largeR.best;
     const double allowed = BenchCase::kMaxGrowthOverR * growthR;
-    std::printf("From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R "
-                "in this run:\nR grew %.1f-fold (%.1f ms to %.1f ms), so a row may grow %.1f-fold. Every row runs in a "
-                "fresh process for each size;\neach side is the best of %d repetitions from evicted caches, and the "
-                "first repetition and the median are shown beside.\n\n",
-                scale, BenchCase::kMaxGrowthOverR, growthR, largeR.best, scaledR.best, allowed, kColdRepetitions);
+    std::printf(
+        "From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R "
+        "in this run:\nR grew %.1f-fold (%.1f ms to %.1f ms), so a row may grow %.1f-fold. Each side is the best of "
+        "the repetitions from evicted caches,\n%d in each of %d fresh processes on the large file (of R: %d) and of "
+        "%d on the larger one (of R: %d); the median of their first repetitions and the first process's median are "
+        "shown beside.\n\n",
+        scale, BenchCase::kMaxGrowthOverR, growthR, largeR.best, scaledR.best, allowed, kColdRepetitions,
+        kGrowthLargeSampling.processes, kGrowthUnitLargeSampling.processes, kGrowthScaledSampling.processes,
+        kGrowthUnitScaledSampling.processes);
     const QString scaledHeading = QString("%1x ms").arg(scale);
     std::printf("%-52s %26s %26s %26s\n", "", "large ms", qPrintable(scaledHeading), "growth");
     std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "best", "first", "median",
@@ -422,9 +426,9 @@ bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int
     bool allOk = true;
     Closest closest;
     for (const BenchCase* benchCase : cases) {
-        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale, kGrowthSampling);
+        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale, kGrowthLargeSampling);
         const std::optional<BenchFigures> scaled =
-            large ? inputs.Run(*benchCase, scale, kGrowthSampling) : std::nullopt;
+            large ? inputs.Run(*benchCase, scale, kGrowthScaledSampling) : std::nullopt;
         if (!scaled) {
             std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
                         qPrintable(large ? Milliseconds(large->first) : Input::Missing()),
@@ -466,8 +470,12 @@ bool PrintTable(QStringList arguments, const QString& folder)
         std::fputs("No case has such a name.\n", stderr);
         return false;
     }
-    Inputs inputs(folder, scale ? kGrowthSampling : kLimitSampling);
-    return scale ? PrintGrowth(cases, inputs, scale) : PrintLimits(cases, inputs);
+    if (scale) {
+        Inputs inputs(folder, kGrowthUnitLargeSampling, kGrowthUnitScaledSampling);
+        return PrintGrowth(cases, inputs, scale);
+    }
+    Inputs inputs(folder, kLimitSampling, kLimitSampling);
+    return PrintLimits(cases, inputs);
 }
 
 } // namespace
@@ -482,8 +490,8 @@ std::unique_ptr<CNyCustSection> BenchRun::LoadFile() const
 void BenchRun::Measure(const std::function<void()>& work, const std::function<void()>& prepare)
 {
     constexpr double kNanosecondsPerMillisecond = 1e6;
-    const int coldCount = m_repetitions == Repetitions::kFirst ? 1 : kColdRepetitions;
-    const int warmCount = m_repetitions == Repetitions::kAll ? kWarmRepetitions : 0;
+    const int coldCount = std::max(1, m_repetitions.cold);
+    const int warmCount = m_repetitions.warm;
     std::vector<double> cold;
     std::vector<double> warm;
     double spentMs = 0;
@@ -563,10 +571,8 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.value(0) == kMeasureOption) {
-        const std::optional<Repetitions> repetitions = RepetitionsNamed(arguments.value(5));
-        Require(repetitions.has_value(), "the repetitions are named");
         MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt(), arguments.value(4).toDouble(),
-                    *repetitions);
+                    Repetitions{arguments.value(5).toInt(), arguments.value(6).toInt()});
         return EXIT_SUCCESS;
     }
     if (arguments.value(0) == kGenerateOption)

@@ -8,15 +8,11 @@
 #include <memory>
 #include <optional>
 
-/// Which repetitions one process of a row makes.
-enum class Repetitions
+/// How many repetitions one process of a row makes: first from cold caches, then with the caches warm.
+struct Repetitions
 {
-    /// The first alone, from cold caches.
-    kFirst,
-    /// Several from cold caches.
-    kCold,
-    /// Several from cold caches, then several with the caches warm.
-    kAll,
+    int cold = 1;
+    int warm = 0;
 };
 
 /// What one measurement gives: the first repetition, which is what a user meets, the median and the best of the
@@ -35,7 +31,7 @@ struct BenchFigures
 class BenchRun
 {
 public:
-    BenchRun(QString path, int scale, double budgetMs = 0, Repetitions repetitions = Repetitions::kAll)
+    BenchRun(QString path, int scale, double budgetMs = 0, Repetitions repetitions = {})
         : m_strPath(std::move(path)), m_nScale(scale), m_dBudgetMs(budgetMs), m_repetitions(repetitions)
     {}
 
@@ -45,9 +41,9 @@ public:
     int Scale() const { return m_nScale; }
     std::unique_ptr<CNyCustSection> LoadFile() const;
 
-    /// Times `work` from cold caches several times, then, if the process is to, a few times more with the caches
-    /// warm. `prepare` runs before each time, with the watch stopped. A row that is far beyond its limit skips the
-    /// warm repetitions once it has used up its budget of time.
+    /// Times `work` from cold caches, then with the caches warm, as often as the process is to. `prepare` runs before
+    /// each time, with the watch stopped. A row that is far beyond its limit skips the warm repetitions once it has
+    /// used up its budget of time.
     void Measure(const std::function<void()>& work, const std::function<void()>& prepare = {});
     /// For a case that measures something else than time.
     void Report(double value) { m_result = BenchFigures{value, value, value}; }
