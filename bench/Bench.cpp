@@ -109,13 +109,11 @@ constexpr int kFirstUseProcesses = 5;
 constexpr Sampling kLimitSampling{kFirstUseProcesses, {kColdRepetitions, 1}, {1, 1}};
 /// The typical file, only shown beside the large one.
 constexpr Sampling kShownSampling{1, {kColdRepetitions}, {}};
-/// Both sides of a growth, which is judged on the best cold repetitions. A slow moment of the machine can last as long
-/// as all repetitions on the large file, so these are taken in two processes, and R's, which every row is judged
-/// against, in four. The repetitions on the larger file take long enough to be spread over several moments.
-constexpr Sampling kGrowthLargeSampling{2, {kColdRepetitions}, {kColdRepetitions}};
-constexpr Sampling kGrowthScaledSampling{1, {kColdRepetitions}, {}};
-constexpr Sampling kGrowthUnitLargeSampling{4, {kColdRepetitions}, {kColdRepetitions}};
-constexpr Sampling kGrowthUnitScaledSampling{2, {kColdRepetitions}, {kColdRepetitions}};
+/// Both sides of a growth, which is judged on the best cold repetitions. A process can be slow throughout, for a moment
+/// of the machine or the place its heap got, so they are taken in two processes, and R's, which every row is judged
+/// against, in three. Both sides alike: a best of more repetitions on one side would be lower for that alone.
+constexpr Sampling kGrowthSampling{2, {kColdRepetitions}, {kColdRepetitions}};
+constexpr Sampling kGrowthUnitSampling{3, {kColdRepetitions}, {kColdRepetitions}};
 
 /// A generated file, which every case gets a fresh copy of.
 class Input
@@ -220,10 +218,8 @@ private:
 class Inputs
 {
 public:
-    /// R is measured as the samplings say, on the large file and on the others.
-    Inputs(QString folder, Sampling largeUnitSampling, Sampling otherUnitSampling)
-        : m_strFolder(std::move(folder)), m_largeUnitSampling(largeUnitSampling), m_otherUnitSampling(otherUnitSampling)
-    {}
+    /// R is measured as `unitSampling` says.
+    Inputs(QString folder, Sampling unitSampling) : m_strFolder(std::move(folder)), m_unitSampling(unitSampling) {}
 
     const Input& At(int scale)
     {
@@ -237,8 +233,7 @@ public:
     {
         auto found = m_unitR.find(scale);
         if (found == m_unitR.end()) {
-            const std::optional<BenchFigures> figures =
-                At(scale).Sample(kUnitCase, 0, scale == kLargeScale ? m_largeUnitSampling : m_otherUnitSampling);
+            const std::optional<BenchFigures> figures = At(scale).Sample(kUnitCase, 0, m_unitSampling);
             Require(figures.has_value(), "a bare read ends");
             found = m_unitR.emplace(scale, *figures).first;
         }
@@ -292,8 +287,7 @@ public:
 
 private:
     QString m_strFolder;
-    Sampling m_largeUnitSampling;
-    Sampling m_otherUnitSampling;
+    Sampling m_unitSampling;
     std::map<int, std::unique_ptr<Input>> m_inputs;
     std::map<int, BenchFigures> m_unitR;
 };
@@ -413,12 +407,10 @@ bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int
     std::printf(
         "From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R "
         "in this run:\nR grew %.1f-fold (%.1f ms to %.1f ms), so a row may grow %.1f-fold. Each side is the best of "
-        "the repetitions from evicted caches,\n%d in each of %d fresh processes on the large file (of R: %d) and of "
-        "%d on the larger one (of R: %d); the median of their first repetitions and the first process's median are "
-        "shown beside.\n\n",
+        "%d repetitions from evicted caches\nin each of %d fresh processes (of R: %d); the median of their first "
+        "repetitions and the first process's median are shown beside.\n\n",
         scale, BenchCase::kMaxGrowthOverR, growthR, largeR.best, scaledR.best, allowed, kColdRepetitions,
-        kGrowthLargeSampling.processes, kGrowthUnitLargeSampling.processes, kGrowthScaledSampling.processes,
-        kGrowthUnitScaledSampling.processes);
+        kGrowthSampling.processes, kGrowthUnitSampling.processes);
     const QString scaledHeading = QString("%1x ms").arg(scale);
     std::printf("%-52s %26s %26s %26s\n", "", "large ms", qPrintable(scaledHeading), "growth");
     std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "best", "first", "median",
@@ -426,9 +418,9 @@ bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int
     bool allOk = true;
     Closest closest;
     for (const BenchCase* benchCase : cases) {
-        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale, kGrowthLargeSampling);
+        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale, kGrowthSampling);
         const std::optional<BenchFigures> scaled =
-            large ? inputs.Run(*benchCase, scale, kGrowthScaledSampling) : std::nullopt;
+            large ? inputs.Run(*benchCase, scale, kGrowthSampling) : std::nullopt;
         if (!scaled) {
             std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
                         qPrintable(large ? Milliseconds(large->first) : Input::Missing()),
@@ -471,10 +463,10 @@ bool PrintTable(QStringList arguments, const QString& folder)
         return false;
     }
     if (scale) {
-        Inputs inputs(folder, kGrowthUnitLargeSampling, kGrowthUnitScaledSampling);
+        Inputs inputs(folder, kGrowthUnitSampling);
         return PrintGrowth(cases, inputs, scale);
     }
-    Inputs inputs(folder, kLimitSampling, kLimitSampling);
+    Inputs inputs(folder, kLimitSampling);
     return PrintLimits(cases, inputs);
 }
 
