@@ -23,11 +23,13 @@ namespace {
 
 constexpr int kTypicalScale = 1;
 constexpr int kLargeScale = 10;
-/// `bench --measure CASE PATH SCALE` runs one case on one file and prints the result.
+/// `bench --measure CASE PATH SCALE BUDGET COLD WARM` runs one case on one file and prints the result.
 constexpr QLatin1String kMeasureOption("--measure");
 /// `bench --generate SCALE PATH` only writes the file, for a profiler to run one case on with --measure.
 constexpr QLatin1String kGenerateOption("--generate");
 constexpr QLatin1String kUnitCase("R");
+/// At least five, so that no one slow repetition decides a best.
+constexpr int kColdRepetitions = 5;
 /// `bench --scale N` compares the large file with one N times the typical one.
 constexpr QLatin1String kScaleOption("--scale");
 
@@ -37,23 +39,10 @@ std::vector<const BenchCase*>& Cases()
     return cases;
 }
 
-/// The unit R: a pass that only copies every attribute.
-void ReadBareXml(BenchRun& run)
+/// The unit R.
+void MeasureBareXml(BenchRun& run)
 {
-    run.Measure([&] {
-        QFile file(run.Path());
-        Require(file.open(QIODevice::ReadOnly), "the file opens");
-        QXmlStreamReader xml(&file);
-        QString copy;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            const QXmlStreamAttributes attributes = xml.attributes();
-            for (const QXmlStreamAttribute& attribute : attributes)
-                copy = attribute.value().toString();
-        }
-        Require(!xml.hasError(), "the file is XML");
-    });
+    run.Measure([&] { Require(ReadBareXml(run.Path()) > 0, "the file has elements"); });
 }
 
 /// The C library merges freed small blocks only at the next request for a large one. Without this request, clearing
@@ -79,20 +68,52 @@ void EvictCaches()
         ++filler[offset];
 }
 
-void MeasureHere(const QString& caseName, const QString& path, int scale, double budgetMs)
+double Median(std::vector<double> values)
 {
-    BenchRun run(path, scale, budgetMs);
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+QString Number(const std::optional<double>& value)
+{
+    return value ? QString::number(*value) : QString("-");
+}
+
+void MeasureHere(const QString& caseName, const QString& path, int scale, double budgetMs, Repetitions repetitions)
+{
+    BenchRun run(path, scale, budgetMs, repetitions);
     if (caseName == kUnitCase)
-        ReadBareXml(run);
+        MeasureBareXml(run);
     for (const BenchCase* benchCase : Cases()) {
         if (benchCase->name == caseName)
             benchCase->run(run);
     }
     Require(run.Result().has_value(), "the case measures something");
     const BenchFigures figures = *run.Result();
-    std::printf("%s %s %s\n", qPrintable(QString::number(figures.first)), qPrintable(QString::number(figures.median)),
-                figures.warm ? qPrintable(QString::number(*figures.warm)) : "-");
+    std::printf("%s %s %s %s\n", qPrintable(Number(figures.first)), qPrintable(Number(figures.median)),
+                qPrintable(Number(figures.best)), qPrintable(Number(figures.warm)));
 }
+
+/// How one size of a row is measured: in several fresh processes, of which the first makes its own repetitions, and
+/// each of the others theirs. The first use is the median of the first repetitions of all, and each best is the best
+/// of all, so that neither one start nor one slow moment of the machine decides it; the median is the first process's.
+struct Sampling
+{
+    int processes;
+    Repetitions first;
+    Repetitions others;
+};
+
+/// The large file against the limits: the first use in five processes, and the warm figure the best of as many.
+constexpr int kFirstUseProcesses = 5;
+constexpr Sampling kLimitSampling{kFirstUseProcesses, {kColdRepetitions, 1}, {1, 1}};
+/// The typical file, only shown beside the large one.
+constexpr Sampling kShownSampling{1, {kColdRepetitions}, {}};
+/// Both sides of a growth, which is judged on the best cold repetitions. A process can be slow throughout, for a moment
+/// of the machine or the place its heap got, so they are taken in two processes, and R's, which every row is judged
+/// against, in three. Both sides alike: a best of more repetitions on one side would be lower for that alone.
+constexpr Sampling kGrowthSampling{2, {kColdRepetitions}, {kColdRepetitions}};
+constexpr Sampling kGrowthUnitSampling{3, {kColdRepetitions}, {kColdRepetitions}};
 
 /// A generated file, which every case gets a fresh copy of.
 class Input
@@ -109,7 +130,7 @@ public:
     /// In a process of its own. In a shared one the file would be loaded into the holes that the generator and all
     /// earlier cases have left in the heap, and a figure would depend on which rows ran before it. Null when the case
     /// ran longer than anyone would wait or failed, which Missing() then tells; the other rows still run.
-    std::optional<BenchFigures> Run(const QString& caseName, double budgetMs = 0) const
+    std::optional<BenchFigures> Run(const QString& caseName, double budgetMs, Repetitions repetitions) const
     {
         constexpr int kCutOffMs = 180'000;
         const QTemporaryDir folder;
@@ -118,7 +139,8 @@ public:
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QApplication::applicationFilePath(),
-                      {kMeasureOption, caseName, path, QString::number(m_nScale), QString::number(budgetMs)});
+                      {kMeasureOption, caseName, path, QString::number(m_nScale), QString::number(budgetMs),
+                       QString::number(repetitions.cold), QString::number(repetitions.warm)});
         if (!process.waitForFinished(kCutOffMs)) {
             process.kill();
             process.waitForFinished(-1);
@@ -129,21 +151,64 @@ public:
             s_strMissing = "failed";
             return std::nullopt;
         }
-        const QStringList printed = QString::fromLatin1(process.readAllStandardOutput()).split(u' ');
+        const QStringList printed = QString::fromLatin1(process.readAllStandardOutput()).trimmed().split(u' ');
         bool isFirst = false;
         bool isMedian = false;
-        BenchFigures figures{printed.value(0).toDouble(&isFirst), printed.value(1).toDouble(&isMedian)};
-        Require(printed.size() == 3 && isFirst && isMedian, "the case prints its result");
+        bool isBest = false;
+        BenchFigures figures{printed.value(0).toDouble(&isFirst), printed.value(1).toDouble(&isMedian),
+                             printed.value(2).toDouble(&isBest)};
+        Require(printed.size() == 4 && isFirst && isMedian && isBest, "the case prints its result");
         bool isWarm = false;
-        if (const double warm = printed[2].toDouble(&isWarm); isWarm)
+        if (const double warm = printed[3].toDouble(&isWarm); isWarm)
             figures.warm = warm;
         return figures;
+    }
+
+    /// The first process as `sampling` says, and then the further ones, which measure only their first repetition.
+    /// With `unit`, a process of R runs just before each of them with the same repetitions, and `unit` gets R's
+    /// figures taken the same way. Null as soon as one of the row's processes gives no figures.
+    std::optional<BenchFigures> Sample(const QString& caseName, double budgetMs, Sampling sampling,
+                                       BenchFigures* unit = nullptr) const
+    {
+        std::vector<BenchFigures> processes;
+        std::vector<BenchFigures> unitProcesses;
+        for (int process = 0; process < sampling.processes; ++process) {
+            const Repetitions repetitions = process == 0 ? sampling.first : sampling.others;
+            if (unit) {
+                const std::optional<BenchFigures> unitFigures = Run(kUnitCase, 0, repetitions);
+                Require(unitFigures.has_value(), "a bare read ends");
+                unitProcesses.push_back(*unitFigures);
+            }
+            const std::optional<BenchFigures> figures = Run(caseName, budgetMs, repetitions);
+            if (!figures)
+                return std::nullopt;
+            processes.push_back(*figures);
+        }
+        if (unit)
+            *unit = Combined(unitProcesses);
+        return Combined(processes);
     }
 
     /// Why the last Run() gave no figures.
     static QString Missing() { return s_strMissing; }
 
 private:
+    /// The median of the first repetitions, the first process's median, and the bests of all. Warm only when every
+    /// process has a warm figure.
+    static BenchFigures Combined(const std::vector<BenchFigures>& processes)
+    {
+        std::vector<double> firsts;
+        BenchFigures combined = processes.front();
+        for (const BenchFigures& figures : processes) {
+            firsts.push_back(figures.first);
+            combined.best = std::min(combined.best, figures.best);
+            combined.warm =
+                combined.warm && figures.warm ? std::optional(std::min(*combined.warm, *figures.warm)) : std::nullopt;
+        }
+        combined.first = Median(firsts);
+        return combined;
+    }
+
     static inline QString s_strMissing;
     QString m_strPath;
     int m_nScale;
@@ -153,7 +218,8 @@ private:
 class Inputs
 {
 public:
-    explicit Inputs(QString folder) : m_strFolder(std::move(folder)) {}
+    /// R is measured as `unitSampling` says.
+    Inputs(QString folder, Sampling unitSampling) : m_strFolder(std::move(folder)), m_unitSampling(unitSampling) {}
 
     const Input& At(int scale)
     {
@@ -167,7 +233,7 @@ public:
     {
         auto found = m_unitR.find(scale);
         if (found == m_unitR.end()) {
-            const std::optional<BenchFigures> figures = At(scale).Run(kUnitCase);
+            const std::optional<BenchFigures> figures = At(scale).Sample(kUnitCase, 0, m_unitSampling);
             Require(figures.has_value(), "a bare read ends");
             found = m_unitR.emplace(scale, *figures).first;
         }
@@ -180,7 +246,7 @@ public:
         constexpr double kMillisecondsPerSecond = 1000;
         switch (benchCase.unit) {
         case BenchCase::Unit::R:
-            return UnitR(scale).median;
+            return UnitR(scale).best;
         case BenchCase::Unit::Seconds:
             return kMillisecondsPerSecond;
         case BenchCase::Unit::Megabytes:
@@ -201,13 +267,27 @@ public:
                         kBudgetInLimits * benchCase.limit * UnitMs(benchCase, std::max(scale, kLargeScale)));
     }
 
-    std::optional<BenchFigures> Run(const BenchCase& benchCase, int scale)
+    std::optional<BenchFigures> Run(const BenchCase& benchCase, int scale, Sampling sampling)
     {
-        return At(scale).Run(benchCase.name, BudgetMs(benchCase, scale));
+        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling);
+    }
+
+    /// The same, and what its figures are compared with. For a row in R that is R taken at the same moments, in a
+    /// process of R just before each of the row's: the machine is slower for a while after it has idled, and under
+    /// other work its speed drifts, so that a figure would otherwise depend on when it was taken.
+    std::optional<BenchFigures> RunPaired(const BenchCase& benchCase, int scale, Sampling sampling, BenchFigures& unit)
+    {
+        if (benchCase.unit != BenchCase::Unit::R) {
+            const double unitMs = UnitMs(benchCase, scale);
+            unit = BenchFigures{unitMs, unitMs, unitMs, unitMs};
+            return Run(benchCase, scale, sampling);
+        }
+        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling, &unit);
     }
 
 private:
     QString m_strFolder;
+    Sampling m_unitSampling;
     std::map<int, std::unique_ptr<Input>> m_inputs;
     std::map<int, BenchFigures> m_unitR;
 };
@@ -243,89 +323,125 @@ std::vector<const BenchCase*> SelectCases(const QStringList& filters)
     return cases;
 }
 
-/// Each row on the typical and the large file, judged by its limit on the large one: its first repetition and the
-/// median of its cold ones.
+/// The row that came closest to what it may take, and how close, for the table's last line.
+struct Closest
+{
+    QString name;
+    double share = 0;
+
+    void Note(const QString& row, double rowShare)
+    {
+        if (rowShare > share)
+            *this = Closest{row, rowShare};
+    }
+};
+
+/// Each row on the typical and the large file, judged by its limit on the large one: its first use, the median of the
+/// first repetitions of several fresh processes, and its best warm repetition, each against R taken the same way.
 bool PrintLimits(const std::vector<const BenchCase*>& cases, Inputs& inputs)
 {
     const BenchFigures& unitR = inputs.UnitR(kLargeScale);
-    std::printf("R = %.1f ms, a bare read of the large file (first %.1f ms, warm %s ms). The large file is ten times "
-                "the typical one.\nEvery row runs in a fresh process; cold figures start from evicted caches, warm "
-                "ones follow each other.\nThe limit holds for the first repetition and for the cold median.\n\n",
-                unitR.median, unitR.first, qPrintable(Milliseconds(unitR.warm)));
-    std::printf("%-52s %17s %26s %21s\n", "", "typical ms", "large ms", "large");
-    std::printf("%-52s %8s %8s %8s %8s %8s %10s %10s %10s\n", "case", "first", "median", "first", "median", "warm",
-                "first", "median", "limit");
+    std::printf(
+        "R is a bare read of the large file, which is ten times the typical one: first use %.1f ms, warm %s ms "
+        "(cold median %.1f ms).\nEvery row runs in fresh processes. The first use is the median of the first "
+        "repetitions of %d processes, each from evicted caches;\nthe warm figure is the best of their second "
+        "ones, which follow the first. Each is judged against R taken the same way, and the limit holds for both.\n"
+        "R is taken anew in a process just before each of a row's, and shown beside; so is the median of %d "
+        "repetitions from evicted caches.\n\n",
+        unitR.first, qPrintable(Milliseconds(unitR.warm)), unitR.median, kFirstUseProcesses, kColdRepetitions);
+    std::printf("%-52s %17s %44s %32s\n", "", "typical ms", "large ms", "large");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %10s %10s %10s\n", "case", "first", "median", "first", "median",
+                "warm", "R first", "R warm", "first", "warm", "limit");
     bool allOk = true;
+    Closest closest;
     for (const BenchCase* benchCase : cases) {
         const int typicalScale = kTypicalScale * benchCase->sizeFactor;
         const int largeScale = kLargeScale * benchCase->sizeFactor;
-        const std::optional<BenchFigures> typical = inputs.Run(*benchCase, typicalScale);
-        const std::optional<BenchFigures> large = typical ? inputs.Run(*benchCase, largeScale) : std::nullopt;
+        const std::optional<BenchFigures> typical = inputs.Run(*benchCase, typicalScale, kShownSampling);
+        BenchFigures unitFigures;
+        const std::optional<BenchFigures> large =
+            typical ? inputs.RunPaired(*benchCase, largeScale, kLimitSampling, unitFigures) : std::nullopt;
         const char* unit = UnitName(benchCase->unit);
         const QString name = benchCase->sizeFactor == 1
                                  ? benchCase->name
                                  : QString("%1 (%2x files)").arg(benchCase->name).arg(benchCase->sizeFactor);
         const QString limit = QString("%1 %2").arg(benchCase->limit, 0, 'f', 2).arg(unit);
         if (!large) {
-            std::printf("%-52s %8s %8s %8s %8s %8s %10s %10s %10s OVER\n", qPrintable(name),
+            std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %10s %10s %10s OVER\n", qPrintable(name),
                         qPrintable(typical ? Milliseconds(typical->first) : Input::Missing()),
                         qPrintable(typical ? Milliseconds(typical->median) : "-"),
-                        qPrintable(typical ? Input::Missing() : "-"), "-", "-", "-", "-", qPrintable(limit));
+                        qPrintable(typical ? Input::Missing() : "-"), "-", "-", "-", "-", "-", "-", qPrintable(limit));
             allOk = false;
             std::fflush(stdout);
             continue;
         }
-        const double unitMs = inputs.UnitMs(*benchCase, largeScale);
-        const double first = large->first / unitMs;
-        const double median = large->median / unitMs;
-        const bool ok = first <= benchCase->limit && median <= benchCase->limit;
-        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8s %7.2f %-2s %7.2f %-2s %10s %s\n", qPrintable(name),
+        const double first = large->first / unitFigures.first;
+        Require(!large->warm || unitFigures.warm, "R has a warm figure");
+        const std::optional<double> warm = large->warm ? std::optional(*large->warm / *unitFigures.warm) : std::nullopt;
+        // A timed row lacks its warm figure only when its cold repetitions used up its time, at twice its limit each.
+        const bool isTimed = benchCase->unit != BenchCase::Unit::Megabytes;
+        const bool ok = first <= benchCase->limit && (warm ? *warm <= benchCase->limit : !isTimed);
+        closest.Note(name, std::max(first, warm.value_or(0)) / benchCase->limit);
+        const QString warmShare = warm ? QString("%1 %2").arg(*warm, 7, 'f', 2).arg(unit, -2) : QString("-");
+        const bool isInR = benchCase->unit == BenchCase::Unit::R;
+        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8s %8s %8s %7.2f %-2s %10s %10s %s\n", qPrintable(name),
                     typical->first, typical->median, large->first, large->median, qPrintable(Milliseconds(large->warm)),
-                    first, unit, median, unit, qPrintable(limit), ok ? "ok" : "OVER");
+                    qPrintable(isInR ? Milliseconds(unitFigures.first) : "-"),
+                    qPrintable(isInR ? Milliseconds(unitFigures.warm) : "-"), first, unit, qPrintable(warmShare),
+                    qPrintable(limit), ok ? "ok" : "OVER");
         std::fflush(stdout);
         allOk &= ok;
     }
+    std::printf("\nClosest to its limit: %s, at %.2f of it.\n", qPrintable(closest.name), closest.share);
     return allOk;
 }
 
-/// Each row on the large file and on one `scale` times the typical one, judged by its growth: an algorithm that is
-/// linear in the file's size keeps within kMaxGrowthPerTenfold for every tenfold.
+/// Each row on the large file and on one `scale` times the typical one, judged by its growth against that of R in the
+/// same run: a row that is linear in the file's size grows as R does.
 bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int scale)
 {
-    // A linear row grows as the file does; kMaxGrowthPerTenfold allows 20 per cent on top.
-    constexpr double kTenfold = 10;
-    const double sizeGrowth = static_cast<double>(scale) / kLargeScale;
-    const double allowed = BenchCase::kMaxGrowthPerTenfold / kTenfold * sizeGrowth;
     const BenchFigures& largeR = inputs.UnitR(kLargeScale);
     const BenchFigures& scaledR = inputs.UnitR(scale);
-    std::printf("From the large file to one %d times the typical one, a row may grow %.0f-fold; R grew %.1f-fold "
-                "(%.1f ms to %.1f ms).\nEvery row runs in a fresh process from evicted caches; the growth is judged "
-                "on the medians.\n\n",
-                scale, allowed, scaledR.median / largeR.median, largeR.median, scaledR.median);
-    std::printf("%-52s %17s %17s %17s\n", "", "large ms", QString("%1x ms").arg(scale).toLatin1().constData(),
-                "growth");
-    std::printf("%-52s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "first", "median", "first", "median");
+    const double growthR = scaledR.best / largeR.best;
+    const double allowed = BenchCase::kMaxGrowthOverR * growthR;
+    std::printf(
+        "From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R "
+        "in this run:\nR grew %.1f-fold (%.1f ms to %.1f ms), so a row may grow %.1f-fold. Each side is the best of "
+        "%d repetitions from evicted caches\nin each of %d fresh processes (of R: %d); the median of their first "
+        "repetitions and the first process's median are shown beside.\n\n",
+        scale, BenchCase::kMaxGrowthOverR, growthR, largeR.best, scaledR.best, allowed, kColdRepetitions,
+        kGrowthSampling.processes, kGrowthUnitSampling.processes);
+    const QString scaledHeading = QString("%1x ms").arg(scale);
+    std::printf("%-52s %26s %26s %26s\n", "", "large ms", qPrintable(scaledHeading), "growth");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "best", "first", "median",
+                "best", "first", "median", "best");
     bool allOk = true;
+    Closest closest;
     for (const BenchCase* benchCase : cases) {
-        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale);
-        const std::optional<BenchFigures> scaled = large ? inputs.Run(*benchCase, scale) : std::nullopt;
+        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale, kGrowthSampling);
+        const std::optional<BenchFigures> scaled =
+            large ? inputs.Run(*benchCase, scale, kGrowthSampling) : std::nullopt;
         if (!scaled) {
-            std::printf("%-52s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
+            std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
                         qPrintable(large ? Milliseconds(large->first) : Input::Missing()),
                         qPrintable(large ? Milliseconds(large->median) : "-"),
-                        qPrintable(large ? Input::Missing() : "-"), "-", "-", "-");
+                        qPrintable(large ? Milliseconds(large->best) : "-"), qPrintable(large ? Input::Missing() : "-"),
+                        "-", "-", "-", "-", "-");
             allOk = false;
             std::fflush(stdout);
             continue;
         }
-        const double growth = scaled->median / large->median;
+        const double growth = scaled->best / large->best;
         const bool ok = growth <= allowed;
-        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %7.1fx %7.1fx %s\n", qPrintable(benchCase->name), large->first,
-                    large->median, scaled->first, scaled->median, scaled->first / large->first, growth,
-                    ok ? "ok" : "OVER");
+        closest.Note(benchCase->name, growth);
+        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.1fx %7.1fx %7.1fx %s\n", qPrintable(benchCase->name),
+                    large->first, large->median, large->best, scaled->first, scaled->median, scaled->best,
+                    scaled->first / large->first, scaled->median / large->median, growth, ok ? "ok" : "OVER");
         std::fflush(stdout);
         allOk &= ok;
     }
+    std::printf("\nThe largest growth: %s, %.1f-fold of %.1f allowed.\n", qPrintable(closest.name), closest.share,
+                allowed);
     return allOk;
 }
 
@@ -346,8 +462,12 @@ bool PrintTable(QStringList arguments, const QString& folder)
         std::fputs("No case has such a name.\n", stderr);
         return false;
     }
-    Inputs inputs(folder);
-    return scale ? PrintGrowth(cases, inputs, scale) : PrintLimits(cases, inputs);
+    if (scale) {
+        Inputs inputs(folder, kGrowthUnitSampling);
+        return PrintGrowth(cases, inputs, scale);
+    }
+    Inputs inputs(folder, kLimitSampling);
+    return PrintLimits(cases, inputs);
 }
 
 } // namespace
@@ -361,16 +481,17 @@ std::unique_ptr<CNyCustSection> BenchRun::LoadFile() const
 
 void BenchRun::Measure(const std::function<void()>& work, const std::function<void()>& prepare)
 {
-    constexpr int kColdRepetitions = 7;
-    constexpr int kWarmRepetitions = 3;
     constexpr double kNanosecondsPerMillisecond = 1e6;
+    const int coldCount = std::max(1, m_repetitions.cold);
+    const int warmCount = m_repetitions.warm;
     std::vector<double> cold;
     std::vector<double> warm;
     double spentMs = 0;
-    for (int repetition = 0; repetition < kColdRepetitions + kWarmRepetitions; ++repetition) {
-        if (m_dBudgetMs > 0 && spentMs > m_dBudgetMs)
+    for (int repetition = 0; repetition < coldCount + warmCount; ++repetition) {
+        const bool isCold = repetition < coldCount;
+        // Every cold repetition runs, and either all warm ones or none, so that no one slow repetition decides.
+        if (repetition == coldCount && m_dBudgetMs > 0 && spentMs > m_dBudgetMs)
             break;
-        const bool isCold = repetition < kColdRepetitions;
         if (prepare) {
             prepare();
             FinishFreeing();
@@ -384,13 +505,9 @@ void BenchRun::Measure(const std::function<void()>& work, const std::function<vo
         (isCold ? cold : warm).push_back(elapsedMs);
         spentMs += elapsedMs;
     }
-    const auto median = [](std::vector<double> times) {
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    };
-    m_result = BenchFigures{cold.front(), median(cold)};
+    m_result = BenchFigures{cold.front(), Median(cold), std::ranges::min(cold)};
     if (!warm.empty())
-        m_result->warm = median(warm);
+        m_result->warm = std::ranges::min(warm);
 }
 
 BenchCase::BenchCase(QString name, double limit, std::function<void(BenchRun&)> run, Unit unit, int sizeFactor)
@@ -407,6 +524,26 @@ double ReadPeakMegabytes()
     const QRegularExpressionMatch peak = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(file.readAll());
     Require(peak.hasMatch(), "the status tells the peak");
     return peak.captured(1).toDouble() / kKilobytesPerMegabyte;
+}
+
+qsizetype ReadBareXml(const QString& path, double share)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::ReadOnly), "the file opens");
+    const auto end = static_cast<qint64>(share * static_cast<double>(file.size()));
+    QXmlStreamReader xml(&file);
+    QString copy;
+    qsizetype read = 0;
+    while (!xml.atEnd() && xml.characterOffset() < end) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        ++read;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes)
+            copy = attribute.value().toString();
+    }
+    Require(!xml.hasError() || share < 1, "the file is XML");
+    return read;
 }
 
 void Require(bool condition, const char* what)
@@ -426,7 +563,8 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.value(0) == kMeasureOption) {
-        MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt(), arguments.value(4).toDouble());
+        MeasureHere(arguments.value(1), arguments.value(2), arguments.value(3).toInt(), arguments.value(4).toDouble(),
+                    Repetitions{arguments.value(5).toInt(), arguments.value(6).toInt()});
         return EXIT_SUCCESS;
     }
     if (arguments.value(0) == kGenerateOption)

@@ -8,13 +8,21 @@
 #include <memory>
 #include <optional>
 
-/// What one measurement gives: the first repetition, which is what a user meets, the median of the repetitions that
-/// start from cold caches, and the median of those that follow one another with the caches warm.
+/// How many repetitions one process of a row makes: first from cold caches, then with the caches warm.
+struct Repetitions
+{
+    int cold = 1;
+    int warm = 0;
+};
+
+/// What one measurement gives: the first repetition, which is what a user meets, the median and the best of the
+/// repetitions that start from cold caches, and the best of those that follow one another with the caches warm.
 struct BenchFigures
 {
     double first = 0;
     double median = 0;
-    /// Missing when the row ran out of its time before the warm repetitions.
+    double best = 0;
+    /// Missing when the process made no warm repetitions, or the row ran out of its time before them.
     std::optional<double> warm;
 };
 
@@ -23,8 +31,8 @@ struct BenchFigures
 class BenchRun
 {
 public:
-    BenchRun(QString path, int scale, double budgetMs = 0)
-        : m_strPath(std::move(path)), m_nScale(scale), m_dBudgetMs(budgetMs)
+    BenchRun(QString path, int scale, double budgetMs = 0, Repetitions repetitions = {})
+        : m_strPath(std::move(path)), m_nScale(scale), m_dBudgetMs(budgetMs), m_repetitions(repetitions)
     {}
 
     /// The case's own copy of the file (see GeneratedFile.h), alone in a temporary folder.
@@ -33,9 +41,9 @@ public:
     int Scale() const { return m_nScale; }
     std::unique_ptr<CNyCustSection> LoadFile() const;
 
-    /// Times `work` from cold caches several times, then a few times more with the caches warm. `prepare` runs before
-    /// each time, with the watch stopped. A row that is far beyond its limit stops repeating once it has used up its
-    /// budget of time.
+    /// Times `work` from cold caches, then with the caches warm, as often as the process is to. `prepare` runs before
+    /// each time, with the watch stopped. A row that is far beyond its limit skips the warm repetitions once it has
+    /// used up its budget of time.
     void Measure(const std::function<void()>& work, const std::function<void()>& prepare = {});
     /// For a case that measures something else than time.
     void Report(double value) { m_result = BenchFigures{value, value, value}; }
@@ -45,6 +53,7 @@ private:
     QString m_strPath;
     int m_nScale;
     double m_dBudgetMs;
+    Repetitions m_repetitions;
     std::optional<BenchFigures> m_result;
 };
 
@@ -59,9 +68,9 @@ struct BenchCase
         Seconds,
         Megabytes,
     };
-    /// From the large file to one ten times larger a row may grow this much, which leaves room for the noise of a
-    /// linear one and none for a quadratic one.
-    static constexpr double kMaxGrowthPerTenfold = 12;
+    /// From the large file to a larger one a row may grow this many times as much as R grew in the same run. It
+    /// leaves room for the noise of a linear row and none for a quadratic one.
+    static constexpr double kMaxGrowthOverR = 1.25;
 
     /// `sizeFactor` runs the row on files that many times the typical and the large ones, for a limit that is stated
     /// for a larger file.
@@ -74,6 +83,10 @@ struct BenchCase
     Unit unit;
     int sizeFactor;
 };
+
+/// The work of the unit R: one XML pass over the file that copies every attribute. It stops after the first `share` of
+/// the file, and returns how many elements it has read.
+qsizetype ReadBareXml(const QString& path, double share = 1);
 
 /// The most memory that this process has held at once.
 double ReadPeakMegabytes();
