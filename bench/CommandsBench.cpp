@@ -15,7 +15,9 @@ public:
     QAction* TrackPopupMenu(QMenu& menu, QPoint) override
     {
         const QList<QAction*> entries = menu.actions();
-        const auto found = std::ranges::find(entries, m_strEntry, &QAction::text);
+        // An entry's key follows its text, after a tab.
+        const auto found = std::ranges::find(entries, m_strEntry,
+                                             [](const QAction* entry) { return entry->text().section(u'\t', 0, 0); });
         return found != entries.end() ? *found : nullptr;
     }
 
