@@ -7,7 +7,6 @@
 #include "base/strings/Messages.h"
 #include "controls/IconButton.h"
 #include "files/FileLoading.h"
-#include "files/StoredCopies.h"
 #include "rules/Clipboard.h"
 #include "services/LoadedSections.h"
 #include "services/Look.h"
