@@ -39,16 +39,6 @@ constexpr HostControl kHostControls[] = {
     {"View", "View", nullptr, "Current"},
 };
 
-QIcon LoadIcon(const QString& filePath, const QString& smallImage, const QString& largeImage)
-{
-    QIcon icon;
-    if (const CNyImage image = zelkLoadImage(filePath, smallImage, kImageSmall))
-        icon.addPixmap(image.pixmap);
-    if (const CNyImage image = zelkLoadImage(filePath, largeImage.isEmpty() ? smallImage : largeImage, kImageLarge))
-        icon.addPixmap(image.pixmap);
-    return icon;
-}
-
 } // namespace
 
 QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run, QObject* parent)
@@ -67,12 +57,12 @@ QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run
 
 QIcon LoadElementIcon(const CNyObject& element, const QString& smallImage, const QString& largeImage)
 {
-    return LoadIcon(element.GetCustSection()->GetFilePath(), smallImage, largeImage);
+    return zelkLoadIcon(element.GetCustSection()->GetFilePath(), smallImage, largeImage);
 }
 
 QIcon LoadHostIcon(const QString& name)
 {
-    return LoadIcon({}, name, name);
+    return zelkLoadIcon({}, name, name);
 }
 
 QIcon DefaultButtonIcon()

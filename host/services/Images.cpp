@@ -86,6 +86,19 @@ Decoded Decode(QByteArray content, QSize size)
     return {{}, refusal.isEmpty() ? QString("it is no PNG, BMP or ICO image") : refusal};
 }
 
+/// A name that QDir::filePath() puts after its folder: none that reads as absolute, or as a path of Qt's resources.
+bool IsPlainName(const QString& name)
+{
+    return !name.startsWith(u'/') && !name.contains(u':');
+}
+
+/// What QDir::filePath() puts before a plain name.
+QString FolderStart(const QDir& folder)
+{
+    const QString path = folder.path();
+    return path.isEmpty() || path.endsWith(u'/') ? path : path + u'/';
+}
+
 } // namespace
 
 CNyImageLoader::CNyImageLoader()
@@ -104,6 +117,25 @@ CNyImage CNyImageLoader::Load(const QString& filePath, const QString& imageName,
     return path.isEmpty() ? CNyImage() : LoadFile(path, size);
 }
 
+QIcon CNyImageLoader::LoadIcon(const QString& filePath, const QString& smallImage, const QString& largeImage)
+{
+    const auto make = [&] {
+        QIcon icon;
+        if (const CNyImage image = Load(filePath, smallImage, kImageSmall))
+            icon.addPixmap(image.pixmap);
+        if (const CNyImage image = Load(filePath, largeImage.isEmpty() ? smallImage : largeImage, kImageLarge))
+            icon.addPixmap(image.pixmap);
+        return icon;
+    };
+    if (m_nScopes == 0)
+        return make();
+    const QStringList key{filePath, smallImage, largeImage};
+    auto known = m_memo.icons.constFind(key);
+    if (known == m_memo.icons.cend())
+        known = m_memo.icons.insert(key, make());
+    return *known;
+}
+
 QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& name)
 {
     QStringList candidates;
@@ -111,9 +143,9 @@ QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& na
         candidates.append(name);
     } else {
         if (const auto iconFolder = IconFolder())
-            candidates.append(QDir(WithForwardSlashes(*iconFolder)).filePath(name));
+            candidates.append(InIconFolder(*iconFolder, name));
         if (!filePath.isEmpty())
-            candidates.append(QFileInfo(filePath).dir().filePath(name));
+            candidates.append(BesideFile(filePath, name));
     }
     for (const QString& candidate : candidates) {
         if (const std::optional<QSet<QString>> listed = ListFolderOf(candidate);
@@ -135,6 +167,25 @@ std::optional<QString> CNyImageLoader::IconFolder()
     if (!m_memo.iconFolder)
         m_memo.iconFolder = GetIconFolder();
     return *m_memo.iconFolder;
+}
+
+QString CNyImageLoader::InIconFolder(const QString& iconFolder, const QString& name)
+{
+    if (m_nScopes == 0 || !IsPlainName(name))
+        return QDir(WithForwardSlashes(iconFolder)).filePath(name);
+    if (!m_memo.iconFolderStart)
+        m_memo.iconFolderStart = FolderStart(QDir(WithForwardSlashes(iconFolder)));
+    return *m_memo.iconFolderStart + name;
+}
+
+QString CNyImageLoader::BesideFile(const QString& filePath, const QString& name)
+{
+    if (m_nScopes == 0 || !IsPlainName(name))
+        return QFileInfo(filePath).dir().filePath(name);
+    auto start = m_memo.fileFolders.constFind(filePath);
+    if (start == m_memo.fileFolders.cend())
+        start = m_memo.fileFolders.insert(filePath, FolderStart(QFileInfo(filePath).dir()));
+    return *start + name;
 }
 
 std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const QString& path)
@@ -225,4 +276,9 @@ CNyImageLookupScope::~CNyImageLookupScope()
 CNyImage zelkLoadImage(const QString& filePath, const QString& imageName, ImageSize size)
 {
     return CNySystem::instance().GetImageLoader().Load(filePath, imageName, size);
+}
+
+QIcon zelkLoadIcon(const QString& filePath, const QString& smallImage, const QString& largeImage)
+{
+    return CNySystem::instance().GetImageLoader().LoadIcon(filePath, smallImage, largeImage);
 }

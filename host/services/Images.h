@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
@@ -38,6 +39,9 @@ public:
     CNyImageLoader();
 
     CNyImage Load(const QString& filePath, const QString& imageName, ImageSize size);
+    /// The images in both sizes, the small one standing in for a large one that has no name; null when neither is
+    /// found. Within a lookup scope the icon of the same names in the same file is made once.
+    QIcon LoadIcon(const QString& filePath, const QString& smallImage, const QString& largeImage);
 
 private:
     friend class CNyImageLookupScope;
@@ -49,6 +53,11 @@ private:
         /// The names in each folder in lower case, with and without an image file's extension; none for a folder that
         /// can't be listed.
         QHash<QString, std::optional<QSet<QString>>> folders;
+        /// The folder of each customization file, as the start of the paths of the images beside it.
+        QHash<QString, QString> fileFolders;
+        std::optional<QString> iconFolderStart;
+        /// By the customization file and the names of the images.
+        QHash<QStringList, QIcon> icons;
     };
 
     struct CachedFile
@@ -66,6 +75,9 @@ private:
     void Refuse(const QString& path, const QString& reason);
     QString FindImageFile(const QString& filePath, const QString& name);
     std::optional<QString> IconFolder();
+    /// The path of an image that is named relative to the icon folder, or to the folder of the customization file.
+    QString InIconFolder(const QString& iconFolder, const QString& name);
+    QString BesideFile(const QString& filePath, const QString& name);
     /// Within a lookup scope, the names in the folder of `path`, in lower case, with and without an image file's
     /// extension: a name that an image is called by is among them if any file of that name is there. None outside a
     /// scope, or when the folder can't be listed; the disk then answers for each name.
@@ -99,3 +111,6 @@ private:
 /// Loads the image that a customization file (empty for none) calls by this name: one of the host's own icons, a file
 /// in the icon folder or beside the customization file, or a full path. The extension may be left out.
 CNyImage zelkLoadImage(const QString& filePath, const QString& imageName, ImageSize size);
+
+/// The images in both sizes, as CNyImageLoader::LoadIcon.
+QIcon zelkLoadIcon(const QString& filePath, const QString& smallImage, const QString& largeImage);

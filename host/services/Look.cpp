@@ -62,12 +62,15 @@ public:
     }
 
     /// The same icon each time. Fusion builds a new one for every call, and every floating toolbar's frame asks for
-    /// those of its system menu as it is made, although the host never shows that menu.
+    /// those of its system menu as it is made, although the host never shows that menu. Every toolbar's extension
+    /// button asks too, with a style option, but of the option only the layout direction tells in its icon.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (option)
+        const bool isExtension =
+            icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton;
+        if (option && !isExtension)
             return QProxyStyle::standardIcon(icon, option, widget);
-        const IconKey key{icon, QGuiApplication::layoutDirection(), QIcon::themeName()};
+        const IconKey key{icon, option ? option->direction : QGuiApplication::layoutDirection(), QIcon::themeName()};
         if (const auto known = m_icons.constFind(key); known != m_icons.cend())
             return *known;
         return *m_icons.insert(key, QProxyStyle::standardIcon(icon, option, widget));

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -288,5 +290,34 @@ TEST_F(MainWindow, StaysOpenWhileADialogRefusesToClose)
         QTest::keyClicks(Input(), "quit\r");
         EXPECT_EQ(LastLine(), "Command: quit");
         EXPECT_EQ(window.isVisible(), hasChanges);
+    }
+}
+
+// The style keeps the extension buttons' icons, which differ only by the layout direction.
+TEST_F(MainWindow, ToolbarsExtensionButtonsPointTheWayOfTheLayout)
+{
+    Add(group.GetToolbars(), "Lines")->SetOrientation(kOrientationTop);
+    Add(group.GetToolbars(), "Arcs")->SetOrientation(kOrientationLeft);
+    const QProxyStyle fusion("Fusion");
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+    const auto expected = [&](QStyle::StandardPixmap pixmap, Qt::LayoutDirection direction) {
+        QStyleOption option;
+        option.direction = direction;
+        return image(fusion.standardIcon(pixmap, &option));
+    };
+    ASSERT_NE(expected(QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight),
+              expected(QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft));
+
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        window.setLayoutDirection(direction);
+        Load();
+        for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+            const auto* extension = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+            ASSERT_NE(extension, nullptr);
+            const auto pixmap = bar->orientation() == Qt::Horizontal ? QStyle::SP_ToolBarHorizontalExtensionButton
+                                                                     : QStyle::SP_ToolBarVerticalExtensionButton;
+            EXPECT_EQ(image(extension->icon()), expected(pixmap, direction))
+                << bar->windowTitle().toStdString() << " " << direction;
+        }
     }
 }

@@ -123,3 +123,39 @@ TEST_F(Images, AFileThatGivesNoImageIsToldOnceWithItsReason)
                   QStringList("Image not loaded: " + path + ": " + reason));
     }
 }
+
+TEST_F(Images, AScopeMakesTheSameIconsAsTheDisk)
+{
+    Write(*GetIconFolder() + "/inner/small.png", "png");
+    Write(*GetIconFolder() + "/large.png", "png", Qt::green);
+    Write(host.Path("files/beside.bmp"), "bmp", Qt::blue);
+    Write(host.Path("files/deeper/below.bmp"), "bmp", Qt::yellow);
+    Write(host.Path("up.png"), "png", Qt::cyan);
+    const QString main = host.Path("files/main.cuix");
+    const struct
+    {
+        QString file;
+        QString smallImage;
+        QString largeImage;
+    } cases[] = {
+        {main, "inner/small.png", "large"},
+        {main, "beside", ""},
+        {main, "deeper/below.bmp", "beside"},
+        {main, "../up.png", "./deeper/below"},
+        {main, "DEFAULTICON", "absent"},
+        {{}, "inner\\small", "beside"},
+        {host.Path("other/x.cuix"), "beside", "large.png"},
+    };
+    const auto colors = [](const QIcon& icon) {
+        QList<QColor> colors;
+        for (const QSize size : icon.availableSizes())
+            colors << icon.pixmap(size).toImage().pixelColor(8, 8);
+        return std::pair(icon.availableSizes(), colors);
+    };
+    for (const auto& [file, smallImage, largeImage] : cases) {
+        const auto unscoped = colors(zelkLoadIcon(file, smallImage, largeImage));
+        const CNyImageLookupScope scope;
+        EXPECT_EQ(colors(zelkLoadIcon(file, smallImage, largeImage)), unscoped) << smallImage.toStdString();
+        EXPECT_EQ(colors(zelkLoadIcon(file, smallImage, largeImage)), unscoped) << smallImage.toStdString();
+    }
+}
