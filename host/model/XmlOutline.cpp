@@ -2,7 +2,34 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+/// The first quote, `>` or `<` from `at` on, or `end`. Most of a file's bytes lie in start tags, so this takes
+/// sixteen at a time where it can.
+const char* FindTagStop(const char* at, const char* end)
+{
+#ifdef __SSE2__
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i apostrophes = _mm_set1_epi8('\'');
+    const __m128i closes = _mm_set1_epi8('>');
+    const __m128i opens = _mm_set1_epi8('<');
+    for (; end - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, apostrophes)),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, closes), _mm_cmpeq_epi8(bytes, opens)));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return at + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    while (at < end && *at != '"' && *at != '\'' && *at != '>' && *at != '<')
+        ++at;
+    return at;
+}
 
 const char* Find(const char* from, const char* end, char byte)
 {
@@ -12,7 +39,7 @@ const char* Find(const char* from, const char* end, char byte)
 /// What follows the `>` of the start tag that starts at `at`, or null; whether the tag ends with `/>`.
 const char* SkipStartTag(const char* at, const char* end, bool& isEmpty)
 {
-    for (++at; at < end; ++at) {
+    for (++at; (at = FindTagStop(at, end)) < end; ++at) {
         switch (*at) {
         case '"':
         case '\'':
