@@ -191,11 +191,16 @@ void XmlReader::ReadInParallel(CNyObject& owner, int depth)
     const auto readRuns = [&] {
         for (size_t index; !failed.load(std::memory_order_relaxed) && (index = next.fetch_add(1)) < runs.size();) {
             Run& run = runs[index];
-            XmlReader reader(m_content, run, tag);
-            if (reader.ReadRun(description, depth, run, failed))
-                run.limits = reader.m_limits;
-            else
+            try {
+                XmlReader reader(m_content, run, tag);
+                if (reader.ReadRun(description, depth, run, failed))
+                    run.limits = reader.m_limits;
+                else
+                    failed = true;
+            } catch (...) {
+                // Out of memory, say: the list is read again on this thread, and meets it there.
                 failed = true;
+            }
         }
     };
     {
