@@ -53,6 +53,11 @@ CNyObject& CNySchema::AppendChild(CNyObject& owner, const CNyClass& description)
     return *ClassOf(owner).list(owner).Adopt(kAppend, Create(description));
 }
 
+CNyObject& CNySchema::AppendChild(CNyObject& owner, std::unique_ptr<CNyObject> child)
+{
+    return *ClassOf(owner).list(owner).Adopt(kAppend, std::move(child));
+}
+
 void CNySchema::CopyIntoNew(CNyObject& target, const CNyObject& source)
 {
     const CNyClass& description = ClassOf(source);

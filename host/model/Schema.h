@@ -70,6 +70,8 @@ public:
     static std::unique_ptr<CNyObject> Clone(const CNyObject& source);
     /// Appends a new child, of one of the owner's child classes, without marking the file modified.
     static CNyObject& AppendChild(CNyObject& owner, const CNyClass& description);
+    /// Appends a child made apart, of one of the owner's child classes, without marking the file modified.
+    static CNyObject& AppendChild(CNyObject& owner, std::unique_ptr<CNyObject> child);
 
     // These take two objects of one class.
 

@@ -33,13 +33,42 @@ public:
     /// The same for an element of a text list, which is no object but counts as much.
     QString AdmitText(int depth);
 
+    /// Adds what another reader counted of a part of the same file. Counts only grow, so when the sum is within the
+    /// limits, so was every count on the way to it.
+    void Add(const CFileLimits& part)
+    {
+        m_nElements += part.m_nElements;
+        m_nTabletPlaces += part.m_nTabletPlaces;
+    }
+    bool IsWithinLimits() const { return m_nElements <= kMaxElements && m_nTabletPlaces <= kMaxElements; }
+
 private:
     int m_nElements = 0;
     qint64 m_nTabletPlaces = 0;
 };
 
+/// How a file is read. A large one has its large lists read on several threads, each thread a run of consecutive
+/// children; the file that results, and the error, are those of reading it on one thread.
+struct CXmlReadOptions
+{
+    /// Content smaller than this is read on one thread, and so is every list that is.
+    qsizetype parallelFrom = 256 * 1024;
+    /// The threads that read a list, the calling one among them; 0 for min(4, hardware threads), 1 for none but it.
+    int threads = 0;
+
+    /// What happened, for tests: lists read on several threads, and lists whose runs were read and then read again
+    /// on one thread, because a run failed or the limits might have been met.
+    struct Report
+    {
+        int parallelLists = 0;
+        int rereadLists = 0;
+    };
+    Report* report = nullptr;
+};
+
 /// Fills a new section. Throws FileError.
 void ReadXml(const QByteArray& content, CNyCustSection& section);
+void ReadXml(const QByteArray& content, CNyCustSection& section, const CXmlReadOptions& options);
 
 /// Throws FileError.
 QByteArray WriteXml(const CNyCustSection& section);

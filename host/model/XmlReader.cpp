@@ -1,28 +1,58 @@
 #include "model/CustSection.h"
 #include "model/Schema.h"
 #include "model/XmlFormat.h"
+#include "model/XmlOutline.h"
 #include "model/XmlScanner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <cctype>
+#include <ranges>
 #include <span>
+#include <system_error>
+#include <thread>
 
 namespace {
 
 /// Says which of a class's fields or parts an element has named so far.
 using SeenSet = std::bitset<CXmlScanner::kMaxAttributes>;
 
+/// The deepest elements whose places the outline of a large file keeps: a list at one depth less may be read on
+/// several threads. The large lists of a file lie a few levels down.
+constexpr int kOutlineDepth = 8;
+/// A list is read in about this many runs for each thread, which then take the next run that is left, so that a
+/// thread whose runs were slow doesn't hold up the others.
+constexpr size_t kRunsPerThread = 4;
+
+/// Consecutive children of a list, read by one thread into objects that are not in the tree yet.
+struct Run
+{
+    qsizetype from = 0;
+    qsizetype to = 0;
+    std::vector<std::unique_ptr<CNyObject>> children;
+    CFileLimits limits;
+};
+
 /// Fills objects from XML as their descriptions say, and refuses whatever saving them again would lose.
 class XmlReader
 {
 public:
-    explicit XmlReader(QByteArrayView content) : m_xml(content) {}
+    XmlReader(QByteArrayView content, const CXmlReadOptions& options);
+    /// Reads a run of the children of an element whose start tag has been read.
+    XmlReader(QByteArrayView content, const Run& run, QByteArrayView openTag)
+        : m_content(content), m_xml(content, run.from, run.to, openTag)
+    {}
     void Read(CNyCustSection& section);
+    /// Reads the children of a list into the run, at that depth; false when it finds anything that reading the
+    /// whole file on one thread might read otherwise, or anything wrong, or is told to stop.
+    bool ReadRun(const CNyClass& owner, int depth, Run& run, const std::atomic<bool>& stop);
 
 private:
     void CheckVersion() const;
     void ReadObject(CNyObject& object, int depth);
+    void ReadInParallel(CNyObject& owner, int depth);
+    const XmlSpan* SpanAt(qsizetype start);
     void ReadFields(const CNyClass& description, CNyObject& object, bool isRoot) const;
     void ReadChild(const CNyClass& description, CNyObject& owner, int depth, SeenSet& seenParts);
     QString ReadListedText();
@@ -37,9 +67,31 @@ private:
         m_xml.FailAt(m_xml.TagOffset(), pattern, FromUtf8(found));
     }
 
+    QByteArrayView m_content;
     CXmlScanner m_xml;
     CFileLimits m_limits;
+
+    // For a large file, read on several threads.
+    int m_nThreads = 1;
+    qsizetype m_nParallelFrom = 0;
+    CXmlReadOptions::Report* m_pReport = nullptr;
+    /// Where the elements lie; empty when the file is read on one thread.
+    std::vector<XmlSpan> m_outline;
+    /// The first span that may still be asked for: the reader asks in document order.
+    size_t m_nNextSpan = 0;
 };
+
+XmlReader::XmlReader(QByteArrayView content, const CXmlReadOptions& options)
+    : m_content(content),
+      m_xml(content),
+      m_nParallelFrom(std::max<qsizetype>(options.parallelFrom, 0)),
+      m_pReport(options.report)
+{
+    constexpr int kMaxThreads = 4;
+    m_nThreads = options.threads > 0
+                     ? options.threads
+                     : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+}
 
 void XmlReader::Read(CNyCustSection& section)
 {
@@ -47,6 +99,8 @@ void XmlReader::Read(CNyCustSection& section)
     if (!m_xml.NextChild() || !IsName(m_xml.Tag(), CNySchema::ClassOf(section).tag))
         FailAtTag("This is not a customization file.");
     CheckVersion();
+    if (m_nThreads > 1 && m_content.size() >= m_nParallelFrom)
+        m_outline = OutlineXml(m_content, m_xml.TagOffset(), kOutlineDepth);
     ReadObject(section, 0);
     if (m_xml.NextChild())
         FailAtTag("Extra content at end of document.");
@@ -70,9 +124,136 @@ void XmlReader::ReadObject(CNyObject& object, int depth)
     ReadFields(description, object, depth == 0);
     if (const QString reason = m_limits.Admit(object, depth); !reason.isEmpty())
         FailAtTag(reason);
+    // A list among texts or parts is an element's own, and small.
+    if (!m_outline.empty() && description.list && !description.childClasses.empty() && description.parts.empty() &&
+        description.textLists.empty())
+        ReadInParallel(object, depth + 1);
+    // After a list read in parallel, this reads its end tag.
     SeenSet seenParts;
     while (m_xml.NextChild())
         ReadChild(description, object, depth + 1, seenParts);
+}
+
+const XmlSpan* XmlReader::SpanAt(qsizetype start)
+{
+    while (m_nNextSpan < m_outline.size() && m_outline[m_nNextSpan].start < start)
+        ++m_nNextSpan;
+    return m_nNextSpan < m_outline.size() && m_outline[m_nNextSpan].start == start ? &m_outline[m_nNextSpan] : nullptr;
+}
+
+/// Reads the children of a large list, whose start tag has just been read, on several threads, when the outline
+/// shows where they lie and none of them is most of the list. Each thread reads runs of consecutive children into
+/// objects of its own, with limits of its own. The runs cover every byte between the start tag and the end tag,
+/// and each must end exactly where the next starts, so that reading them is reading the list. Only when all of
+/// them are read, and the counts add up within the limits, are their objects appended in order and the scanner
+/// moved to the end tag; else nothing has changed, and the list is read here as any other, which meets the first
+/// error as a read on one thread meets it.
+void XmlReader::ReadInParallel(CNyObject& owner, int depth)
+{
+    const XmlSpan* const span = SpanAt(m_xml.TagOffset());
+    const qsizetype from = m_xml.Position();
+    if (!span || !span->isPlain || m_xml.IsInEmptyElement() ||
+        span->contentEnd - from < std::max<qsizetype>(m_nParallelFrom, 1))
+        return;
+    const qsizetype to = span->contentEnd;
+    // The children, from the spans that follow, which are ordered by their start.
+    std::vector<qsizetype> starts;
+    for (auto child = m_outline.begin() + (span - m_outline.data()) + 1; child != m_outline.end() && child->start < to;
+         ++child) {
+        if (child->depth == span->depth + 1)
+            starts.push_back(child->start);
+    }
+    if (starts.size() < 2)
+        return;
+    qsizetype largest = 0;
+    for (size_t index = 0; index < starts.size(); ++index)
+        largest = std::max(largest, (index + 1 < starts.size() ? starts[index + 1] : to) - starts[index]);
+    // Then that child's own list is the one to share out.
+    if (largest > (to - from) / 2)
+        return;
+    const qsizetype runBytes = (to - from) / static_cast<qsizetype>(kRunsPerThread * m_nThreads);
+    std::vector<Run> runs;
+    runs.push_back(Run{from});
+    for (const qsizetype start : starts | std::views::drop(1)) {
+        if (start - runs.back().from >= runBytes) {
+            runs.back().to = start;
+            runs.push_back(Run{start});
+        }
+    }
+    runs.back().to = to;
+    if (runs.size() < 2)
+        return;
+
+    const CNyClass& description = CNySchema::ClassOf(owner);
+    const QByteArrayView tag = m_xml.Tag();
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto readRuns = [&] {
+        for (size_t index; !failed.load(std::memory_order_relaxed) && (index = next.fetch_add(1)) < runs.size();) {
+            Run& run = runs[index];
+            try {
+                XmlReader reader(m_content, run, tag);
+                if (reader.ReadRun(description, depth, run, failed))
+                    run.limits = reader.m_limits;
+                else
+                    failed = true;
+            } catch (...) {
+                // Out of memory, say: the list is read again on this thread, and meets it there.
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t index = 1; index < std::min(static_cast<size_t>(m_nThreads), runs.size()); ++index) {
+            try {
+                helpers.emplace_back(readRuns);
+            } catch (const std::system_error&) {
+                // Fewer threads read the runs.
+                break;
+            }
+        }
+        readRuns();
+    }
+    CFileLimits total = m_limits;
+    for (const Run& run : runs)
+        total.Add(run.limits);
+    if (failed || !total.IsWithinLimits()) {
+        if (m_pReport)
+            ++m_pReport->rereadLists;
+        return;
+    }
+    m_limits = total;
+    for (Run& run : runs) {
+        for (std::unique_ptr<CNyObject>& child : run.children)
+            CNySchema::AppendChild(owner, std::move(child));
+    }
+    m_xml.MoveTo(to);
+    if (m_pReport)
+        ++m_pReport->parallelLists;
+}
+
+bool XmlReader::ReadRun(const CNyClass& owner, int depth, Run& run, const std::atomic<bool>& stop)
+{
+    try {
+        while (!m_xml.SkipSpaceToEnd()) {
+            if (stop.load(std::memory_order_relaxed) || !m_xml.NextChild())
+                return false;
+            const QByteArrayView tag = m_xml.Tag();
+            const auto child = std::ranges::find_if(
+                owner.childClasses, [&](const CNyClass* description) { return IsName(tag, description->tag); });
+            // Else a text list or a part, which belong to the owner.
+            if (child == owner.childClasses.end()) {
+                return false;
+            }
+            run.children.push_back(CNySchema::Create(**child));
+            ReadObject(*run.children.back(), depth);
+        }
+        return true;
+    } catch (...) {
+        // Whatever it was, reading on one thread meets it again, or meets an earlier error.
+        return false;
+    }
 }
 
 void XmlReader::ReadFields(const CNyClass& description, CNyObject& object, bool isRoot) const
@@ -201,5 +382,10 @@ void XmlReader::Parse(const XmlAttribute& attribute, bool& value) const
 
 void ReadXml(const QByteArray& content, CNyCustSection& section)
 {
-    XmlReader(content).Read(section);
+    ReadXml(content, section, {});
+}
+
+void ReadXml(const QByteArray& content, CNyCustSection& section, const CXmlReadOptions& options)
+{
+    XmlReader(content, options).Read(section);
 }

@@ -34,6 +34,16 @@ public:
     explicit CXmlScanner(QByteArrayView content)
         : m_content(content), m_pBegin(content.data()), m_pPos(m_pBegin), m_pEnd(m_pBegin + content.size())
     {}
+    /// Reads the children of an element that started before `from` and ends at `to`, as if the bytes before had been
+    /// read: the content has been checked to be UTF-8, and errors give the lines of the whole content.
+    CXmlScanner(QByteArrayView content, qsizetype from, qsizetype to, QByteArrayView openTag)
+        : m_content(content),
+          m_pBegin(content.data()),
+          m_pPos(m_pBegin + from),
+          m_pEnd(m_pBegin + to),
+          m_open{openTag},
+          m_bRootStarted(true)
+    {}
 
     /// Checks that the content is UTF-8 text, and reads a byte order mark and the XML declaration.
     void ReadProlog();
@@ -50,6 +60,19 @@ public:
     }
     /// The value as XML reads it: references replaced, and tabs and line ends read as spaces.
     QString Text(const XmlAttribute& attribute) const;
+
+    /// Where the scanner stands: after the start tag read last, or the end tag.
+    qsizetype Position() const { return Offset(); }
+    /// Whether the start tag read last ended with `/>`, and its end is yet to be reported.
+    bool IsInEmptyElement() const { return m_bEndPending; }
+    /// Skips white space; whether the content ends there.
+    bool SkipSpaceToEnd()
+    {
+        SkipSpace();
+        return m_pPos == m_pEnd;
+    }
+    /// Goes on from that offset, where the elements before it, inside the current one, have been read otherwise.
+    void MoveTo(qsizetype offset) { m_pPos = m_pBegin + offset; }
 
     /// Refuses the document, for a reason found at that offset.
     [[noreturn]] void FailAt(qsizetype offset, const QString& reason) const;
