@@ -1,6 +1,12 @@
 #include "model/Schema.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -13,12 +19,158 @@ void CopyValues(const CNyClass& description, CNyObject& target, const CNyObject&
         target.*texts.member = source.*texts.member;
 }
 
+/// A list longer than this is split into runs without a look at its children; a shorter one is looked into.
+constexpr size_t kShortList = 8;
+
+/// Roughly how many objects the object and what lies below it hold, its parts included, up to a limit. A long list is
+/// judged by a few of its children spread over it: a walk over every object of a large file takes half as long as
+/// copying them, for they lie apart in memory and each one is a wait.
+size_t Estimate(const CNyObject& object, size_t limit)
+{
+    size_t count = 1;
+    for (const auto part : CNySchema::ClassOf(object).parts) {
+        if (count >= limit)
+            return limit;
+        count += Estimate(part(object), limit - count);
+    }
+    const auto& children = CNySchema::ChildrenOf(object);
+    const size_t length = children.size();
+    if (length <= kShortList) {
+        for (const auto& child : children) {
+            if (count >= limit)
+                return limit;
+            count += Estimate(*child, limit - count);
+        }
+        return std::min(count, limit);
+    }
+    if (count >= limit)
+        return limit;
+    // A sample at its limit already says that the whole list is.
+    const size_t remaining = limit - count;
+    const size_t sampleLimit = remaining / length + 1;
+    size_t sampled = 0;
+    for (size_t sample = 0; sample < kShortList; ++sample)
+        sampled += Estimate(*children[sample * length / kShortList], sampleLimit);
+    const size_t perChild = sampled / kShortList;
+    return perChild > remaining / length ? limit : std::min(limit, count + perChild * length);
+}
+
 bool FieldIsEqual(const CNyField& field, const CNyObject& first, const CNyObject& second)
 {
     return std::visit([&](auto member) { return first.*member == second.*member; }, field.member);
 }
 
 } // namespace
+
+/// A large copy. The calling thread makes the objects that have much below them, as the sequential copy would, and
+/// leaves the other children of their lists to be cloned later, each into a slot of its own: a long list in runs of
+/// neighbours, without a look at them, a short one child by child. A few threads then clone those runs, and once all
+/// are done the calling thread adopts every copy in the order of its source's list, so that the result is that of the
+/// sequential copy.
+///
+/// The threads only read the source, and each writes only the copies of its own runs. A clone looks nothing up in a
+/// list, so it builds no index of the source's; it takes no life token, and it marks nothing modified. The one thing
+/// that it may write in a source object, the lazily found class, it writes in an object that only its own thread
+/// reads, for the runs' subtrees are apart; the calling thread's estimates were done before any thread started.
+class CNySchema::ParallelCopy
+{
+public:
+    ParallelCopy(size_t pieceBelow, size_t runsPerList) : m_nPieceBelow(pieceBelow), m_nRunsPerList(runsPerList) {}
+
+    void Lay(CNyObject& target, const CNyObject& source)
+    {
+        const CNyClass& description = ClassOf(source);
+        CopyValues(description, target, source);
+        for (const auto part : description.parts)
+            Lay(part(target), part(source));
+        if (!description.list)
+            return;
+        const auto& children = ChildrenOf(source);
+        const size_t length = children.size();
+        CNyChildList& list = description.list(target);
+        list.m_elements.reserve(length);
+        // A deque keeps the addresses of the lists laid before, and so those of their slots.
+        Pending& pending = m_lists.emplace_back(&list, std::vector<std::unique_ptr<CNyObject>>(length));
+        if (length > kShortList) {
+            const size_t runs = std::min(length, m_nRunsPerList);
+            for (size_t run = 0; run < runs; ++run)
+                m_runs.push_back({&children, &pending.copies, run * length / runs, (run + 1) * length / runs});
+            return;
+        }
+        for (size_t index = 0; index < length; ++index) {
+            const CNyObject& child = *children[index];
+            if (Estimate(child, m_nPieceBelow) < m_nPieceBelow) {
+                m_runs.push_back({&children, &pending.copies, index, index + 1});
+            } else {
+                pending.copies[index] = Create(ClassOf(child));
+                Lay(*pending.copies[index], child);
+            }
+        }
+    }
+
+    /// Clones the runs on the calling thread and at most `threads - 1` others, and rethrows what one of them threw.
+    void CloneRuns(unsigned threads)
+    {
+        std::atomic<size_t> nextRun{0};
+        std::mutex failureMutex;
+        std::exception_ptr failure;
+        const auto work = [&] {
+            try {
+                for (size_t index; (index = nextRun.fetch_add(1, std::memory_order_relaxed)) < m_runs.size();) {
+                    const Run& run = m_runs[index];
+                    for (size_t child = run.begin; child < run.end; ++child)
+                        (*run.copies)[child] = CloneInOrder(*(*run.source)[child]);
+                }
+            } catch (...) {
+                // The others stop after the run they are at.
+                nextRun.store(m_runs.size(), std::memory_order_relaxed);
+                const std::lock_guard lock(failureMutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            try {
+                while (helpers.size() + 1 < std::min<size_t>(threads, m_runs.size()))
+                    helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                // Without more threads, the ones there are do it all.
+            }
+            work();
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    void AdoptAll()
+    {
+        for (Pending& pending : m_lists) {
+            for (auto& copy : pending.copies)
+                pending.list->Adopt(kAppend, std::move(copy));
+        }
+    }
+
+private:
+    struct Pending
+    {
+        CNyChildList* list;
+        std::vector<std::unique_ptr<CNyObject>> copies;
+    };
+    /// Children `begin` to `end` of one list.
+    struct Run
+    {
+        const CNyChildList::Storage* source;
+        std::vector<std::unique_ptr<CNyObject>>* copies;
+        size_t begin;
+        size_t end;
+    };
+
+    size_t m_nPieceBelow;
+    size_t m_nRunsPerList;
+    std::deque<Pending> m_lists;
+    std::vector<Run> m_runs;
+};
 
 const CNyClass& CNySchema::ClassOf(const CNyObject& object)
 {
@@ -41,7 +193,26 @@ std::unique_ptr<CNyObject> CNySchema::Create(const CNyClass& description)
     return object;
 }
 
-std::unique_ptr<CNyObject> CNySchema::Clone(const CNyObject& source)
+std::unique_ptr<CNyObject> CNySchema::Clone(const CNyObject& source, size_t parallelFrom)
+{
+    // More threads than this gain little: the copy is mostly allocation, which they share.
+    constexpr unsigned kMostThreads = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+    if (threads == 1 || Estimate(source, parallelFrom) < parallelFrom)
+        return CloneInOrder(source);
+    // A child of a short list with fewer objects below it than this is cloned whole by one thread; a long list is
+    // split into as many runs, much smaller than a thread's share, so that a thread done early takes over the rest.
+    constexpr size_t kPieceBelow = 256;
+    constexpr size_t kRunsPerThread = 8;
+    auto copy = Create(ClassOf(source));
+    ParallelCopy work(kPieceBelow, size_t{threads} * kRunsPerThread);
+    work.Lay(*copy, source);
+    work.CloneRuns(threads);
+    work.AdoptAll();
+    return copy;
+}
+
+std::unique_ptr<CNyObject> CNySchema::CloneInOrder(const CNyObject& source)
 {
     auto copy = Create(ClassOf(source));
     CopyIntoNew(*copy, source);
@@ -69,7 +240,7 @@ void CNySchema::CopyIntoNew(CNyObject& target, const CNyObject& source)
     CNyChildList& list = description.list(target);
     list.m_elements.reserve(ChildrenOf(source).size());
     for (const auto& child : ChildrenOf(source))
-        list.Adopt(kAppend, Clone(*child));
+        list.Adopt(kAppend, CloneInOrder(*child));
 }
 
 bool CNySchema::HaveEqualContent(const CNyObject& first, const CNyObject& second)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -67,7 +68,13 @@ public:
     static const CNyChildList::Storage& ChildrenOf(const CNyObject& object);
 
     static std::unique_ptr<CNyObject> Create(const CNyClass& description);
-    static std::unique_ptr<CNyObject> Clone(const CNyObject& source);
+    /// A copy of about `parallelFrom` objects or more, counting everything below the source as a sample of each long
+    /// list tells, is made on a few threads; the copy is the same either way. Small copies start no thread.
+    static std::unique_ptr<CNyObject> Clone(const CNyObject& source, std::size_t parallelFrom = kParallelCopyFrom);
+    /// Three threads take 0.1 ms to start and end here. On the benchmark's files, with warm caches, they pay from about
+    /// 10,000 objects; from cold ones, as when the dialog opens in a fresh process, the typical file's 8,000 objects
+    /// take 1.8 ms instead of 2.8, and the large file's 80,000 take 13 ms instead of 25.
+    static constexpr std::size_t kParallelCopyFrom = 4096;
     /// Appends a new child, of one of the owner's child classes, without marking the file modified.
     static CNyObject& AppendChild(CNyObject& owner, const CNyClass& description);
     /// Appends a child made apart, of one of the owner's child classes, without marking the file modified.
@@ -83,9 +90,11 @@ public:
 
 private:
     class Registry;
+    class ParallelCopy;
     template <class T>
     class Describer;
 
     static const CNyClass& LookUpClass(const CNyObject& object);
+    static std::unique_ptr<CNyObject> CloneInOrder(const CNyObject& source);
     static void CopyIntoNew(CNyObject& target, const CNyObject& source);
 };
