@@ -44,6 +44,47 @@ QPoint FindFreePlace(QRect wanted, QSize area, const QRegion& taken)
     return start;
 }
 
+/// A floating toolbar's frame. Its size is fixed once its content is in, so nothing that its content does can move its
+/// title bar or its edges; the base class would still work out the title bar anew on each change of the content's
+/// layout and whenever it is asked for its size, and each time elide the title again.
+class CFloatingFrame final : public QMdiSubWindow
+{
+public:
+    CFloatingFrame(QWidget* area, QWidget* content)
+        : QMdiSubWindow(area, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(content);
+    }
+
+    /// Once the frame is in the area, where its title bar has its height.
+    void Fix(const QString& title)
+    {
+        setSystemMenu(nullptr);
+        const int titleWidth = std::min(fontMetrics().horizontalAdvance(title) + kTitlePadding, kMaxTitleWidth);
+        const QSize size = sizeHint().expandedTo({titleWidth, 0});
+        setFixedSize(size);
+        m_size = size;
+        // Last, for the base class elides the title on every change above.
+        setWindowTitle(title);
+    }
+
+    QSize sizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::sizeHint(); }
+    QSize minimumSizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::minimumSizeHint(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The content's layout still gets the event; only the frame's answer to it is passed over.
+        if (event->type() == QEvent::LayoutRequest && watched == widget() && size() == m_size)
+            return false;
+        return QMdiSubWindow::eventFilter(watched, event);
+    }
+
+private:
+    QSize m_size;
+};
+
 } // namespace
 
 CDrawingArea::CDrawingArea(QWidget* parent) : QMdiArea(parent)
@@ -54,11 +95,9 @@ CDrawingArea::CDrawingArea(QWidget* parent) : QMdiArea(parent)
 
 QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoint position)
 {
-    QMdiSubWindow* frame = addSubWindow(content, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    frame->setWindowTitle(title);
-    frame->setSystemMenu(nullptr);
-    const int titleWidth = std::min(frame->fontMetrics().horizontalAdvance(title) + kTitlePadding, kMaxTitleWidth);
-    frame->setFixedSize(frame->sizeHint().expandedTo({titleWidth, 0}));
+    auto* frame = new CFloatingFrame(viewport(), content);
+    addSubWindow(frame);
+    frame->Fix(title);
     frame->move(position);
     if (isVisible()) {
         Place(*frame);
