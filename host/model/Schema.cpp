@@ -1,11 +1,10 @@
 #include "model/Schema.h"
 
+#include "model/Workers.h"
+
 #include <algorithm>
 #include <atomic>
 #include <deque>
-#include <exception>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -112,8 +111,6 @@ public:
     void CloneRuns(unsigned threads)
     {
         std::atomic<size_t> nextRun{0};
-        std::mutex failureMutex;
-        std::exception_ptr failure;
         const auto work = [&] {
             try {
                 for (size_t index; (index = nextRun.fetch_add(1, std::memory_order_relaxed)) < m_runs.size();) {
@@ -124,23 +121,10 @@ public:
             } catch (...) {
                 // The others stop after the run they are at.
                 nextRun.store(m_runs.size(), std::memory_order_relaxed);
-                const std::lock_guard lock(failureMutex);
-                if (!failure)
-                    failure = std::current_exception();
+                throw;
             }
         };
-        {
-            std::vector<std::jthread> helpers;
-            try {
-                while (helpers.size() + 1 < std::min<size_t>(threads, m_runs.size()))
-                    helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                // Without more threads, the ones there are do it all.
-            }
-            work();
-        }
-        if (failure)
-            std::rethrow_exception(failure);
+        RunWithWorkers(static_cast<int>(std::min<size_t>(threads, m_runs.size())) - 1, work);
     }
 
     void AdoptAll()

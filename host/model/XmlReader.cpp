@@ -1,5 +1,6 @@
 #include "model/CustSection.h"
 #include "model/Schema.h"
+#include "model/Workers.h"
 #include "model/XmlFormat.h"
 #include "model/XmlOutline.h"
 #include "model/XmlScanner.h"
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <ranges>
 #include <span>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -203,18 +203,7 @@ void XmlReader::ReadInParallel(CNyObject& owner, int depth)
             }
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t index = 1; index < std::min(static_cast<size_t>(m_nThreads), runs.size()); ++index) {
-            try {
-                helpers.emplace_back(readRuns);
-            } catch (const std::system_error&) {
-                // Fewer threads read the runs.
-                break;
-            }
-        }
-        readRuns();
-    }
+    RunWithWorkers(static_cast<int>(std::min(static_cast<size_t>(m_nThreads), runs.size())) - 1, readRuns);
     CFileLimits total = m_limits;
     for (const Run& run : runs)
         total.Add(run.limits);

@@ -1,0 +1,68 @@
+#include "model/Workers.h"
+
+#include <QThreadPool>
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+namespace {
+
+/// A read or a copy takes at most three threads beside its own: more gain little, for they share the allocator.
+constexpr int kMaxWorkers = 3;
+
+QThreadPool& WorkerPool()
+{
+    // Never destroyed: its threads may still be asked for while static objects are destroyed, and end with the process.
+    static QThreadPool* const pool = [] {
+        auto* workers = new QThreadPool;
+        workers->setMaxThreadCount(kMaxWorkers);
+        workers->setExpiryTimeout(-1);
+        return workers;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+void RunWithWorkers(int helpers, const std::function<void()>& work)
+{
+    // Guarded by the mutex, which a helper holds until it has said that it is done: once the caller sees all done,
+    // no helper touches any of this again.
+    std::mutex mutex;
+    std::condition_variable allDone;
+    int running = 0;
+    std::exception_ptr failure;
+    const auto run = [&] {
+        try {
+            work();
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    for (int helper = 0; helper < std::clamp(helpers, 0, kMaxWorkers); ++helper) {
+        {
+            const std::lock_guard lock(mutex);
+            ++running;
+        }
+        const bool started = WorkerPool().tryStart([&] {
+            run();
+            const std::lock_guard lock(mutex);
+            if (--running == 0)
+                allDone.notify_all();
+        });
+        if (!started) {
+            const std::lock_guard lock(mutex);
+            --running;
+            break;
+        }
+    }
+    run();
+    std::unique_lock lock(mutex);
+    allDone.wait(lock, [&] { return running == 0; });
+    if (failure)
+        std::rethrow_exception(failure);
+}
