@@ -55,7 +55,8 @@ CNyCustSection::~CNyCustSection() = default;
 
 bool CNyCustSection::CopyFrom(const CNyObject* source)
 {
-    if (!CNyObject::CopyFrom(source))
+    // A whole file is large enough for threads to pay; its elements, copied again and again, are not.
+    if (!CNyObject::CopyFrom(source, CNySchema::kParallelCopyFrom))
         return false;
     SetFilePath(static_cast<const CNyCustSection*>(source)->m_strFilePath);
     m_diskStamp = static_cast<const CNyCustSection*>(source)->m_diskStamp;

@@ -112,11 +112,16 @@ bool CNyObject::IsWithin(const CNyObject* ancestor) const
 
 bool CNyObject::CopyFrom(const CNyObject* source)
 {
+    return CopyFrom(source, CNySchema::kNoThreads);
+}
+
+bool CNyObject::CopyFrom(const CNyObject* source, std::size_t parallelFrom)
+{
     if (!AreOfOneClass(*this, source))
         return false;
     if (!CNySchema::AreEqual(*this, *source)) {
         // The copy is complete before anything changes here, so it doesn't matter where the source lies.
-        CNySchema::Transfer(*this, *CNySchema::Clone(*source));
+        CNySchema::Transfer(*this, *CNySchema::Clone(*source, parallelFrom));
         MarkModified();
     }
     return true;

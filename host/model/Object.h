@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -90,6 +91,8 @@ public:
     static quint64 CountAllChanges();
 
 protected:
+    /// CopyFrom(), with the copy made on a few threads from `parallelFrom` objects on, as CNySchema::Clone() does.
+    bool CopyFrom(const CNyObject* source, std::size_t parallelFrom);
     CNyObject() = default;
 
     /// Stores a value and, if it differs from the old one, marks the file modified.

@@ -179,9 +179,12 @@ std::unique_ptr<CNyObject> CNySchema::Create(const CNyClass& description)
 
 std::unique_ptr<CNyObject> CNySchema::Clone(const CNyObject& source, size_t parallelFrom)
 {
-    // More threads than this gain little: the copy is mostly allocation, which they share.
+    if (parallelFrom == kNoThreads)
+        return CloneInOrder(source);
+    // More threads than this gain little: the copy is mostly allocation, which they share. Asked once, for the
+    // system reads a file to answer.
     constexpr unsigned kMostThreads = 4;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+    static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
     if (threads == 1 || Estimate(source, parallelFrom) < parallelFrom)
         return CloneInOrder(source);
     // A child of a short list with fewer objects below it than this is cloned whole by one thread; a long list is

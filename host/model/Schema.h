@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -69,12 +70,15 @@ public:
 
     static std::unique_ptr<CNyObject> Create(const CNyClass& description);
     /// A copy of about `parallelFrom` objects or more, counting everything below the source as a sample of each long
-    /// list tells, is made on a few threads; the copy is the same either way. Small copies start no thread.
-    static std::unique_ptr<CNyObject> Clone(const CNyObject& source, std::size_t parallelFrom = kParallelCopyFrom);
-    /// Three threads take 0.1 ms to start and end here. On the benchmark's files, with warm caches, they pay from about
-    /// 10,000 objects; from cold ones, as when the dialog opens in a fresh process, the typical file's 8,000 objects
-    /// take 1.8 ms instead of 2.8, and the large file's 80,000 take 13 ms instead of 25.
-    static constexpr std::size_t kParallelCopyFrom = 4096;
+    /// list tells, is made on a few threads; the copy is the same either way. Small copies start no thread, and by
+    /// default none does: counting is a walk that only the copy of a whole file repays.
+    static std::unique_ptr<CNyObject> Clone(const CNyObject& source, std::size_t parallelFrom = kNoThreads);
+    static constexpr std::size_t kNoThreads = std::numeric_limits<std::size_t>::max();
+    /// From cold caches, as when the dialog opens in a fresh process, the large file's 80,000 objects take 13 ms on
+    /// four threads instead of 25, and the typical file's 8,000 take 1.8 ms instead of 2.8. With warm caches threads
+    /// pay only from about 10,000 objects, and copies of a few thousand, such as a workspace copied with its panels
+    /// again and again, were twice as slow on them; so only copies of whole files and the like take them.
+    static constexpr std::size_t kParallelCopyFrom = 32768;
     /// Appends a new child, of one of the owner's child classes, without marking the file modified.
     static CNyObject& AppendChild(CNyObject& owner, const CNyClass& description);
     /// Appends a child made apart, of one of the owner's child classes, without marking the file modified.

@@ -88,9 +88,9 @@ XmlReader::XmlReader(QByteArrayView content, const CXmlReadOptions& options)
       m_pReport(options.report)
 {
     constexpr int kMaxThreads = 4;
-    m_nThreads = options.threads > 0
-                     ? options.threads
-                     : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    // Asked once, for the system reads a file to answer, and partial files come by the thousand.
+    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    m_nThreads = options.threads > 0 ? options.threads : threads;
 }
 
 void XmlReader::Read(CNyCustSection& section)

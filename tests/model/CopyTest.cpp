@@ -91,17 +91,19 @@ std::unique_ptr<CNyCustSection> CloneFile(const CNyCustSection& source, size_t p
 }
 
 constexpr size_t kSequential = std::numeric_limits<size_t>::max();
+/// Far below the file of three times the typical one, which a default threshold may not be.
+constexpr size_t kThreadsFrom = 4096;
 
 } // namespace
 
 TEST(Copy, ALargeFileCopiedOnThreadsEqualsTheSequentialCopy)
 {
     const auto source = GenerateFile(3);
-    ASSERT_GT(CountObjects(*source), 4 * CNySchema::kParallelCopyFrom);
+    ASSERT_GT(CountObjects(*source), 4 * kThreadsFrom);
     const QByteArray saved = WriteXml(*source);
 
     const auto sequential = CloneFile(*source, kSequential);
-    const auto threaded = CloneFile(*source, CNySchema::kParallelCopyFrom);
+    const auto threaded = CloneFile(*source, kThreadsFrom);
 
     EXPECT_TRUE(CNySchema::AreEqual(*threaded, *sequential));
     EXPECT_TRUE(CNySchema::AreEqual(*threaded, *source));
