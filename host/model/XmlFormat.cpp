@@ -20,7 +20,8 @@ QString CFileLimits::AdmitText(int depth)
 {
     if (depth > kMaxDepth)
         return "The elements are nested too deeply.";
-    if (++m_nElements > kMaxElements)
+    ++m_nElements;
+    if (!ElementsFit())
         return "The file holds too many elements.";
     return {};
 }
@@ -36,5 +37,5 @@ QString CFileLimits::Admit(const CNyObject& object, int depth)
         return "A tablet menu is too large.";
     // A menu's size takes a few bytes of the file, but the editor makes every row and cell that it calls for.
     m_nTabletPlaces += std::max({menu.GetRowCount(), menu.GetCellCount(), 0});
-    return m_nTabletPlaces > kMaxElements ? "The tablet menus have too many cells." : QString();
+    return TabletPlacesFit() ? QString() : "The tablet menus have too many cells.";
 }

@@ -40,9 +40,12 @@ public:
         m_nElements += part.m_nElements;
         m_nTabletPlaces += part.m_nTabletPlaces;
     }
-    bool IsWithinLimits() const { return m_nElements <= kMaxElements && m_nTabletPlaces <= kMaxElements; }
+    bool IsWithinLimits() const { return ElementsFit() && TabletPlacesFit(); }
 
 private:
+    bool ElementsFit() const { return m_nElements <= kMaxElements; }
+    bool TabletPlacesFit() const { return m_nTabletPlaces <= kMaxElements; }
+
     int m_nElements = 0;
     qint64 m_nTabletPlaces = 0;
 };
