@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <ranges>
 #include <span>
 #include <utility>
@@ -32,6 +33,12 @@ public:
     {
         if (key.isEmpty())
             return nullptr;
+        if (m_nHashed + kUnhashedTail < elements.size()) {
+            size_t keys = m_nUsed;
+            for (size_t index = m_nHashed; index + kUnhashedTail < elements.size(); ++index)
+                keys += std::size(keysOf(*elements[index]));
+            Reserve(keys);
+        }
         for (; m_nHashed + kUnhashedTail < elements.size(); ++m_nHashed) {
             for (const QString& held : keysOf(*elements[m_nHashed]))
                 Add(elements[m_nHashed].get(), held, keysOf);
@@ -78,14 +85,25 @@ private:
         }
     }
 
-    void Grow()
+    void Grow() { Resize(std::max(kFirstSize, 2 * m_slots.size())); }
+
+    /// Room for `keys` keys, so that a table made for a whole list is made at its size once, and not copied at each
+    /// doubling on the way there.
+    void Reserve(size_t keys)
     {
-        constexpr size_t kFirstSize = 64;
-        for (const Slot& slot : std::exchange(m_slots, std::vector<Slot>(std::max(kFirstSize, 2 * m_slots.size())))) {
+        if (2 * keys > m_slots.size())
+            Resize(std::bit_ceil(std::max(kFirstSize, 2 * keys)));
+    }
+
+    void Resize(size_t slots)
+    {
+        for (const Slot& slot : std::exchange(m_slots, std::vector<Slot>(slots))) {
             if (slot.element)
                 Probe(slot.hash, [](const CNyElement&) { return false; }) = slot;
         }
     }
+
+    static constexpr size_t kFirstSize = 64;
 
     /// Their number is a power of two.
     std::vector<Slot> m_slots;

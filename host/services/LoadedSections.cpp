@@ -4,12 +4,14 @@
 #include "model/CustSection.h"
 #include "model/MenuGroup.h"
 #include "platform/FileTransaction.h"
+#include "platform/Heap.h"
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
 #include "services/Profile.h"
 #include "services/System.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -17,6 +19,10 @@
 #include <thread>
 
 namespace {
+
+/// The host's window, and the editor opened on it, come to about four times the size of the files on the main
+/// thread's heap.
+constexpr size_t kHeapReadiedPerFileByte = 4;
 
 void ReportNotLoaded(const QString& reason)
 {
@@ -228,6 +234,9 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     std::optional<CNyReadAhead::Result> readAhead;
     if (const std::unique_ptr<CNyReadAhead> ahead = std::move(m_pReadAhead);
         ahead && ahead->m_strMainPath == FullPathOf(path)) {
+        // What is built from the files next takes memory in proportion to them; the wait can ready some of it.
+        ReadyHeap(kHeapReadiedPerFileByte * static_cast<size_t>(std::max<qint64>(QFileInfo(path).size(), 0)),
+                  [&] { return !ahead->IsDone(); });
         try {
             scope.readAhead = &readAhead.emplace(ahead->m_result.get());
         } catch (...) {

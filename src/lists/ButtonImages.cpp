@@ -24,19 +24,29 @@ void CButtonImages::CollectButtonImages()
     m_pictureInfos.clear();
     m_names.clear();
     m_filePaths.clear();
+    std::vector<std::vector<CNyMenuMacro*>> commandsOfFiles;
+    size_t commands = 0;
+    for (int index = 0; index < m_sections.GetCount(); ++index) {
+        commandsOfFiles.push_back(FindCommands(m_sections, {.fileData = index}));
+        commands += commandsOfFiles.back().size();
+    }
+    m_namedImages.reserve(commands);
     for (int index = 0; index < m_sections.GetCount(); ++index) {
         m_filePaths.append(m_sections.GetAt(index)->GetFilePath());
         // A name that leads nowhere from one file may well be found beside the next.
         QSet<QString> namedInFile;
-        for (const CNyMenuMacro* command : FindCommands(m_sections, {.fileData = index})) {
+        namedInFile.reserve(static_cast<qsizetype>(commandsOfFiles[index].size()));
+        for (const CNyMenuMacro* command : commandsOfFiles[index]) {
             const QString name = command->GetSmallImage();
-            if (name.isEmpty() || namedInFile.contains(name))
+            if (name.isEmpty())
                 continue;
-            namedInFile.insert(name);
-            m_namedImages.push_back({name, command->GetLargeImage(), index});
+            const qsizetype named = namedInFile.size();
+            if (namedInFile.insert(name); namedInFile.size() != named)
+                m_namedImages.push_back({name, command->GetLargeImage(), index});
         }
     }
-    // Kept until the first image is asked for, which may be never; without the room that appending left.
+    // Kept until the first image is asked for, which may be never; without the room that names shared by several
+    // commands left.
     m_namedImages.shrink_to_fit();
 }
 

@@ -4,9 +4,11 @@
 #include "files/CustSectionList.h"
 #include "model/Commands.h"
 #include "model/CustSection.h"
+#include "model/Workers.h"
 #include "rules/CommandImport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <string_view>
 
@@ -35,6 +37,30 @@ void AppendFolded(std::u16string& out, const QString& text)
     for (const QChar character : text) {
         const char16_t unit = character.unicode();
         out += unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+    }
+}
+
+/// As std::stable_sort, with a large range sorted in parts at the same time, on the threads of the model's pool that
+/// are free, and the parts then merged in their order, which keeps equal elements as they came.
+template <class Iterator, class Less>
+void StableSortOnWorkers(Iterator begin, Iterator end, Less less)
+{
+    constexpr std::ptrdiff_t kInPartsFrom = 16384;
+    constexpr std::ptrdiff_t kParts = 4;
+    const std::ptrdiff_t size = end - begin;
+    if (size < kInPartsFrom) {
+        std::stable_sort(begin, end, less);
+        return;
+    }
+    const auto bound = [&](std::ptrdiff_t part) { return begin + size * std::min(part, kParts) / kParts; };
+    std::atomic<std::ptrdiff_t> next = 0;
+    RunWithWorkers(kParts - 1, [&] {
+        for (std::ptrdiff_t part = next++; part < kParts; part = next++)
+            std::stable_sort(bound(part), bound(part + 1), less);
+    });
+    for (std::ptrdiff_t width = 1; width < kParts; width *= 2) {
+        for (std::ptrdiff_t part = 0; part + width < kParts; part += 2 * width)
+            std::inplace_merge(bound(part), bound(part + width), bound(part + 2 * width), less);
     }
 }
 
@@ -141,7 +167,8 @@ void CCommandIndex::Read(const CCustSectionList& sections)
         }
     }
     // As the list sorts its rows: by code unit of the folded texts, and stable.
-    std::ranges::stable_sort(m_entries, std::less(), [this](const Entry& entry) { return FoldedName(entry); });
+    StableSortOnWorkers(m_entries.begin(), m_entries.end(),
+                        [this](const Entry& left, const Entry& right) { return FoldedName(left) < FoldedName(right); });
 }
 
 bool IsCustomCommand(const CNyMenuMacro& command)

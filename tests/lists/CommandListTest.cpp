@@ -364,3 +364,21 @@ TEST_F(CommandList, RowImagesFollowTheirCommandsAndGoWithTheDialog)
 }
 
 } // namespace
+
+TEST_F(CommandList, AListOfManyCommandsIsInTheOrderOfOneStableSortOfTheirNames)
+{
+    // Large enough to be sorted in parts; names equal but for letter case keep the order of the file.
+    const QStringList words = {"arc", "Line", "move", "Zoom", "copy", "Array", "mirror"};
+    QStringList names;
+    for (int i = 0; i < 17'000; ++i) {
+        const QString word = words[i % words.size()] + QString::number(i % 11);
+        names << (i / 7 % 3 == 0 ? word.toUpper() : i / 7 % 3 == 1 ? word.toLower() : word);
+    }
+    FileBuilder file("MAIN");
+    for (const QString& name : names)
+        file.NewCommand(name, "User");
+    editor.Open(file.File());
+    QStringList expected = names;
+    std::ranges::stable_sort(expected, std::less(), [](const QString& name) { return name.toCaseFolded(); });
+    EXPECT_EQ(Names(), expected);
+}
