@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -181,10 +180,7 @@ std::unique_ptr<CNyObject> CNySchema::Clone(const CNyObject& source, size_t para
 {
     if (parallelFrom == kNoThreads)
         return CloneInOrder(source);
-    // More threads than this gain little: the copy is mostly allocation, which they share. Asked once, for the
-    // system reads a file to answer.
-    constexpr unsigned kMostThreads = 4;
-    static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+    const auto threads = static_cast<unsigned>(WorkerThreadCount());
     if (threads == 1 || Estimate(source, parallelFrom) < parallelFrom)
         return CloneInOrder(source);
     // A child of a short list with fewer objects below it than this is cloned whole by one thread; a long list is

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -25,6 +26,12 @@ QThreadPool& WorkerPool()
 }
 
 } // namespace
+
+int WorkerThreadCount()
+{
+    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 1 + kMaxWorkers);
+    return threads;
+}
 
 void RunWithWorkers(int helpers, const std::function<void()>& work)
 {

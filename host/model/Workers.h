@@ -11,3 +11,7 @@
 /// stays there for that thread; threads made anew for each read or copy would leave the memory of the last ones to
 /// lie unused beside their own, a tenth more for a large file that is read, copied and read again.
 void RunWithWorkers(int helpers, const std::function<void()>& work);
+
+/// How many threads a read or a copy may share its work among: its own and the pool's, and no more than the
+/// processors. Asked of the system once, for it reads a file to answer, and files come by the thousand.
+int WorkerThreadCount();

@@ -11,7 +11,6 @@
 #include <cctype>
 #include <ranges>
 #include <span>
-#include <thread>
 
 namespace {
 
@@ -87,10 +86,7 @@ XmlReader::XmlReader(QByteArrayView content, const CXmlReadOptions& options)
       m_nParallelFrom(std::max<qsizetype>(options.parallelFrom, 0)),
       m_pReport(options.report)
 {
-    constexpr int kMaxThreads = 4;
-    // Asked once, for the system reads a file to answer, and partial files come by the thousand.
-    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
-    m_nThreads = options.threads > 0 ? options.threads : threads;
+    m_nThreads = options.threads > 0 ? options.threads : WorkerThreadCount();
 }
 
 void XmlReader::Read(CNyCustSection& section)

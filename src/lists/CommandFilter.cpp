@@ -46,20 +46,20 @@ template <class Iterator, class Less>
 void StableSortOnWorkers(Iterator begin, Iterator end, Less less)
 {
     constexpr std::ptrdiff_t kInPartsFrom = 16384;
-    constexpr std::ptrdiff_t kParts = 4;
+    const std::ptrdiff_t parts = WorkerThreadCount();
     const std::ptrdiff_t size = end - begin;
-    if (size < kInPartsFrom) {
+    if (size < kInPartsFrom || parts == 1) {
         std::stable_sort(begin, end, less);
         return;
     }
-    const auto bound = [&](std::ptrdiff_t part) { return begin + size * std::min(part, kParts) / kParts; };
+    const auto bound = [&](std::ptrdiff_t part) { return begin + size * std::min(part, parts) / parts; };
     std::atomic<std::ptrdiff_t> next = 0;
-    RunWithWorkers(kParts - 1, [&] {
-        for (std::ptrdiff_t part = next++; part < kParts; part = next++)
+    RunWithWorkers(parts - 1, [&] {
+        for (std::ptrdiff_t part = next++; part < parts; part = next++)
             std::stable_sort(bound(part), bound(part + 1), less);
     });
-    for (std::ptrdiff_t width = 1; width < kParts; width *= 2) {
-        for (std::ptrdiff_t part = 0; part + width < kParts; part += 2 * width)
+    for (std::ptrdiff_t width = 1; width < parts; width *= 2) {
+        for (std::ptrdiff_t part = 0; part + width < parts; part += 2 * width)
             std::inplace_merge(bound(part), bound(part + width), bound(part + 2 * width), less);
     }
 }
