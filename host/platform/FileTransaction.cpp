@@ -2,9 +2,10 @@
 
 #include "platform/Paths.h"
 #include "platform/SaveJournal.h"
+#include "platform/SaveKey.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -76,30 +77,62 @@ void Rename(const QString& from, const QString& to)
         throw SystemError(errno);
 }
 
-quint64 InodeOf(const QString& path)
+/// Whether a failure to set a file's mode or owner only says that the file system keeps none, as FAT and exFAT.
+bool KeepsNoModes(int code)
 {
-    const std::optional<struct stat> status = StatOf(path);
-    if (!status)
+    return code == ENOSYS || code == EOPNOTSUPP || code == EPERM;
+}
+
+/// Gives a file the mode that `mode` says, where the file system keeps modes.
+void SetMode(int descriptor, mode_t mode)
+{
+    if (::fchmod(descriptor, mode) != 0 && !KeepsNoModes(errno))
         throw SystemError(errno);
-    return status->st_ino;
+}
+
+/// Whether a failure to lock says that the file system can't lock at all, as some network shares.
+bool HasNoLocks(int code)
+{
+    return code == ENOLCK || code == EOPNOTSUPP || code == EINVAL;
+}
+
+/// The digest of what the file at `path` holds. Throws FileError.
+QByteArray DigestOfFile(const QString& path)
+{
+    CContentDigest digest;
+    ReadFileInPieces(path, [&](QByteArrayView piece) { digest.Add(piece); });
+    return digest.Result();
 }
 
 /// Keeps the target's content under `kept` while the renames are under way: a second name for the same file, or a
-/// copy where the file system has no such names. Answers the inode of what lies at `kept`.
-quint64 Keep(const QString& target, const QString& kept)
+/// copy where the file system has no such names. Answers the stamp of what lies at `kept`, its digest included.
+FileStamp Keep(const QString& target, const QString& kept)
 {
-    if (::link(Native(target).constData(), Native(kept).constData()) == 0)
-        return InodeOf(kept);
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+    if (::link(Native(target).constData(), Native(kept).constData()) == 0) {
+        const std::optional<struct stat> status = StatOf(kept);
+        if (!status)
+            throw SystemError(errno);
+        FileStamp stamp = StampOfStatus(kept, *status);
+        stamp.digest = DigestOfFile(kept);
+        return stamp;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
         throw SystemError(errno);
     const FileDescriptor copy(CreateExclusively(kept));
     try {
         if (const std::optional<struct stat> status = StatOf(target))
-            ::fchmod(copy.value, status->st_mode & 07777);
-        ReadFileInPieces(target, [&](QByteArrayView piece) { WriteAll(copy.value, piece); });
-        if (::fsync(copy.value) != 0)
+            SetMode(copy.value, status->st_mode & 07777);
+        CContentDigest digest;
+        ReadFileInPieces(target, [&](QByteArrayView piece) {
+            digest.Add(piece);
+            WriteAll(copy.value, piece);
+        });
+        struct stat status = {};
+        if (::fsync(copy.value) != 0 || ::fstat(copy.value, &status) != 0)
             throw SystemError(errno);
-        return InodeOf(kept);
+        FileStamp stamp = StampOfStatus(kept, status);
+        stamp.digest = digest.Result();
+        return stamp;
     } catch (...) {
         Remove(kept);
         throw;
@@ -122,71 +155,116 @@ std::optional<FileError> WhyNotReplaceable(const QString& target, const struct s
     return std::nullopt;
 }
 
-/// A hash of content that arrives in pieces, which doesn't depend on where the pieces end: it hashes whole blocks.
-class ContentHash
+/// Why no file can be created in `folder`; nothing when one can, or when the folder is missing, which the creation
+/// itself tells.
+std::optional<int> WhyFolderIsClosed(const QString& folder)
 {
-public:
-    void Add(QByteArrayView data)
-    {
-        while (!data.isEmpty()) {
-            if (m_pending.isEmpty() && data.size() >= kBlock) {
-                m_value = qHash(data.first(kBlock), m_value);
-                data = data.sliced(kBlock);
-                continue;
-            }
-            const qsizetype taken = std::min(kBlock - m_pending.size(), data.size());
-            m_pending.append(data.first(taken));
-            data = data.sliced(taken);
-            if (m_pending.size() == kBlock) {
-                m_value = qHash(QByteArrayView(m_pending), m_value);
-                m_pending.clear();
-            }
-        }
-    }
-    size_t Result() const { return m_pending.isEmpty() ? m_value : qHash(QByteArrayView(m_pending), m_value); }
+    if (::faccessat(AT_FDCWD, Native(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return std::nullopt;
+    const int code = errno;
+    if (code == EACCES || code == EPERM || code == EROFS)
+        return code;
+    return std::nullopt;
+}
 
-private:
-    static constexpr qsizetype kBlock = qsizetype{1} << 20;
-    size_t m_value = 0;
-    QByteArray m_pending;
-};
+/// The user's own folder for the saves of a main file whose folder they can't write, keyed by its full path.
+QString UserSavePlaceOf(const QString& target, bool create)
+{
+    const QString place = UserSaveFolder() + "/saves/" +
+                          QCryptographicHash::hash(target.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    if (create && !QDir().mkpath(place))
+        throw FileError{QStringLiteral("The folder %1 can't be made.").arg(place), 0, EACCES};
+    return place;
+}
+
+FileError UnusableLock(const QString& path, const QString& why)
+{
+    return FileError{QStringLiteral("%1 %2").arg(path, why), 0, CSaveLock::kUnusableCode, path};
+}
 
 } // namespace
 
-CSaveLock::CSaveLock(const QString& folder, std::chrono::milliseconds patience, Creation creation)
+CSaveLock::CSaveLock(const QString& folder, std::chrono::milliseconds patience, Creation creation,
+                     const WaitObserver& waiting)
     : m_strFolder(QFileInfo(WithForwardSlashes(folder)).absoluteFilePath())
 {
     const QString path = m_strFolder + '/' + kLockName;
-    // Others who save in the folder must be able to open it too, so it is made as any file.
-    m_descriptor =
-        ::open(Native(path).constData(),
-               O_RDONLY | (creation == kCreate ? O_CREAT : 0) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-               0666 & ~kUmask);
-    if (m_descriptor < 0)
-        throw SystemError(errno);
+    if (const std::optional<struct stat> status = StatOf(path)) {
+        if (S_ISLNK(status->st_mode))
+            throw UnusableLock(path, "is a link; remove it.");
+        if (S_ISDIR(status->st_mode))
+            throw UnusableLock(path, "is a folder; remove it.");
+        if (!S_ISREG(status->st_mode))
+            throw UnusableLock(path, "is not a regular file; remove it.");
+    } else if (creation == kIfAny && errno == ENOENT) {
+        throw SystemError(ENOENT);
+    }
+    // Open for writing, which a network share needs for a lock. Others who save in the folder must be able to open it
+    // too, so it is made as any file; one of another user's can still be locked where it can only be read.
+    const int flags = (creation == kCreate ? O_CREAT : 0) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    m_descriptor = ::open(Native(path).constData(), O_RDWR | flags, 0666 & ~kUmask);
+    if (m_descriptor < 0 && errno == EACCES && StatOf(path))
+        m_descriptor = ::open(Native(path).constData(), O_RDONLY | flags);
+    if (m_descriptor < 0) {
+        const int code = errno;
+        // A folder that isn't there is what a save into it hears of.
+        if (code == ENOENT || code == ENOTDIR)
+            throw SystemError(code);
+        throw UnusableLock(path, QStringLiteral("can't be opened: %1.").arg(SystemError(code).reason));
+    }
     struct stat status = {};
     if (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(m_descriptor);
-        throw FileError{"The lock of the folder's saves is not a regular file.", 0, EINVAL, path};
+        throw UnusableLock(path, "is not a regular file; remove it.");
     }
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
         if (code == EINTR)
             continue;
+        if (HasNoLocks(code)) {
+            m_strNote = QStringLiteral("The files saved with %1 can't be locked (%2): two Velmoras saving them would "
+                                       "not wait for each other.")
+                            .arg(path, SystemError(code).reason);
+            return;
+        }
         if (code != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             ::close(m_descriptor);
             if (code == EWOULDBLOCK)
                 throw FileError{"Another Velmora is saving these files. Try again in a moment.", 0, kBusyCode};
-            throw SystemError(code);
+            throw UnusableLock(path, QStringLiteral("can't be locked: %1.").arg(SystemError(code).reason));
         }
+        if (waiting)
+            waiting();
         std::this_thread::sleep_for(kLockPoll);
     }
+    m_bHeld = true;
 }
 
 CSaveLock::~CSaveLock()
 {
     ::close(m_descriptor);
+}
+
+QString SavePlaceOf(const QString& mainPath)
+{
+    const QString target = TargetOf(mainPath);
+    const QString folder = FolderOf(target);
+    return WhyFolderIsClosed(folder) ? UserSavePlaceOf(target, true) : folder;
+}
+
+QStringList SavePlacesOf(const QString& mainPath)
+{
+    const QString target = TargetOf(mainPath);
+    QStringList places{FolderOf(target)};
+    try {
+        places.append(UserSavePlaceOf(target, false));
+    } catch (const FileError&) {
+        // No user folder: no save could have left a journal there.
+    }
+    if (WhyFolderIsClosed(places.front()))
+        std::swap(places.front(), places.back());
+    return places;
 }
 
 FileStamp StatFile(const QString& path)
@@ -198,11 +276,23 @@ FileStamp StatFile(const QString& path)
     return stamp;
 }
 
+FileStamp ReadStamp(const QString& path)
+{
+    FileStamp stamp = StatFile(path);
+    try {
+        if (stamp.IsKnown())
+            stamp.digest = DigestOfFile(stamp.path);
+    } catch (const FileError&) {
+        // Then only a file of another size counts as changed.
+    }
+    return stamp;
+}
+
 FileStamp StampOf(FileStamp stat, QByteArrayView content)
 {
-    ContentHash hash;
-    hash.Add(content);
-    stat.hash = hash.Result();
+    CContentDigest digest;
+    digest.Add(content);
+    stat.digest = digest.Result();
     return stat;
 }
 
@@ -214,30 +304,31 @@ DiskChange CheckFile(const FileStamp& stamp)
     if (!now.IsKnown())
         return QFileInfo::exists(stamp.path) ? DiskChange::kChanged : DiskChange::kVanished;
     // Every save replaces a file or at least touches its time, so an equal size, time and inode is taken for an
-    // unchanged file without reading it: OK stays as fast as a bare write. When they differ, the bytes decide, so
-    // that a file that was only copied over or touched does not count as changed.
+    // unchanged file without reading it: OK stays as fast as a bare write. When they differ, or the inode is not
+    // known, the bytes decide, so that a file that was only copied over, touched or mounted anew does not count as
+    // changed.
     if (now.size != stamp.size)
         return DiskChange::kChanged;
-    if (now.modifiedNs == stamp.modifiedNs && now.inode == stamp.inode)
+    if (stamp.inode != 0 && now.inode == stamp.inode && now.device == stamp.device &&
+        now.modifiedNs == stamp.modifiedNs)
         return DiskChange::kUnchanged;
+    if (stamp.digest.isEmpty())
+        return DiskChange::kChanged;
     try {
-        ContentHash hash;
-        ReadFileInPieces(stamp.path, [&](QByteArrayView piece) { hash.Add(piece); });
-        return hash.Result() == stamp.hash ? DiskChange::kUnchanged : DiskChange::kChanged;
+        return DigestOfFile(stamp.path) == stamp.digest ? DiskChange::kUnchanged : DiskChange::kChanged;
     } catch (const FileError&) {
         return DiskChange::kChanged;
     }
 }
 
-QString SaveFolderOf(const QString& mainPath)
-{
-    return FolderOf(TargetOf(mainPath));
-}
-
 CFileTransaction::CFileTransaction(const QString& mainPath)
-    : m_lock(SaveFolderOf(mainPath), kPatience),
-      m_journalPath(SidePath(TargetOf(mainPath), RandomTag(), kJournalSuffix))
-{}
+    : m_lock(SavePlaceOf(mainPath), kPatience),
+      m_journalPath(SidePath(m_lock.Folder() + '/' + FileNameOf(TargetOf(mainPath)), RandomTag(), kJournalSuffix))
+{
+    // A save cut short is finished or taken back before this one checks or writes anything, so that this one sees
+    // what it left as a change on disk and asks about it.
+    m_settled = CompleteInterruptedSaves(m_lock);
+}
 
 CFileTransaction::~CFileTransaction()
 {
@@ -261,17 +352,22 @@ CFileTransaction::~CFileTransaction()
     SyncFolders(folders);
 }
 
-void CFileTransaction::Record(const QByteArray& lines)
+void CFileTransaction::Record(const QByteArrayList& lines)
 {
     if (m_journal < 0) {
+        m_key = JournalKey();
+        m_chain = JournalChainStart(m_journalPath);
         m_journal = CreateExclusively(m_journalPath, O_APPEND);
-        WriteAll(m_journal, JournalHeader());
+        WriteAll(m_journal, SignedLine(JournalHeader(), m_chain, m_key));
         // The journal must outlast a power cut before any file that it names is made.
         if (::fsync(m_journal) != 0)
             throw SystemError(errno);
         SyncFolder(QFileInfo(m_journalPath).path());
     }
-    WriteAll(m_journal, lines);
+    QByteArray signedLines;
+    for (const QByteArray& line : lines)
+        signedLines += SignedLine(line, m_chain, m_key);
+    WriteAll(m_journal, signedLines);
     if (::fsync(m_journal) != 0)
         throw SystemError(errno);
 }
@@ -290,6 +386,9 @@ void CFileTransaction::Stage(const QString& path, const std::function<void(const
     if (m_bPrepared)
         throw FileError{"The save is committed already."};
     const QString target = TargetOf(path);
+    // A file is replaced by one made beside it, which its folder must allow.
+    if (const std::optional<int> code = WhyFolderIsClosed(FolderOf(target)))
+        throw FileError{QStringLiteral("The folder %1 can't be written.").arg(FolderOf(target)), 0, *code};
     mode_t mode = 0666 & ~kUmask;
     const std::optional<struct stat> status = StatOf(target);
     if (status) {
@@ -304,7 +403,7 @@ void CFileTransaction::Stage(const QString& path, const std::function<void(const
         return file.target == target;
     });
     const QString tag = RandomTag();
-    Record(StageRecord(target, tag));
+    Record({StageRecord(target, tag)});
     Staged& file = m_files.emplace_back(
         Staged{target, tag, SidePath(target, tag, kStagedSuffix), SidePath(target, tag, kKeptSuffix)});
     int descriptor = -1;
@@ -313,34 +412,32 @@ void CFileTransaction::Stage(const QString& path, const std::function<void(const
     } catch (const FileError&) {
         // Someone else's file: neither written through nor removed, now or by a later start.
         m_files.pop_back();
-        Record(TakenRecord(target, tag));
+        Record({TakenRecord(target, tag)});
         throw;
     }
     file.made = true;
     const FileDescriptor staged(descriptor);
     try {
-        if (::fchmod(staged.value, mode) != 0)
-            throw SystemError(errno);
+        SetMode(staged.value, mode);
         // The owner and group stay where the system lets this process keep them.
         if (status && (status->st_uid != ::geteuid() || status->st_gid != ::getegid())) {
             [[maybe_unused]] const int ignored = ::fchown(staged.value, status->st_uid, status->st_gid);
         }
-        ContentHash hash;
+        CContentDigest digest;
         qint64 size = 0;
         write([&](QByteArrayView piece) {
             size += piece.size();
             if (size > kMaxFileBytes)
                 throw FileError{"The file is too large."};
-            hash.Add(piece);
+            digest.Add(piece);
             WriteAll(staged.value, piece);
         });
         struct stat written = {};
         if (::fsync(staged.value) != 0 || ::fstat(staged.value, &written) != 0)
             throw SystemError(errno);
-        file.stagedInode = written.st_ino;
         // Kept under the name it was given, which may be a link, as the file's copy in memory knows it.
-        file.stamp.path = QFileInfo(WithForwardSlashes(path)).absoluteFilePath();
-        file.stamp.hash = hash.Result();
+        file.stamp = StampOfStatus(QFileInfo(WithForwardSlashes(path)).absoluteFilePath(), written);
+        file.stamp.digest = digest.Result();
     } catch (...) {
         Remove(file.staged);
         m_files.pop_back();
@@ -368,25 +465,23 @@ void CFileTransaction::Prepare()
         m_bPrepared = true;
         return;
     }
-    QByteArray records;
+    QByteArrayList records;
     for (Staged& file : m_files) {
         try {
-            const std::optional<struct stat> status = StatOf(file.target);
-            if (status) {
-                file.old = StampOfStatus(file.target, *status);
-                file.keptInode = Keep(file.target, file.kept);
+            if (StatOf(file.target)) {
+                file.old = Keep(file.target, file.kept);
                 file.keptMade = true;
             }
         } catch (const FileError& error) {
             Fail(file.target, error);
         }
-        records += FileRecord(file.target, file.tag, file.stagedInode, file.old, file.keptInode);
+        records.append(FileRecord(file.target, file.tag, file.stamp, file.old));
     }
     // The staged files are flushed; their names, and those of the kept files, must be too before the commit counts.
     SyncFolders(folders);
     try {
         Record(records);
-        Record(CommitRecord());
+        Record({CommitRecord()});
     } catch (const FileError& error) {
         // A commit that may have reached the disk without every line before it is refused by a start.
         Fail(m_files.front().target, error);
@@ -397,7 +492,7 @@ void CFileTransaction::Prepare()
 void CFileTransaction::TakeBack()
 {
     try {
-        Record(AbortRecord());
+        Record({AbortRecord()});
     } catch (const FileError&) {
         // The files are taken back all the same; only a kill right now would leave the journal to the next start.
     }
@@ -405,7 +500,7 @@ void CFileTransaction::TakeBack()
     for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) {
         if (!file->inPlace)
             continue;
-        if (TakeBackFile(file->target, file->stagedInode, file->kept, file->keptInode, file->old.IsKnown()))
+        if (TakeBackFile(file->target, file->stamp.inode, file->kept, file->old.inode, file->old.IsKnown()))
             file->inPlace = false;
         else
             m_bKeepJournal = true;
@@ -433,9 +528,9 @@ void CFileTransaction::Commit()
     for (Staged& file : m_files) {
         if (file.keptMade)
             Remove(file.kept);
-        const size_t hash = file.stamp.hash;
+        const QByteArray digest = file.stamp.digest;
         file.stamp = StatFile(file.stamp.path);
-        file.stamp.hash = hash;
+        file.stamp.digest = digest;
     }
     if (m_journal >= 0) {
         ::close(std::exchange(m_journal, -1));

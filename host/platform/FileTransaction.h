@@ -3,6 +3,7 @@
 #include "platform/DiskFile.h"
 
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,19 @@
 #include <functional>
 #include <vector>
 
-/// What a file on disk held when a copy of it was read or written, so that a later save can tell whether something
+/// A digest of content that arrives in pieces, the same wherever the pieces end, and the same in every version of
+/// the program: a journal written by one is read by the next.
+class CContentDigest
+{
+public:
+    void Add(QByteArrayView data) { m_hash.addData(data); }
+    QByteArray Result() const { return m_hash.result(); }
+
+private:
+    QCryptographicHash m_hash{QCryptographicHash::Blake2b_256};
+};
+
+/// What a file on disk held when a copy of it was read or written, so that a later check can tell whether something
 /// else has written it since.
 struct FileStamp
 {
@@ -19,8 +32,12 @@ struct FileStamp
     /// -1 while nothing is known.
     qint64 size = -1;
     qint64 modifiedNs = 0;
+    /// The device and inode are a quick first test only, and 0 when they are not known: a file system may give a file
+    /// another number at each mount.
+    quint64 device = 0;
     quint64 inode = 0;
-    size_t hash = 0;
+    /// What the file holds; empty when it is not known.
+    QByteArray digest;
 
     bool IsKnown() const { return size >= 0; }
 };
@@ -36,13 +53,16 @@ enum class DiskChange
 FileStamp StampOf(FileStamp stat, QByteArrayView content);
 /// Size, time and inode; unknown when there is no such file.
 FileStamp StatFile(const QString& path);
-/// Whether the file at the stamp's path holds something else than the stamp says. A stamp that knows nothing never
-/// counts as changed.
+/// The same with the digest of what the file holds, which this reads.
+FileStamp ReadStamp(const QString& path);
+/// Whether the file at the stamp's path holds something else than the stamp says. An equal size, time, device and
+/// inode count as unchanged; otherwise the content decides. A stamp that knows nothing never counts as changed.
 DiskChange CheckFile(const FileStamp& stamp);
 
-/// The saves of the files in one folder take turns under this lock, and so do the starts that look there for a save
-/// that was cut short. The kernel holds it for the open file, so it is free the moment its holder is gone, also while
-/// a killed process is still exiting; a process number would say that a dead save still runs, or a live one is dead.
+/// The saves of one main file take turns under this lock, and so do the starts that look for a save that was cut
+/// short. The kernel holds it for the open file, so it is free the moment its holder is gone, also while a killed
+/// process is still exiting; a process number would say that a dead save still runs, or a live one is dead. Where the
+/// file system can't lock at all, saves go on without it, and Note() says so.
 class CSaveLock
 {
 public:
@@ -53,43 +73,81 @@ public:
         /// Only where a save has made it: a folder without one has never held a save to look at.
         kIfAny,
     };
+    /// Called again and again while another save holds the lock, from the thread that waits.
+    using WaitObserver = std::function<void()>;
 
     /// Waits up to `patience` for whoever holds the folder's lock. Throws FileError: kBusyCode when another save holds
-    /// it still, or why the lock file could not be opened.
-    CSaveLock(const QString& folder, std::chrono::milliseconds patience, Creation creation = kCreate);
+    /// it still, kUnusableCode when the lock file can't be used (the reason names it), ENOENT when there is none and
+    /// `creation` is kIfAny.
+    CSaveLock(const QString& folder, std::chrono::milliseconds patience, Creation creation = kCreate,
+              const WaitObserver& waiting = {});
     ~CSaveLock();
     Q_DISABLE_COPY_MOVE(CSaveLock)
 
     QString Folder() const { return m_strFolder; }
+    /// False where the file system has no locks.
+    bool IsHeld() const { return m_bHeld; }
+    /// What the command line should be told of this folder's lock, once in the life of the program; mostly empty.
+    QString Note() const { return m_strNote; }
 
     /// The error code of a lock that another save holds.
     static constexpr int kBusyCode = EWOULDBLOCK;
+    /// The error code of a lock file that is in the way: a link, a folder, or one that can't be opened.
+    static constexpr int kUnusableCode = ENOLCK;
 
 private:
     QString m_strFolder;
     int m_descriptor = -1;
+    bool m_bHeld = false;
+    QString m_strNote;
 };
 
-/// The folder whose lock a save beside `mainPath` holds: that of the file a link there names.
-QString SaveFolderOf(const QString& mainPath);
+/// The folder whose lock the saves of a main file take and that holds their journal: the main file's own (that of the
+/// file a link there names), or, where this user can't write that folder, one of the user's own for that main file.
+/// Throws FileError when that can't be made.
+QString SavePlaceOf(const QString& mainPath);
+/// Every folder where a save of that main file may have left a journal, the one that SavePlaceOf() answers first.
+QStringList SavePlacesOf(const QString& mainPath);
+
+/// What a start or a save found of the saves that were cut short in one folder.
+struct InterruptedSaves
+{
+    /// The files that were put in place, with their full paths.
+    QStringList completed;
+    /// What the command line should say besides: every other step that was taken, with full paths, saves that were
+    /// abandoned, and journals and locks that were left alone.
+    QStringList notes;
+
+    InterruptedSaves& operator+=(const InterruptedSaves& other)
+    {
+        completed += other.completed;
+        notes += other.notes;
+        return *this;
+    }
+};
 
 /// Replaces several files so that, across a kill or a power cut too, either every one of them is new or none is. It
-/// holds the lock of the main file's folder for as long as it lives, so that no other save interleaves with it and the
-/// files it checks stay as checked. A journal beside the main file names each file before it is staged, so that a
-/// start can remove what a save left; from its commit on, it also records what each target held and where that is
-/// kept, so that a start can finish the renames while every target is still as recorded, and take them back
-/// otherwise. Whatever has not been put in place when the transaction ends is removed, and a failure takes back what
-/// was put in place.
+/// holds the lock of the main file's saves for as long as it lives, so that no other save interleaves with it and the
+/// files it checks stay as checked, and first settles any save of them that was cut short. A journal, which proves
+/// itself this user's by a keyed check, names each file before it is staged, so that a start can remove what a save
+/// left; from its commit on, it also records the size and digest of each staged file and of what each target held,
+/// kept beside it, so that a start can finish the renames while every target is still as recorded, and take them
+/// back otherwise. Whatever has not been put in place when the transaction ends is removed, and a failure takes back
+/// what was put in place.
 class CFileTransaction
 {
 public:
-    /// The journal of the save lies beside `mainPath`. Waits briefly for another save there. Throws FileError.
+    /// The journal of the save lies in SavePlaceOf(mainPath). Waits briefly for another save there, and completes or
+    /// abandons what an interrupted one left. Throws FileError.
     explicit CFileTransaction(const QString& mainPath);
     ~CFileTransaction();
     Q_DISABLE_COPY_MOVE(CFileTransaction)
 
-    /// How long a save waits for another one beside the same main file.
+    /// How long a save waits for another one of the same main file.
     static constexpr std::chrono::milliseconds kPatience{3000};
+
+    /// What settling the interrupted saves found, and what the lock has to say: for the command line.
+    const InterruptedSaves& Settled() const { return m_settled; }
 
     /// Writes the content beside `path`, or beside the file that a link there names. Throws FileError; then no file
     /// on disk has changed.
@@ -122,21 +180,25 @@ private:
         QString kept;
         /// What the target was before the save: unknown when there was none.
         FileStamp old;
-        quint64 stagedInode = 0;
-        quint64 keptInode = 0;
+        /// The staged file; its inode tells it within this process's life.
+        FileStamp stamp;
         bool made = false;
         bool keptMade = false;
         bool inPlace = false;
-        FileStamp stamp;
     };
 
-    void Record(const QByteArray& lines);
+    /// Writes the lines to the journal, which it creates first, and flushes them.
+    void Record(const QByteArrayList& lines);
     void TakeBack();
     void Fail(const QString& path, const FileError& error);
 
     CSaveLock m_lock;
+    InterruptedSaves m_settled;
     QString m_journalPath;
     int m_journal = -1;
+    QByteArray m_key;
+    /// The check of the journal's last line, on which the next line's builds.
+    QByteArray m_chain;
     std::vector<Staged> m_files;
     QString m_failedPath;
     bool m_bPrepared = false;
@@ -145,18 +207,11 @@ private:
     bool m_bKeepJournal = false;
 };
 
-/// What a start found of the saves that were cut short in one folder.
-struct InterruptedSaves
-{
-    /// The files that were put in place.
-    QStringList completed;
-    /// What the command line should say besides: saves that were abandoned, and journals that were left alone.
-    QStringList notes;
-};
-
 /// Under `lock`: finishes each save that a journal in the lock's folder records as committed, while every target is
-/// still what it records, and abandons it otherwise; removes whatever a save that never reached its commit left.
+/// still what it records, and abandons it otherwise; removes whatever a save that never reached its commit left. Only
+/// a journal that proves itself this user's is obeyed.
 InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock);
-/// The same, locking the folder first and waiting up to `patience` for a save that holds it. A folder whose saves
-/// can't be locked is left as it is.
-InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience);
+/// The same, locking the folder first and waiting up to `patience` for a save that holds it. A folder that never held
+/// a save is left as it is; one whose lock can't be taken is left for a later start, and the notes say why.
+InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience,
+                                          const CSaveLock::WaitObserver& waiting = {});

@@ -1,10 +1,12 @@
 #include "platform/SaveJournal.h"
 
 #include "platform/Paths.h"
+#include "platform/SaveKey.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@ const QString kMarker = QStringLiteral(".velmora-");
 const QString kAsideMarker = QStringLiteral(".unsaved-");
 /// A journal holds a few lines for each file of one save; anything larger is not one of ours.
 constexpr qint64 kMaxJournalBytes = 8 * 1024 * 1024;
+constexpr auto kCheck = QCryptographicHash::Sha256;
 
 const QRegularExpression& JournalName()
 {
@@ -35,6 +39,9 @@ const QRegularExpression& TagPattern()
     return pattern;
 }
 
+QMutex g_tagMutex;
+std::function<QString()> g_tagSource;
+
 QByteArray Encoded(const QString& path)
 {
     return QUrl::toPercentEncoding(path, "/");
@@ -45,27 +52,36 @@ qint64 ModifiedNs(const struct stat& status)
     return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
-/// Whether what lies at `path` is what `old` says: the same file, unchanged, or no file when `old` knows none.
-bool IsAsRecorded(const QString& path, const FileStamp& old)
+/// Whether what lies at `path` is what the journal recorded: a regular file of that size and content, or no file at
+/// all when the record knows none.
+bool IsAsRecorded(const QString& path, const FileStamp& recorded)
 {
+    if (!recorded.IsKnown())
+        return !StatOf(path);
+    FileStamp stamp = recorded;
+    stamp.path = path;
     const std::optional<struct stat> now = StatOf(path);
-    if (!old.IsKnown())
-        return !now;
-    return now && S_ISREG(now->st_mode) && now->st_size == old.size && ModifiedNs(*now) == old.modifiedNs &&
-           now->st_ino == old.inode;
+    return now && S_ISREG(now->st_mode) && CheckFile(stamp) == DiskChange::kUnchanged;
 }
 
-/// Reads a `file` line's numbers into `file`. False when one of them is no number.
+/// Reads a `file` line's sizes and digests. False when one of them is malformed.
 bool ReadFileRecord(const QByteArrayList& fields, JournalFile& file)
 {
-    bool ok[5] = {};
-    file.stagedInode = fields[3].toULongLong(&ok[0]);
-    file.old.size = std::max<qint64>(fields[4].toLongLong(&ok[1]), -1);
-    file.old.modifiedNs = fields[5].toLongLong(&ok[2]);
-    file.old.inode = fields[6].toULongLong(&ok[3]);
-    file.keptInode = fields[7].toULongLong(&ok[4]);
+    bool ok[2] = {};
+    file.staged.size = fields[3].toLongLong(&ok[0]);
+    file.staged.digest = QByteArray::fromHex(fields[4]);
+    file.old.size = std::max<qint64>(fields[5].toLongLong(&ok[1]), -1);
+    file.old.digest = QByteArray::fromHex(fields[6]);
     file.recorded = true;
-    return std::ranges::all_of(ok, std::identity());
+    return ok[0] && ok[1] && file.staged.size >= 0 && !file.staged.digest.isEmpty() &&
+           (file.old.size < 0 || !file.old.digest.isEmpty());
+}
+
+/// A target as a save writes it: a full path without a `.` or `..` in it, so that a journal can name no file by
+/// another way.
+bool IsPlainFullPath(const QString& path)
+{
+    return QFileInfo(path).isAbsolute() && QDir::cleanPath(path) == path && !path.endsWith('/');
 }
 
 /// The content of a journal: only a regular file of this user's within the bound, opened without following a link
@@ -97,19 +113,32 @@ std::optional<QByteArray> ReadJournal(const QString& path)
     return content;
 }
 
-/// Gives what lies at `from` a new name beside `target` that a user can see, never over a file, and answers that
-/// name; nothing when it could not be given one.
-QString PutAside(const QString& from, const QString& target)
+/// A journal that a kill or a power cut cut short before its first line was whole names no file: all it can hold is
+/// the start of that line.
+bool IsCutBeforeItsFirstLine(const QByteArray& content)
+{
+    static const QByteArray start = JournalHeader() + ' ';
+    return !content.contains('\n') && content.size() <= start.size() + 2 * QCryptographicHash::hashLength(kCheck) &&
+           (start.startsWith(content) || content.startsWith(start));
+}
+
+/// Gives what lies at `from` a name beside `target` that a user can see, never over a file, also where the file
+/// system has no hard links; answers that name, or nothing when it could not be given one.
+QString MoveAside(const QString& from, const QString& target)
 {
     const QString base = target + kAsideMarker + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     for (int attempt = 1; attempt < 100; ++attempt) {
         const QString aside = attempt == 1 ? base : base + '-' + QString::number(attempt);
-        if (::link(Native(from).constData(), Native(aside).constData()) == 0) {
-            Remove(from);
+        if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(aside).constData(), RENAME_NOREPLACE) == 0)
             return aside;
-        }
-        if (errno != EEXIST)
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
             return {};
+        // The file system can't refuse to replace: under the lock, a name that is free stays free.
+        if (StatOf(aside))
+            continue;
+        return ::rename(Native(from).constData(), Native(aside).constData()) == 0 ? aside : QString();
     }
     return {};
 }
@@ -125,70 +154,114 @@ std::vector<const JournalFile*> Targets(const Journal& journal)
     return targets;
 }
 
-bool IsInPlace(const JournalFile& file)
+/// What a target holds now, as the journal tells it.
+enum class TargetState
 {
-    return IsFile(file.target, file.stagedInode);
+    /// What it held before the save: no file, when it had none.
+    kOld,
+    /// What the save wrote.
+    kNew,
+    /// Nothing, though it had a file before.
+    kMissing,
+    /// Neither: someone else wrote it.
+    kOther,
+};
+
+TargetState StateOf(const JournalFile& file)
+{
+    if (IsAsRecorded(file.target, file.old))
+        return TargetState::kOld;
+    if (IsAsRecorded(file.target, file.staged))
+        return TargetState::kNew;
+    return StatOf(file.target) ? TargetState::kOther : TargetState::kMissing;
 }
 
-bool IsWaiting(const JournalFile& file)
+/// One replay: what it did and found, for the command line.
+struct Replayed
 {
-    return IsFile(file.Staged(), file.stagedInode) && IsAsRecorded(file.target, file.old);
-}
+    InterruptedSaves& result;
 
-bool TakeBack(const JournalFile& file)
-{
-    return TakeBackFile(file.target, file.stagedInode, file.Kept(), file.keptInode, file.old.IsKnown());
-}
+    void Say(const QString& text) { result.notes.append(text); }
+};
 
-/// Puts the rest of a committed save in place. False, with `why` said, when a target is no longer what the journal
-/// records, or a rename fails.
-bool Finish(const std::vector<const JournalFile*>& targets, QStringList& completed, QString& why)
+/// Puts the rest of a committed save in place, through the save's own staged files. False, with `why` said, when a
+/// target is no longer what the journal records, or a rename fails.
+bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QString& why)
 {
+    QStringList completed;
+    std::vector<const JournalFile*> waiting;
     for (const JournalFile* file : targets) {
-        if (!IsInPlace(*file) && !IsWaiting(*file)) {
+        const TargetState state = StateOf(*file);
+        if (state == TargetState::kNew)
+            continue;
+        if (state != TargetState::kOld || !IsAsRecorded(file->Staged(), file->staged)) {
             why = QStringLiteral("%1 has changed since").arg(file->target);
             return false;
         }
+        waiting.push_back(file);
     }
-    for (const JournalFile* file : targets) {
-        if (IsInPlace(*file))
-            continue;
+    for (const JournalFile* file : waiting) {
         if (::rename(Native(file->Staged()).constData(), Native(file->target).constData()) != 0) {
             why = QStringLiteral("%1 could not be replaced: %2").arg(file->target, SystemError(errno).reason);
             return false;
         }
         completed.append(file->target);
     }
+    replay.result.completed += completed;
     return true;
 }
 
-/// Takes a save back whole, and keeps what it would have written aside. False when a target could not be taken back.
-bool Abandon(const std::vector<const JournalFile*>& targets, QStringList& aside)
+/// Takes a save back whole through its kept files, and keeps what it wrote aside, never removing a target. False when
+/// a target could not be taken back.
+bool TakeBack(const std::vector<const JournalFile*>& targets, Replayed& replay, QStringList& aside)
 {
     bool settled = true;
     for (const JournalFile* file : targets) {
-        // What the save put in place gets its staged name again, so that it is kept with the rest.
-        if (IsInPlace(*file) && !IsFile(file->Staged(), file->stagedInode))
-            ::link(Native(file->target).constData(), Native(file->Staged()).constData());
-        settled = TakeBack(*file) && settled;
-        if (IsFile(file->Staged(), file->stagedInode)) {
-            if (const QString name = PutAside(file->Staged(), file->target); !name.isEmpty())
+        const TargetState state = StateOf(*file);
+        const bool keptIsOld = file->old.IsKnown() && IsAsRecorded(file->Kept(), file->old);
+        if ((state == TargetState::kNew && file->old.IsKnown() && !keptIsOld) ||
+            (state == TargetState::kMissing && !keptIsOld)) {
+            replay.Say(QStringLiteral("%1 could not be put back: what it held before the save is not in %2.")
+                           .arg(file->target, file->Kept()));
+            settled = false;
+            continue;
+        }
+        const QString wrote = state == TargetState::kNew ? file->target : file->Staged();
+        if (state == TargetState::kNew || IsAsRecorded(file->Staged(), file->staged)) {
+            if (const QString name = MoveAside(wrote, file->target); !name.isEmpty()) {
                 aside.append(name);
+            } else if (state == TargetState::kNew) {
+                replay.Say(QStringLiteral("%1 could not be put back: %2").arg(file->target, SystemError(errno).reason));
+                settled = false;
+                continue;
+            }
+        }
+        if (state == TargetState::kNew || state == TargetState::kMissing) {
+            if (!file->old.IsKnown())
+                continue;
+            if (::rename(Native(file->Kept()).constData(), Native(file->target).constData()) != 0) {
+                replay.Say(QStringLiteral("%1 could not be put back from %2: %3")
+                               .arg(file->target, file->Kept(), SystemError(errno).reason));
+                settled = false;
+                continue;
+            }
+            replay.Say(QStringLiteral("%1 holds again what it held before an interrupted save.").arg(file->target));
         }
     }
     return settled;
 }
 
-/// Removes the save's own files that are left: staged and kept files, never a name that was someone else's.
+/// Removes the save's own files that are left, hidden ones that hold nothing the user needs any more: staged and
+/// kept files that are regular files, never a name that was someone else's.
 void RemoveFilesOf(const Journal& journal)
 {
     for (const JournalFile& file : journal.files) {
         if (file.taken)
             continue;
-        if (!file.recorded || IsFile(file.Staged(), file.stagedInode))
-            Remove(file.Staged());
-        if (!file.recorded || (file.old.IsKnown() && IsFile(file.Kept(), file.keptInode)))
-            Remove(file.Kept());
+        for (const QString& path : {file.Staged(), file.Kept()}) {
+            if (const std::optional<struct stat> status = StatOf(path); status && S_ISREG(status->st_mode))
+                Remove(path);
+        }
     }
 }
 
@@ -196,6 +269,7 @@ void RemoveFilesOf(const Journal& journal)
 /// for a start to finish taking the save back.
 bool Replay(const Journal& journal, InterruptedSaves& result)
 {
+    Replayed replay{result};
     const std::vector<const JournalFile*> targets = Targets(journal);
     std::set<QString> folders;
     for (const JournalFile& file : journal.files)
@@ -203,23 +277,21 @@ bool Replay(const Journal& journal, InterruptedSaves& result)
     const bool committed =
         journal.committed && std::ranges::all_of(targets, [](const JournalFile* file) { return file->recorded; });
     bool settled = true;
-    if (committed && !journal.aborted) {
-        QStringList completed;
+    if (committed) {
         QString why;
-        if (Finish(targets, completed, why)) {
-            result.completed += completed;
-        } else {
+        if (journal.aborted || !Finish(targets, replay, why)) {
             // Putting the rest in place would mix this save with what was written since, and undo that.
             QStringList aside;
-            settled = Abandon(targets, aside);
-            result.notes.append(QStringLiteral("A save of your customization files was interrupted and could not be "
-                                               "completed, for %1. What it would have written is kept in: %2.")
-                                    .arg(why, aside.isEmpty() ? QStringLiteral("no file") : aside.join(", ")));
+            settled = TakeBack(targets, replay, aside);
+            const QString kept = aside.isEmpty() ? QStringLiteral("no file") : aside.join(", ");
+            replay.Say(journal.aborted
+                           ? QStringLiteral("A save of your customization files had failed and was being taken back "
+                                            "when it was interrupted. What it had written is kept in: %1.")
+                                 .arg(kept)
+                           : QStringLiteral("A save of your customization files was interrupted and could not be "
+                                            "completed, for %1. What it would have written is kept in: %2.")
+                                 .arg(why, kept));
         }
-    } else if (committed) {
-        // The save had failed, and was taking back what it had put in place.
-        for (const JournalFile* file : targets)
-            settled = TakeBack(*file) && settled;
     }
     SyncFolders(folders);
     if (settled)
@@ -228,23 +300,40 @@ bool Replay(const Journal& journal, InterruptedSaves& result)
     return settled;
 }
 
-/// A journal that is left alone is told once in the life of the program, not at every load.
-bool IsFirstReport(const QString& path)
+/// A journal or lock that is left alone is told once in the life of the program, not at every load.
+bool IsFirstReport(const QString& what)
 {
     static QMutex mutex;
     static QSet<QString> reported;
     const QMutexLocker locker(&mutex);
-    if (reported.contains(path))
+    if (reported.contains(what))
         return false;
-    reported.insert(path);
+    reported.insert(what);
     return true;
+}
+
+void NoteOnce(InterruptedSaves& result, const QString& key, const QString& note)
+{
+    if (IsFirstReport(key))
+        result.notes.append(note);
 }
 
 } // namespace
 
 QString RandomTag()
 {
+    {
+        const QMutexLocker locker(&g_tagMutex);
+        if (g_tagSource)
+            return g_tagSource();
+    }
     return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+void SetTagSource(std::function<QString()> source)
+{
+    const QMutexLocker locker(&g_tagMutex);
+    g_tagSource = std::move(source);
 }
 
 QString SidePath(const QString& target, const QString& tag, const QString& suffix)
@@ -255,48 +344,67 @@ QString SidePath(const QString& target, const QString& tag, const QString& suffi
 
 QByteArray JournalHeader()
 {
-    return "velmora save 2\n";
+    return "velmora save 3";
 }
 
 QByteArray StageRecord(const QString& target, const QString& tag)
 {
-    return "stage " + Encoded(target) + ' ' + tag.toLatin1() + '\n';
+    return "stage " + Encoded(target) + ' ' + tag.toLatin1();
 }
 
 QByteArray TakenRecord(const QString& target, const QString& tag)
 {
-    return "taken " + Encoded(target) + ' ' + tag.toLatin1() + '\n';
+    return "taken " + Encoded(target) + ' ' + tag.toLatin1();
 }
 
-QByteArray FileRecord(const QString& target, const QString& tag, quint64 stagedInode, const FileStamp& old,
-                      quint64 keptInode)
+QByteArray FileRecord(const QString& target, const QString& tag, const FileStamp& staged, const FileStamp& old)
 {
-    return "file " + Encoded(target) + ' ' + tag.toLatin1() + ' ' + QByteArray::number(stagedInode) + ' ' +
-           QByteArray::number(old.size) + ' ' + QByteArray::number(old.modifiedNs) + ' ' +
-           QByteArray::number(old.inode) + ' ' + QByteArray::number(keptInode) + '\n';
+    return "file " + Encoded(target) + ' ' + tag.toLatin1() + ' ' + QByteArray::number(staged.size) + ' ' +
+           staged.digest.toHex() + ' ' + QByteArray::number(old.IsKnown() ? old.size : -1) + ' ' +
+           (old.IsKnown() ? old.digest.toHex() : QByteArray("-"));
 }
 
 QByteArray CommitRecord()
 {
-    return "commit\n";
+    return "commit";
 }
 
 QByteArray AbortRecord()
 {
-    return "abort\n";
+    return "abort";
 }
 
-std::optional<Journal> ParseJournal(const QByteArray& content)
+QByteArray JournalChainStart(const QString& path)
+{
+    return QFileInfo(path).fileName().toUtf8();
+}
+
+QByteArray SignedLine(const QByteArray& line, QByteArray& chain, const QByteArray& key)
+{
+    chain = QMessageAuthenticationCode::hash(chain + '\n' + line, key, kCheck).toHex();
+    return line + ' ' + chain + '\n';
+}
+
+std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key)
 {
     QByteArrayList lines = content.split('\n');
     // A line that the process was writing when it died was never flushed, and what it announces never happened.
     lines.removeLast();
-    Journal journal;
-    // A journal that a kill cut short before its first line names no file yet.
     if (lines.isEmpty())
-        return journal;
-    if (lines.front() + '\n' != JournalHeader())
         return std::nullopt;
+    QByteArray chain = JournalChainStart(path);
+    for (QByteArray& line : lines) {
+        const qsizetype space = line.lastIndexOf(' ');
+        const QByteArray text = line.first(std::max<qsizetype>(space, 0));
+        QByteArray expected = chain;
+        if (space < 0 || SignedLine(text, expected, key) != line + '\n')
+            return std::nullopt;
+        chain = expected;
+        line = text;
+    }
+    if (lines.front() != JournalHeader())
+        return std::nullopt;
+    Journal journal;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArrayList fields = lines[i].split(' ');
         const QByteArray& kind = fields.front();
@@ -308,7 +416,7 @@ std::optional<Journal> ParseJournal(const QByteArray& content)
             return std::nullopt;
         const QString target = QUrl::fromPercentEncoding(fields[1]);
         const QString tag = QString::fromLatin1(fields[2]);
-        if (!QFileInfo(target).isAbsolute() || !TagPattern().match(tag).hasMatch())
+        if (!IsPlainFullPath(target) || !TagPattern().match(tag).hasMatch())
             return std::nullopt;
         if (kind == "stage" && fields.size() == 3) {
             for (JournalFile& earlier : journal.files)
@@ -322,7 +430,7 @@ std::optional<Journal> ParseJournal(const QByteArray& content)
             return std::nullopt;
         if (kind == "taken" && fields.size() == 3)
             file->taken = true;
-        else if (kind != "file" || fields.size() != 8 || !ReadFileRecord(fields, *file))
+        else if (kind != "file" || fields.size() != 7 || !ReadFileRecord(fields, *file))
             return std::nullopt;
     }
     return journal;
@@ -346,6 +454,7 @@ FileStamp StampOfStatus(const QString& path, const struct stat& status)
     FileStamp stamp{path};
     stamp.size = status.st_size;
     stamp.modifiedNs = ModifiedNs(status);
+    stamp.device = status.st_dev;
     stamp.inode = status.st_ino;
     return stamp;
 }
@@ -388,24 +497,40 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
 {
     const QDir dir(lock.Folder());
     InterruptedSaves result;
-    for (const QString& name :
-         dir.entryList({"." + QStringLiteral("*") + kJournalSuffix}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+    if (!lock.Note().isEmpty())
+        NoteOnce(result, "lock " + lock.Folder(), lock.Note());
+    const QStringList names =
+        dir.entryList({"." + QStringLiteral("*") + kJournalSuffix}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QByteArray key;
+    for (const QString& name : names) {
         if (!JournalName().match(name).hasMatch())
             continue;
         const QString path = dir.filePath(name);
         const std::optional<QByteArray> content = ReadJournal(path);
-        const std::optional<Journal> journal = content ? ParseJournal(*content) : std::nullopt;
+        if (content && IsCutBeforeItsFirstLine(*content)) {
+            Remove(path);
+            continue;
+        }
+        if (key.isEmpty()) {
+            try {
+                key = JournalKey();
+            } catch (const FileError& error) {
+                NoteOnce(result, "key " + dir.path(),
+                         QStringLiteral("The interrupted saves in %1 are left for a later start: %2")
+                             .arg(dir.path(), error.reason));
+                return result;
+            }
+        }
+        const std::optional<Journal> journal = content ? ParseJournal(*content, path, key) : std::nullopt;
         if (!journal) {
-            if (IsFirstReport(path))
-                result.notes.append(
-                    QStringLiteral("%1 is not a journal of a save of this user's, and was left alone.").arg(path));
+            NoteOnce(result, path,
+                     QStringLiteral("%1 is not a journal of a save of this user's, and was left alone.").arg(path));
             continue;
         }
         if (!Replay(*journal, result)) {
-            if (IsFirstReport(path))
-                result.notes.append(
-                    QStringLiteral("An interrupted save could not be taken back wholly; %1 keeps what it did.")
-                        .arg(path));
+            NoteOnce(
+                result, path,
+                QStringLiteral("An interrupted save could not be taken back wholly; %1 keeps what it did.").arg(path));
             continue;
         }
         Remove(path);
@@ -414,14 +539,19 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
     return result;
 }
 
-InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience)
+InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience,
+                                          const CSaveLock::WaitObserver& waiting)
 {
     try {
-        // A folder without a lock file has never held a save.
-        const CSaveLock lock(folder, patience, CSaveLock::kIfAny);
+        const CSaveLock lock(folder, patience, CSaveLock::kIfAny, waiting);
         return CompleteInterruptedSaves(lock);
-    } catch (const FileError&) {
-        // A folder that can't be written holds no save of this user's; one whose save still runs is left to it.
-        return {};
+    } catch (const FileError& error) {
+        InterruptedSaves result;
+        // A folder without a lock file has never held a save; one whose save still runs is left to it.
+        if (error.code != ENOENT && error.code != CSaveLock::kBusyCode)
+            NoteOnce(
+                result, "lock " + folder,
+                QStringLiteral("The interrupted saves in %1 are left for a later start: %2").arg(folder, error.reason));
+        return result;
     }
 }

@@ -5,22 +5,25 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <vector>
 
-// What a save leaves on disk while it runs: the files beside its targets and the journal beside the main file, which a
-// live save writes (CFileTransaction) and a start reads (CompleteInterruptedSaves).
+// What a save leaves on disk while it runs: the files beside its targets and the journal in its place (SavePlaceOf),
+// which a live save writes (CFileTransaction) and a start reads (CompleteInterruptedSaves).
 //
 // A save's files lie beside their targets under names that no user gives a file: hidden, with the target's name, a
 // random tag that nobody can guess ahead, and a suffix. A journal is a list of lines, each written and flushed before
-// what it announces is done:
+// what it announces is done, and each ending in a keyed check of itself and of every line before it, with the
+// journal's name as the first link, so that only this user's Velmora can write one that a start obeys:
+//   velmora save 3
 //   stage TARGET TAG        before the staged file `.NAME.velmora-TAG.new` is created
 //   taken TARGET TAG        that name was found taken by a file that isn't the save's own
-//   file TARGET TAG INODE SIZE TIME OLDINODE KEPTINODE
-//                           at the commit: the staged file, and what the target was (SIZE -1: there was none), kept
-//                           as `.NAME.velmora-TAG.old` when there was one
+//   file TARGET TAG SIZE DIGEST OLDSIZE OLDDIGEST
+//                           at the commit: the staged file, and what the target held (OLDSIZE -1: there was no file),
+//                           kept as `.NAME.velmora-TAG.old` when there was one
 //   commit                  every file is staged, kept and flushed: from here on a start finishes the save
 //   abort                   the save failed, and takes back what it had put in place
 
@@ -30,16 +33,23 @@ inline const QString kJournalSuffix = QStringLiteral(".journal");
 
 /// A tag that tells one save's files from any other's.
 QString RandomTag();
+/// Lets a test choose the tags that saves use, so that it can plant files under their names; none restores chance.
+void SetTagSource(std::function<QString()> source);
 /// `.NAME.velmora-TAG.SUFFIX` beside `target`.
 QString SidePath(const QString& target, const QString& tag, const QString& suffix);
 
+/// Lines of a journal, without their checks.
 QByteArray JournalHeader();
 QByteArray StageRecord(const QString& target, const QString& tag);
 QByteArray TakenRecord(const QString& target, const QString& tag);
-QByteArray FileRecord(const QString& target, const QString& tag, quint64 stagedInode, const FileStamp& old,
-                      quint64 keptInode);
+QByteArray FileRecord(const QString& target, const QString& tag, const FileStamp& staged, const FileStamp& old);
 QByteArray CommitRecord();
 QByteArray AbortRecord();
+/// The first link of the checks of the journal at `path`.
+QByteArray JournalChainStart(const QString& path);
+/// `line` as it is written to the journal: with the check of it and the lines before, which `chain` holds and is
+/// given this line's.
+QByteArray SignedLine(const QByteArray& line, QByteArray& chain, const QByteArray& key);
 
 /// One target of a save, as its journal records it.
 struct JournalFile
@@ -52,9 +62,8 @@ struct JournalFile
     bool superseded = false;
     /// Its `file` line was written.
     bool recorded = false;
-    quint64 stagedInode = 0;
-    quint64 keptInode = 0;
-    /// What the target was; unknown when there was no file.
+    /// What the save wrote, and what the target held: unknown when there was no file.
+    FileStamp staged;
     FileStamp old;
 
     QString Staged() const { return SidePath(target, tag, kStagedSuffix); }
@@ -68,18 +77,19 @@ struct Journal
     bool aborted = false;
 };
 
-/// A journal as the lines that were written whole say; nothing when one of them is not of a journal.
-std::optional<Journal> ParseJournal(const QByteArray& content);
+/// The journal at `path` as the lines that were written whole say; nothing when one of them is not of a journal, or
+/// its check fails under `key`.
+std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key);
 
 QByteArray Native(const QString& path);
 /// What lies at `path`, without following a link.
 std::optional<struct stat> StatOf(const QString& path);
 FileStamp StampOfStatus(const QString& path, const struct stat& status);
-/// Whether `path` is the very file that has this inode.
+/// Whether `path` is the very file that has this inode: only within the life of the process that saw it.
 bool IsFile(const QString& path, quint64 inode);
 void SyncFolder(const QString& folder);
 void SyncFolders(const std::set<QString>& folders);
 void Remove(const QString& path);
-/// Puts back what a target held before a save put its file there, while the target still holds that file: the file
-/// kept under `kept`, or no file when there was none. False when that could not be done.
+/// Puts back what a target held before this process put its file there, while the target still holds that file: the
+/// file kept under `kept`, or no file when there was none. False when that could not be done.
 bool TakeBackFile(const QString& target, quint64 stagedInode, const QString& kept, quint64 keptInode, bool hadFile);

@@ -44,28 +44,16 @@ QStringList PartialFilePaths(const CNyCustSection& main)
     return paths;
 }
 
-void ReportInterruptedSaves(const InterruptedSaves& saves)
-{
-    if (!saves.completed.isEmpty()) {
-        QStringList names = saves.completed;
-        std::ranges::transform(names, names.begin(), FileNameOf);
-        qvedPrintLine("A save of your customization files was interrupted, and has now been completed: " +
-                      names.join(", ") + '.');
-    }
-    for (const QString& note : saves.notes)
-        qvedPrintLine(note);
-}
-
 /// A start waits this long for a save beside the main file: a killed process can take a second or more to die, and
 /// holds the lock until then.
 constexpr std::chrono::seconds kSavePatience{30};
 
-/// The lock on the saves beside a main file, held while its files are read; null where no save can be made, in a
-/// folder that this user can't write. Throws FileError while another save still holds it.
-std::unique_ptr<CSaveLock> LockSavesBeside(const QString& mainPath)
+/// The lock on the saves of a main file, held while its files are read; null where it can't be had, and then the
+/// look for interrupted saves says why. Throws FileError while another save still holds it.
+std::unique_ptr<CSaveLock> LockSavesOf(const QString& mainPath)
 {
     try {
-        return std::make_unique<CSaveLock>(SaveFolderOf(mainPath), kSavePatience);
+        return std::make_unique<CSaveLock>(SavePlaceOf(mainPath), kSavePatience);
     } catch (const FileError& error) {
         if (error.code == CSaveLock::kBusyCode)
             throw;
@@ -89,7 +77,7 @@ CNyReadAhead::Result ReadAhead(const QString& mainPath)
     CNyReadAhead::Result result;
     std::unique_ptr<CSaveLock> lock;
     try {
-        lock = LockSavesBeside(mainPath);
+        lock = LockSavesOf(mainPath);
     } catch (const FileError& error) {
         result.busy = error.reason;
         return result;
@@ -99,8 +87,8 @@ CNyReadAhead::Result ReadAhead(const QString& mainPath)
         if (!result.interruptedSaves.contains(folder))
             result.interruptedSaves.insert(folder, CompleteSaves(folder, lock.get()));
     };
-    if (lock)
-        completeSavesIn(lock->Folder());
+    for (const QString& place : SavePlacesOf(mainPath))
+        completeSavesIn(place);
     completeSavesIn(FolderOf(mainPath));
     auto main = CNyCustSection::CreateCustSection();
     if (!main->Load(mainPath))
@@ -193,6 +181,15 @@ void CNyMenuGroupManager::CompleteSavesIn(const QString& folder, LoadScope& scop
                                           : CompleteSaves(folder, scope.lock.get()));
 }
 
+void ReportInterruptedSaves(const InterruptedSaves& saves)
+{
+    if (!saves.completed.isEmpty())
+        qvedPrintLine("A save of your customization files was interrupted, and has now been completed: " +
+                      saves.completed.join(", ") + '.');
+    for (const QString& note : saves.notes)
+        qvedPrintLine(note);
+}
+
 CNyLoadedSectionList::CNyLoadedSectionList() = default;
 
 CNyLoadedSectionList::~CNyLoadedSectionList() = default;
@@ -246,14 +243,14 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     try {
         if (readAhead && !readAhead->busy.isEmpty())
             throw FileError{readAhead->busy};
-        scope.lock = LockSavesBeside(FullPathOf(path));
+        scope.lock = LockSavesOf(FullPathOf(path));
     } catch (const FileError& error) {
         m_strMainFileError = FullPathOf(path) + ": " + error.reason;
         ReportNotLoaded(m_strMainFileError);
         return false;
     }
-    if (scope.lock)
-        CompleteSavesIn(scope.lock->Folder(), scope);
+    for (const QString& place : SavePlacesOf(FullPathOf(path)))
+        CompleteSavesIn(place, scope);
     auto section = ReadFile(path, scope);
     if (!section) {
         m_strMainFileError = scope.error;

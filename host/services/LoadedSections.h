@@ -146,6 +146,10 @@ CNyLoadedSectionList& GetLoadedSections();
 bool qvedLoadMenuGroup(const QString& path, bool asMainFile);
 bool qvedUnloadMenuGroup(const QString& groupName);
 
+/// Tells on the command line what completing or abandoning interrupted saves did, with full paths.
+void ReportInterruptedSaves(const InterruptedSaves& saves);
+
 /// Finds a file by its full path, else in the main file's folder, else among the user's support files. The path
 /// found is spelled as CNyCustSection::GetFilePath would spell it.
+
 HostResult qvedFindFile(const QString& name, QString& fullPath);

@@ -6,6 +6,7 @@
 #include "files/CustSectionList.h"
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
+#include "services/LoadedSections.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,8 +51,8 @@ Cause CauseOf(int code)
 void ReportWriteFailure(QWidget* parent, const QString& path, bool isBackup, int code, const QString& reason)
 {
     ShowMessage(parent, WriteFailureText(path, isBackup, code, reason));
-    // Another save holding the files is no reason to choose another place.
-    if (!isBackup && code != CSaveLock::kBusyCode)
+    // Another save holding the files, or a lock file in the way, is no reason to choose another place.
+    if (!isBackup && code != CSaveLock::kBusyCode && code != CSaveLock::kUnusableCode)
         ShowMessage(parent, FormatResString(kStrUnableToSave, path), MessageButtons::OkCancel);
 }
 
@@ -206,12 +207,6 @@ void CFileSaver::OnFileWritten(const QString& path)
 
 namespace {
 
-/// Whether the disk still holds what it held when the user was asked about it.
-bool IsSameOnDisk(const FileStamp& first, const FileStamp& second)
-{
-    return first.size == second.size && first.modifiedNs == second.modifiedNs && first.inode == second.inode;
-}
-
 void ReportFailure(QWidget* parent, QString path, bool isBackup, const FileError& error)
 {
     // A backup copies its file, which may be what could not be read.
@@ -273,6 +268,9 @@ bool SaveFilesTogether(QWidget* parent, const QString& mainPath, const std::func
             ReportFailure(parent, mainPath, false, error);
             return false;
         }
+        // An interrupted save is settled before the files are chosen and checked, so that what it put in place is
+        // asked about as any other program's change.
+        ReportInterruptedSaves(transaction->Settled());
         FilesToSave save;
         choose(save);
         if (save.files.empty())
@@ -285,12 +283,13 @@ bool SaveFilesTogether(QWidget* parent, const QString& mainPath, const std::func
                 std::ranges::any_of(save.questions, [&](const auto& each) { return each.first == file; });
             if (!asked && file->CheckDiskFile() == DiskChange::kChanged)
                 open.push_back({file, FormatResString(kStrReplaceChangedFile, FileNameOf(file->GetFilePath())),
-                                StatFile(file->GetFilePath())});
+                                ReadStamp(file->GetFilePath())});
         }
         std::erase_if(open, [&](const Answer& question) {
             return std::ranges::any_of(answered, [&](const Answer& answer) {
+                // The disk must still hold what it held when the user was asked about it.
                 return answer.file == question.file && answer.question == question.question &&
-                       IsSameOnDisk(answer.disk, question.disk);
+                       CheckFile(answer.disk) == DiskChange::kUnchanged;
             });
         });
         if (open.empty())
@@ -309,10 +308,13 @@ bool SaveFilesTogether(QWidget* parent, const QString& mainPath, const std::func
 QString WriteFailureText(const QString& path, bool isBackup, int code, const QString& reason)
 {
     const QString name = FileNameOf(path);
+    if (code == CSaveLock::kUnusableCode)
+        return FormatResString(kStrSaveLockUnusable, reason);
     switch (CauseOf(code)) {
     case Cause::kNoPermission:
         if (IsFolderTheObstacle(path))
-            return FormatResString(isBackup ? kStrBackupFolderProtected : kStrSaveFolderProtected, name);
+            return FormatResString(isBackup ? kStrBackupFolderProtected : kStrSaveFolderProtected, name,
+                                   QFileInfo(path).absolutePath());
         return FormatResString(isBackup ? kStrBackupWriteProtected : kStrFileWriteProtected, name);
     case Cause::kNoSpace:
         return FormatResString(isBackup ? kStrBackupNoSpace : kStrSaveNoSpace, name);

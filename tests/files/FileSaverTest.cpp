@@ -40,9 +40,9 @@ TEST(FileSaver, AFolderThatCantBeWrittenIsNamedAsTheCause)
     const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(WriteFailureText(path, false, EACCES, ""),
-              "Customization file 'main.cuix' can't be saved: its folder is write protected.");
+              "Customization file 'main.cuix' can't be saved: its folder " + folder.path() + " can't be written.");
     EXPECT_EQ(WriteFailureText(path, true, EACCES, ""),
-              "The backup file 'main.cuix' can't be written: its folder is write protected.");
+              "The backup file 'main.cuix' can't be written: its folder " + folder.path() + " can't be written.");
     // A file that is read-only itself is the cause, wherever it is.
     QFile::setPermissions(path, QFile::ReadOwner);
     EXPECT_EQ(WriteFailureText(path, false, EACCES, ""), "Customization file 'main.cuix' is write protected.");

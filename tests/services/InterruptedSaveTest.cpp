@@ -119,8 +119,10 @@ TEST_F(InterruptedSave, ACommittedSaveIsCompletedByAStartRightAfterTheKillAndThe
 
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
     EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
-    EXPECT_THAT(host.History(), Contains("A save of your customization files was interrupted, and has now been "
-                                         "completed: main.cuix, a.cuix, b.cuix."));
+    EXPECT_THAT(host.History(),
+                Contains("A save of your customization files was interrupted, and has now been completed: " +
+                         host.Path("main.cuix") + ", " + host.Path("linked/a.cuix") + ", " + host.Path("other/b.cuix") +
+                         "."));
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
 

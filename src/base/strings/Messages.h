@@ -49,7 +49,7 @@ inline constexpr ResString kStrSaveFolderInTheWay{
 inline constexpr ResString kStrSaveNoFolder{31027,
                                             u"Customization file '%s' can't be saved: its folder doesn't exist."};
 inline constexpr ResString kStrSaveFolderProtected{
-    31028, u"Customization file '%s' can't be saved: its folder is write protected."};
+    31028, u"Customization file '%s' can't be saved: its folder %s can't be written."};
 inline constexpr ResString kStrSaveFailed{31024, u"Customization file '%s' can't be saved: %s"};
 inline constexpr ResString kStrBackupNoSpace{
     31025, u"The backup file '%s' can't be written: there is no space left on the disk."};
@@ -58,10 +58,11 @@ inline constexpr ResString kStrBackupFolderInTheWay{
 inline constexpr ResString kStrBackupWriteProtected{31029,
                                                     u"The backup file '%s' can't be written: it is write protected."};
 inline constexpr ResString kStrBackupFolderProtected{
-    31030, u"The backup file '%s' can't be written: its folder is write protected."};
+    31030, u"The backup file '%s' can't be written: its folder %s can't be written."};
 inline constexpr ResString kStrBackupNoFolder{31031,
                                               u"The backup file '%s' can't be written: its folder doesn't exist."};
 inline constexpr ResString kStrBackupFailed{31032, u"The backup file '%s' can't be written: %s"};
+inline constexpr ResString kStrSaveLockUnusable{31033, u"Your customization files can't be saved: %s"};
 
 // Names.
 inline constexpr ResString kStrNameInUseCaption{28417, u"Workspace - Name Already Exists"};
