@@ -370,6 +370,7 @@ void CFileTransaction::Record(const QByteArrayList& lines)
     WriteAll(m_journal, signedLines);
     if (::fsync(m_journal) != 0)
         throw SystemError(errno);
+    StepDone();
 }
 
 void CFileTransaction::Stage(const QString& path, const QByteArray& content)
@@ -443,6 +444,7 @@ void CFileTransaction::Stage(const QString& path, const std::function<void(const
         m_files.pop_back();
         throw;
     }
+    StepDone();
 }
 
 void CFileTransaction::Fail(const QString& path, const FileError& error)
@@ -471,6 +473,7 @@ void CFileTransaction::Prepare()
             if (StatOf(file.target)) {
                 file.old = Keep(file.target, file.kept);
                 file.keptMade = true;
+                StepDone();
             }
         } catch (const FileError& error) {
             Fail(file.target, error);
@@ -504,6 +507,7 @@ void CFileTransaction::TakeBack()
             file->inPlace = false;
         else
             m_bKeepJournal = true;
+        StepDone();
         folders.insert(QFileInfo(file->target).path());
     }
     SyncFolders(folders);
@@ -522,6 +526,7 @@ void CFileTransaction::Commit()
         }
         file.inPlace = true;
         folders.insert(QFileInfo(file.target).path());
+        StepDone();
     }
     SyncFolders(folders);
     m_bCommitted = true;

@@ -39,8 +39,9 @@ const QRegularExpression& TagPattern()
     return pattern;
 }
 
-QMutex g_tagMutex;
+QMutex g_seamMutex;
 std::function<QString()> g_tagSource;
+std::function<void()> g_stepObserver;
 
 QByteArray Encoded(const QString& path)
 {
@@ -205,6 +206,7 @@ bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QS
             why = QStringLiteral("%1 could not be replaced: %2").arg(file->target, SystemError(errno).reason);
             return false;
         }
+        StepDone();
         completed.append(file->target);
     }
     replay.result.completed += completed;
@@ -229,6 +231,7 @@ bool TakeBack(const std::vector<const JournalFile*>& targets, Replayed& replay, 
         const QString wrote = state == TargetState::kNew ? file->target : file->Staged();
         if (state == TargetState::kNew || IsAsRecorded(file->Staged(), file->staged)) {
             if (const QString name = MoveAside(wrote, file->target); !name.isEmpty()) {
+                StepDone();
                 aside.append(name);
             } else if (state == TargetState::kNew) {
                 replay.Say(QStringLiteral("%1 could not be put back: %2").arg(file->target, SystemError(errno).reason));
@@ -245,6 +248,7 @@ bool TakeBack(const std::vector<const JournalFile*>& targets, Replayed& replay, 
                 settled = false;
                 continue;
             }
+            StepDone();
             replay.Say(QStringLiteral("%1 holds again what it held before an interrupted save.").arg(file->target));
         }
     }
@@ -323,7 +327,7 @@ void NoteOnce(InterruptedSaves& result, const QString& key, const QString& note)
 QString RandomTag()
 {
     {
-        const QMutexLocker locker(&g_tagMutex);
+        const QMutexLocker locker(&g_seamMutex);
         if (g_tagSource)
             return g_tagSource();
     }
@@ -332,8 +336,21 @@ QString RandomTag()
 
 void SetTagSource(std::function<QString()> source)
 {
-    const QMutexLocker locker(&g_tagMutex);
+    const QMutexLocker locker(&g_seamMutex);
     g_tagSource = std::move(source);
+}
+
+void SetStepObserver(std::function<void()> observer)
+{
+    const QMutexLocker locker(&g_seamMutex);
+    g_stepObserver = std::move(observer);
+}
+
+void StepDone()
+{
+    const QMutexLocker locker(&g_seamMutex);
+    if (g_stepObserver)
+        g_stepObserver();
 }
 
 QString SidePath(const QString& target, const QString& tag, const QString& suffix)
@@ -543,11 +560,16 @@ InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::mi
                                           const CSaveLock::WaitObserver& waiting)
 {
     try {
-        const CSaveLock lock(folder, patience, CSaveLock::kIfAny, waiting);
+        // A folder without a lock file has never held a save, unless its lock was in the way and then removed.
+        const bool hasJournals = !QDir(folder)
+                                      .entryList({"." + QStringLiteral("*") + kJournalSuffix},
+                                                 QDir::AllEntries | QDir::Hidden | QDir::System)
+                                      .isEmpty();
+        const CSaveLock lock(folder, patience, hasJournals ? CSaveLock::kCreate : CSaveLock::kIfAny, waiting);
         return CompleteInterruptedSaves(lock);
     } catch (const FileError& error) {
         InterruptedSaves result;
-        // A folder without a lock file has never held a save; one whose save still runs is left to it.
+        // One whose save still runs is left to it.
         if (error.code != ENOENT && error.code != CSaveLock::kBusyCode)
             NoteOnce(
                 result, "lock " + folder,

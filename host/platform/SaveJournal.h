@@ -35,6 +35,11 @@ inline const QString kJournalSuffix = QStringLiteral(".journal");
 QString RandomTag();
 /// Lets a test choose the tags that saves use, so that it can plant files under their names; none restores chance.
 void SetTagSource(std::function<QString()> source);
+/// Lets a test stop a save at each point where a kill can leave something on disk: `observer` is called after each
+/// such step (a line of the journal flushed, a file staged or kept, a rename); none restores a save that never stops.
+void SetStepObserver(std::function<void()> observer);
+/// Tells the observer that a step is done.
+void StepDone();
 /// `.NAME.velmora-TAG.SUFFIX` beside `target`.
 QString SidePath(const QString& target, const QString& tag, const QString& suffix);
 

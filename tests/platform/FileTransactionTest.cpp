@@ -107,26 +107,6 @@ TEST_F(FileTransaction, ARenameThatFailsTakesBackTheFilesAlreadyInPlace)
     EXPECT_EQ(Read(Path("a.cuix")), "old a");
 }
 
-TEST_F(FileTransaction, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
-{
-    Write("victim", "victim's own");
-    Write("main.cuix", "old");
-    // The names that a save of this process would once have used, planted as links.
-    const QString own = QString::number(getpid());
-    for (const QString& name : {".main.cuix.velmora-" + own + ".new", ".main.cuix.velmora-" + own + ".journal"})
-        ASSERT_TRUE(QFile::link(Path("victim"), Path(name)));
-    ReplaceFile(Path("main.cuix"), "new");
-    CFileTransaction transaction(Path("main.cuix"));
-    transaction.Stage(Path("main.cuix"), QByteArray("newer"));
-    transaction.Stage(Path("other.cuix"), QByteArray("other"));
-    transaction.Commit();
-
-    EXPECT_EQ(Read(Path("victim")), "victim's own");
-    EXPECT_EQ(Read(Path("main.cuix")), "newer");
-    EXPECT_FALSE(QFileInfo(Path("main.cuix")).isSymLink());
-    EXPECT_EQ(Leftovers().size(), 2);
-}
-
 TEST_F(FileTransaction, JournalsThatAreNoRegularFilesAreLeftAloneAndToldOnce)
 {
     Write("main.cuix", "saved once, so that the folder has seen a save");

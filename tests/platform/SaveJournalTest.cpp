@@ -1,0 +1,391 @@
+// What a start does with what a save left on disk: only its own journal is obeyed, only through its own files, and a
+// file is known by what it holds.
+
+#include "platform/SaveJournal.h"
+#include "platform/FileTransaction.h"
+#include "platform/SaveKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+/// Lines as gmock's text matchers take them.
+std::vector<std::string> Std(const QStringList& lines)
+{
+    std::vector<std::string> converted;
+    for (const QString& line : lines)
+        converted.push_back(line.toStdString());
+    return converted;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+void Write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+/// Runs `save` in a process of its own that is killed right after its `step`th step, as a kill or a power cut could
+/// stop it. True when it was killed; false when the save ended before that step.
+bool KilledAtStep(int step, const std::function<void()>& save)
+{
+    const pid_t saver = fork();
+    if (saver == 0) {
+        alarm(20);
+        int done = 0;
+        SetStepObserver([&] {
+            if (++done == step)
+                raise(SIGKILL);
+        });
+        try {
+            save();
+        } catch (const FileError&) {
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) << "the save failed at step " << step;
+    return WIFSIGNALED(status);
+}
+
+/// Replaces every file of the folder by a copy of itself, with the same bytes and times and a new inode, as a file
+/// system that numbers its files anew at each mount shows them after a power cut.
+void CopyEveryFileAnew(const QString& folder)
+{
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = folder + '/' + name;
+        const QByteArray native = QFile::encodeName(path);
+        struct stat status = {};
+        ASSERT_EQ(lstat(native.constData(), &status), 0);
+        const QString copy = folder + "/copy.tmp";
+        ASSERT_TRUE(QFile::copy(path, copy));
+        const struct timespec times[] = {status.st_atim, status.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+        ASSERT_EQ(rename(QFile::encodeName(copy).constData(), native.constData()), 0);
+    }
+}
+
+class SaveJournal : public testing::Test
+{
+protected:
+    SaveJournal()
+    {
+        QDir().mkpath(Path("other"));
+        QDir().mkpath(Path("elsewhere"));
+        Write(Path("main.cuix"), "old main");
+        Write(Path("a.cuix"), "old a");
+        Write(Path("other/b.cuix"), "old b");
+        // The folder has seen a save: it has a lock.
+        const CSaveLock lock(m_folder.path(), std::chrono::milliseconds(0));
+    }
+    ~SaveJournal() override
+    {
+        SetStepObserver({});
+        SetTagSource({});
+    }
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    QByteArrayList Contents() const
+    {
+        return {Read(Path("main.cuix")), Read(Path("a.cuix")), Read(Path("other/b.cuix"))};
+    }
+
+    void SaveAll(const QByteArray& version) const
+    {
+        CFileTransaction transaction(Path("main.cuix"));
+        transaction.Stage(Path("main.cuix"), version + " main");
+        transaction.Stage(Path("a.cuix"), version + " a");
+        transaction.Stage(Path("other/b.cuix"), version + " b");
+        transaction.Commit();
+    }
+
+    /// What a start does before it reads the files.
+    InterruptedSaves Start() const
+    {
+        InterruptedSaves found = CompleteInterruptedSaves(m_folder.path(), {});
+        found += CompleteInterruptedSaves(Path("other"), {});
+        return found;
+    }
+
+    QStringList Leftovers() const
+    {
+        QStringList names;
+        for (const QString& folder : {m_folder.path(), Path("other"), Path("elsewhere")})
+            names += QDir(folder).entryList({".*velmora*", "*.unsaved-*"}, QDir::Files | QDir::Hidden | QDir::System);
+        names.removeAll(".velmora.lock");
+        return names;
+    }
+
+    /// A journal beside the main file, written as this user's Velmora would write it, or with another key.
+    QString PlantJournal(const QByteArrayList& lines, const QByteArray& key, int number) const
+    {
+        const QString path = Path(QStringLiteral(".main.cuix.velmora-%1.journal").arg(number, 16, 10, QChar('0')));
+        QByteArray chain = JournalChainStart(path);
+        QByteArray content = SignedLine(JournalHeader(), chain, key);
+        for (const QByteArray& line : lines)
+            content += SignedLine(line, chain, key);
+        Write(path, content);
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SaveJournal, AStartObeysNoFileUnderAJournalsNameThatThisUsersVelmoraDidNotWrite)
+{
+    const QString victim = Path("elsewhere/important.txt");
+    const QString planted = Path("elsewhere/.important.txt.velmora-00000000000000aa.new");
+    const auto inode = [](const QString& path) {
+        struct stat status = {};
+        stat(QFile::encodeName(path).constData(), &status);
+        return QByteArray::number(quint64(status.st_ino));
+    };
+    const auto record = [&](const char* kind) {
+        return kind + (' ' + QFile::encodeName(victim)) + " 00000000000000aa";
+    };
+    const QByteArray otherKey(32, 'k');
+    const QByteArray digest = QCryptographicHash::hash("planted", QCryptographicHash::Blake2b_256).toHex();
+    const QByteArray victimDigest = QCryptographicHash::hash("victim's", QCryptographicHash::Blake2b_256).toHex();
+    const struct
+    {
+        const char* what;
+        std::function<QByteArray(const QString&)> journal;
+    } cases[] = {
+        {"an aborted save of the last format that made the victim",
+         [&](const QString&) {
+             return "velmora save 2\n" + record("stage") + '\n' + record("file") + ' ' + inode(victim) +
+                    " -1 0 0 0\ncommit\nabort\n";
+         }},
+        {"a committed save of the last format that replaces the victim",
+         [&](const QString&) {
+             return "velmora save 2\n" + record("stage") + '\n' + record("file") + ' ' + inode(planted) + " 8 0 " +
+                    inode(victim) + " 0\ncommit\n";
+         }},
+        {"a save of the last format that only staged",
+         [&](const QString&) { return "velmora save 2\n" + record("stage") + '\n'; }},
+        {"a committed save checked with another key",
+         [&](const QString& path) {
+             QByteArray chain = JournalChainStart(path);
+             return SignedLine(JournalHeader(), chain, otherKey) + SignedLine(record("stage"), chain, otherKey) +
+                    SignedLine(record("file") + " 7 " + digest + " 8 " + victimDigest, chain, otherKey) +
+                    SignedLine("commit", chain, otherKey);
+         }},
+        {"a committed save with a line that was changed after it was checked",
+         [&](const QString& path) {
+             QByteArray chain = JournalChainStart(path);
+             const QByteArray key = JournalKey();
+             QByteArray content = SignedLine(JournalHeader(), chain, key) +
+                                  SignedLine(StageRecord(Path("main.cuix"), "00000000000000aa"), chain, key);
+             content.replace(QFile::encodeName(Path("main.cuix")), QFile::encodeName(victim));
+             return content + SignedLine(record("file") + " 7 " + digest + " 8 " + victimDigest, chain, key) +
+                    SignedLine("commit", chain, key);
+         }},
+    };
+    int number = 0;
+    for (const auto& [what, journal] : cases) {
+        Write(victim, "victim's");
+        Write(planted, "planted");
+        const QString path = Path(QStringLiteral(".main.cuix.velmora-%1.journal").arg(++number, 16, 10, QChar('0')));
+        Write(path, journal(path));
+
+        const InterruptedSaves found = Start();
+        EXPECT_EQ(Read(victim), "victim's") << what;
+        EXPECT_EQ(Read(planted), "planted") << what;
+        EXPECT_THAT(found.completed, IsEmpty()) << what;
+        EXPECT_THAT(Std(found.notes),
+                    Contains(HasSubstr(path.toStdString() + " is not a journal of a save of this user's")))
+            << what;
+        QFile::remove(path);
+    }
+}
+
+TEST_F(SaveJournal, AJournalOfThisUsersNamesOnlyPlainFullPaths)
+{
+    Write(Path("elsewhere/important.txt"), "victim's");
+    int number = 0;
+    for (const QString& spelling : {Path("other/../elsewhere/important.txt"), Path("./elsewhere/important.txt"),
+                                    QString("elsewhere/important.txt")}) {
+        const QString path =
+            PlantJournal({QFile::encodeName(spelling).prepend("stage ") + " 00000000000000aa"}, JournalKey(), ++number);
+        Write(Path("elsewhere/.important.txt.velmora-00000000000000aa.new"), "planted");
+        EXPECT_THAT(Std(Start().notes), Contains(HasSubstr("left alone"))) << spelling.toStdString();
+        EXPECT_EQ(Read(Path("elsewhere/.important.txt.velmora-00000000000000aa.new")), "planted");
+        QFile::remove(path);
+    }
+    EXPECT_EQ(Read(Path("elsewhere/important.txt")), "victim's");
+}
+
+TEST_F(SaveJournal, AKillAtEachStepLeavesOneOutcomeAlsoWhenEveryFileIsNumberedAnew)
+{
+    const QByteArrayList old = Contents();
+    const QByteArrayList saved = {"new main", "new a", "new b"};
+    std::set<std::string> outcomes;
+    int step = 1;
+    for (; KilledAtStep(step, [&] { SaveAll("new"); }); ++step) {
+        for (const QString& folder : {m_folder.path(), Path("other")})
+            CopyEveryFileAnew(folder);
+        const InterruptedSaves found = Start();
+        const QByteArrayList now = Contents();
+        ASSERT_TRUE(now == old || now == saved) << "a mix after a kill at step " << step;
+        EXPECT_THAT(Leftovers(), ElementsAre()) << "step " << step;
+        EXPECT_THAT(found.notes, ElementsAre()) << "step " << step;
+        EXPECT_TRUE(found.completed.isEmpty() || now == saved) << "step " << step;
+        outcomes.insert(now == saved ? "new" : "old");
+        SaveAll("old");
+    }
+    EXPECT_THAT(outcomes, ElementsAre("new", "old"));
+    EXPECT_GT(step, 8) << "the save has fewer steps than it should";
+}
+
+TEST_F(SaveJournal, ASaveThatFailedAndWasTakingItselfBackIsTakenBackWithoutRemovingAFile)
+{
+    // Killed once it has recorded that it fails, after two renames: the third file's name is taken by a folder.
+    ASSERT_TRUE(KilledAtStep(99, [&] {
+        CFileTransaction transaction(Path("main.cuix"));
+        transaction.Stage(Path("main.cuix"), QByteArray("new main"));
+        transaction.Stage(Path("fresh.cuix"), QByteArray("new fresh"));
+        transaction.Stage(Path("other/b.cuix"), QByteArray("new b"));
+        transaction.Prepare();
+        QFile::remove(Path("other/b.cuix"));
+        QDir().mkpath(Path("other/b.cuix/inside"));
+        SetStepObserver([done = 0]() mutable {
+            if (++done == 3)
+                raise(SIGKILL);
+        });
+        transaction.Commit();
+    }));
+    ASSERT_EQ(Read(Path("fresh.cuix")), "new fresh");
+
+    const InterruptedSaves found = Start();
+    EXPECT_EQ(Read(Path("main.cuix")), "old main");
+    EXPECT_FALSE(QFile::exists(Path("fresh.cuix")));
+    const QStringList aside = QDir(m_folder.path()).entryList({"fresh.cuix.unsaved-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Read(Path(aside.front())), "new fresh");
+    EXPECT_THAT(Std(found.notes), Contains(HasSubstr("had failed and was being taken back")));
+    EXPECT_THAT(Std(found.notes), Contains(HasSubstr(Path("main.cuix").toStdString() + " holds again what it held")));
+    EXPECT_THAT(found.completed, IsEmpty());
+}
+
+TEST_F(SaveJournal, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
+{
+    Write(Path("elsewhere/victim"), "victim's own");
+    int next = 0;
+    SetTagSource([&] { return QStringLiteral("%1").arg(++next, 16, 16, QLatin1Char('0')); });
+    // The journal takes the first tag and main.cuix the second; the third goes to a.cuix after the first try failed.
+    const QString stagedName = Path(".main.cuix.velmora-0000000000000002.new");
+    ASSERT_TRUE(QFile::link(Path("elsewhere/victim"), stagedName));
+    ASSERT_FALSE(KilledAtStep(99, [&] {
+        CFileTransaction transaction(Path("main.cuix"));
+        try {
+            transaction.Stage(Path("main.cuix"), QByteArray("new main"));
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.code, EEXIST);
+            transaction.Stage(Path("a.cuix"), QByteArray("new a"));
+            transaction.Commit();
+        }
+    }));
+    EXPECT_EQ(Read(Path("a.cuix")), "new a");
+    EXPECT_EQ(Read(Path("main.cuix")), "old main");
+    EXPECT_TRUE(QFileInfo(stagedName).isSymLink());
+
+    // Killed once the journal says that the name was taken: the start removes the save's own file, not that one.
+    next = 0;
+    const QString secondName = Path(".main.cuix.velmora-0000000000000003.new");
+    ASSERT_TRUE(QFile::link(Path("elsewhere/victim"), secondName));
+    ASSERT_TRUE(KilledAtStep(4, [&] {
+        CFileTransaction transaction(Path("main.cuix"));
+        transaction.Stage(Path("a.cuix"), QByteArray("newer a"));
+        try {
+            transaction.Stage(Path("main.cuix"), QByteArray("new main"));
+        } catch (const FileError&) {
+        }
+    }));
+    ASSERT_THAT(Std(Leftovers()), Contains(HasSubstr(".journal")));
+    EXPECT_THAT(Start().notes, ElementsAre());
+    EXPECT_TRUE(QFileInfo(stagedName).isSymLink());
+    EXPECT_TRUE(QFileInfo(secondName).isSymLink());
+    EXPECT_EQ(Read(Path("elsewhere/victim")), "victim's own");
+    QFile::remove(stagedName);
+    QFile::remove(secondName);
+    EXPECT_THAT(Leftovers(), ElementsAre());
+
+    // A journal's own name taken: the save is refused before it stages anything.
+    next = 0;
+    ASSERT_TRUE(QFile::link(Path("elsewhere/victim"), Path(".main.cuix.velmora-0000000000000001.journal")));
+    EXPECT_THROW(SaveAll("new"), FileError);
+    EXPECT_EQ(Read(Path("elsewhere/victim")), "victim's own");
+    EXPECT_EQ(Contents(), QByteArrayList({"old main", "new a", "old b"}));
+}
+
+TEST_F(SaveJournal, ALockFileInTheWayIsNamedAndLeavesJournalsForALaterStart)
+{
+    const QString lock = Path("other/.velmora.lock");
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"a link to a file", [&] { QFile::link(Path("a.cuix"), lock); }, " is a link; remove it."},
+        {"a link to nothing", [&] { QFile::link(Path("nothing"), lock); }, " is a link; remove it."},
+        {"a folder", [&] { QDir().mkpath(lock); }, " is a folder; remove it."},
+        {"a pipe", [&] { mkfifo(QFile::encodeName(lock).constData(), 0600); }, " is not a regular file; remove it."},
+    };
+    for (const auto& [what, make, reason] : cases) {
+        QFile::remove(lock);
+        QDir().rmdir(lock);
+        make();
+        try {
+            const CSaveLock taken(Path("other"), std::chrono::milliseconds(0));
+            ADD_FAILURE() << what << " was taken for a lock";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.code, CSaveLock::kUnusableCode) << what;
+            EXPECT_EQ(error.reason, lock + reason) << what;
+        }
+    }
+    // A committed journal there, and a dangling link as the lock: the start says why it leaves the save alone.
+    QFile::remove(lock);
+    QDir().rmdir(lock);
+    ASSERT_TRUE(KilledAtStep(99, [&] {
+        CFileTransaction transaction(Path("other/b.cuix"));
+        transaction.Stage(Path("other/b.cuix"), QByteArray("new b"));
+        transaction.Stage(Path("a.cuix"), QByteArray("new a"));
+        transaction.Prepare();
+        raise(SIGKILL);
+    }));
+    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_TRUE(QFile::link(Path("nothing"), lock));
+    const InterruptedSaves found = CompleteInterruptedSaves(Path("other"), {});
+    EXPECT_THAT(found.notes, ElementsAre("The interrupted saves in " + Path("other") +
+                                         " are left for a later start: " + lock + " is a link; remove it."));
+    EXPECT_EQ(Read(Path("other/b.cuix")), "old b");
+    ASSERT_TRUE(QFile::remove(lock));
+    EXPECT_THAT(CompleteInterruptedSaves(Path("other"), {}).completed,
+                ElementsAre(Path("other/b.cuix"), Path("a.cuix")));
+}
+
+} // namespace
