@@ -389,3 +389,121 @@ TEST_F(SaveJournal, ALockFileInTheWayIsNamedAndLeavesJournalsForALaterStart)
 }
 
 } // namespace
+
+namespace {
+
+/// A main file in a folder that only root may write, and partial files in a folder of the user nobody's.
+class SaveOfAnotherUser : public testing::Test
+{
+protected:
+    static constexpr uid_t kNobody = 65534;
+
+    SaveOfAnotherUser()
+    {
+        QFile::setPermissions(m_folder.path(), QFileDevice::Permissions(0x7755));
+        for (const char* folder : {"admin", "mine", "home"})
+            QDir().mkpath(Path(folder));
+        Write(Path("admin/main.cuix"), "old main");
+        Write(Path("mine/a.cuix"), "old a");
+        Write(Path("mine/b.cuix"), "old b");
+        for (const char* path : {"mine", "mine/a.cuix", "mine/b.cuix", "home"})
+            EXPECT_EQ(chown(QFile::encodeName(Path(path)).constData(), kNobody, kNobody), 0);
+    }
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    /// Runs `work` as nobody, with a home of nobody's, in a process of its own; `step` as KilledAtStep() has it.
+    bool KilledAsNobodyAtStep(int step, const std::function<void()>& work) const
+    {
+        const QByteArray home = QFile::encodeName(Path("home"));
+        return KilledAtStep(step, [&] {
+            setenv("HOME", home.constData(), 1);
+            unsetenv("XDG_STATE_HOME");
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                _exit(2);
+            work();
+        });
+    }
+
+    QStringList Leftovers() const
+    {
+        QStringList names;
+        for (const char* folder : {"admin", "mine"})
+            names += QDir(Path(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(".velmora");
+        return names;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SaveOfAnotherUser, APartialFileIsSavedWhenTheMainFilesFolderCantBeWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can act as another user.";
+    ASSERT_FALSE(KilledAsNobodyAtStep(99, [&] {
+        CFileTransaction transaction(Path("admin/main.cuix"));
+        transaction.Stage(Path("mine/a.cuix"), QByteArray("new a"));
+        transaction.Commit();
+    }));
+    EXPECT_EQ(Read(Path("mine/a.cuix")), "new a");
+    EXPECT_EQ(Read(Path("admin/main.cuix")), "old main");
+    EXPECT_THAT(Leftovers(), ElementsAre());
+    // The lock and journal lie in a folder of the user's, which only the user may read.
+    const QStringList places =
+        QDir(Path("home/.local/state/velmora/saves")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(places.size(), 1);
+    EXPECT_THAT(QDir(Path("home/.local/state/velmora/saves/" + places.front()))
+                    .entryList(QDir::Files | QDir::Hidden | QDir::System),
+                ElementsAre(".velmora.lock"));
+    EXPECT_EQ(QFileInfo(Path("home/.local/state/velmora")).permissions() & 0x0077, 0);
+
+    // A save that would write the main file is refused before anything changes, and says which folder is closed.
+    ASSERT_FALSE(KilledAsNobodyAtStep(99, [&] {
+        bool refused = false;
+        {
+            CFileTransaction transaction(Path("admin/main.cuix"));
+            transaction.Stage(Path("mine/b.cuix"), QByteArray("new b"));
+            try {
+                transaction.Stage(Path("admin/main.cuix"), QByteArray("new main"));
+            } catch (const FileError& error) {
+                refused = error.reason == "The folder " + Path("admin") + " can't be written." && error.code == EACCES;
+            }
+        }
+        if (!refused)
+            _exit(3);
+    }));
+    EXPECT_EQ(Read(Path("admin/main.cuix")), "old main");
+    EXPECT_EQ(Read(Path("mine/b.cuix")), "old b");
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+TEST_F(SaveOfAnotherUser, AKilledSaveOfTwoPartialFilesLeavesOneOutcome)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can act as another user.";
+    const auto save = [&](const QByteArray& version) {
+        CFileTransaction transaction(Path("admin/main.cuix"));
+        transaction.Stage(Path("mine/a.cuix"), version + " a");
+        transaction.Stage(Path("mine/b.cuix"), version + " b");
+        transaction.Commit();
+    };
+    const auto contents = [&] { return QByteArrayList{Read(Path("mine/a.cuix")), Read(Path("mine/b.cuix"))}; };
+    std::set<std::string> outcomes;
+    int step = 1;
+    for (; KilledAsNobodyAtStep(step, [&] { save("new"); }); ++step) {
+        // What a start of nobody's does before it reads the files.
+        ASSERT_FALSE(KilledAsNobodyAtStep(99, [&] {
+            for (const QString& place : SavePlacesOf(Path("admin/main.cuix")))
+                CompleteInterruptedSaves(place, {});
+        }));
+        const QByteArrayList now = contents();
+        ASSERT_TRUE(now == QByteArrayList({"old a", "old b"}) || now == QByteArrayList({"new a", "new b"}))
+            << "a mix after a kill at step " << step;
+        EXPECT_THAT(Leftovers(), ElementsAre()) << "step " << step;
+        outcomes.insert(now.front().toStdString());
+        ASSERT_FALSE(KilledAsNobodyAtStep(99, [&] { save("old"); }));
+    }
+    EXPECT_THAT(outcomes, ElementsAre("new a", "old a"));
+}
+
+} // namespace
