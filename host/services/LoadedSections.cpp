@@ -3,26 +3,20 @@
 #include "model/Commands.h"
 #include "model/CustSection.h"
 #include "model/MenuGroup.h"
+#include "model/Workers.h"
 #include "platform/FileTransaction.h"
-#include "platform/Heap.h"
 #include "platform/Paths.h"
 #include "services/CommandLine.h"
 #include "services/Profile.h"
 #include "services/System.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 namespace {
-
-/// The host's window, and the editor opened on it, come to about four times the size of the files on the main
-/// thread's heap.
-constexpr size_t kHeapReadiedPerFileByte = 4;
 
 void ReportNotLoaded(const QString& reason)
 {
@@ -109,14 +103,10 @@ CNyReadAhead::Result ReadAhead(const QString& mainPath)
                 partials[i] = std::move(section);
         }
     };
-    const size_t helpers = std::min<size_t>({partialPaths.size(), std::max(std::thread::hardware_concurrency(), 1U),
-                                             kMaxPartialFileReaders}) -
-                           std::min<size_t>(partialPaths.size(), 1);
-    std::vector<std::jthread> readers;
-    for (size_t i = 0; i < helpers; ++i)
-        readers.emplace_back(readPartials);
-    readPartials();
-    readers.clear();
+    const size_t readers =
+        std::min<size_t>({partialPaths.size(), static_cast<size_t>(WorkerThreadCount()), kMaxPartialFileReaders});
+    if (readers > 0)
+        RunWithWorkers(static_cast<int>(readers) - 1, readPartials);
     for (size_t i = 0; i < partials.size(); ++i) {
         if (partials[i])
             result.sections.emplace(partialPaths[i], std::move(partials[i]));
@@ -231,9 +221,6 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     std::optional<CNyReadAhead::Result> readAhead;
     if (const std::unique_ptr<CNyReadAhead> ahead = std::move(m_pReadAhead);
         ahead && ahead->m_strMainPath == FullPathOf(path)) {
-        // What is built from the files next takes memory in proportion to them; the wait can ready some of it.
-        ReadyHeap(kHeapReadiedPerFileByte * static_cast<size_t>(std::max<qint64>(QFileInfo(path).size(), 0)),
-                  [&] { return !ahead->IsDone(); });
         try {
             scope.readAhead = &readAhead.emplace(ahead->m_result.get());
         } catch (...) {

@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QString>
 
-#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -62,7 +61,6 @@ public:
     ~CNyReadAhead();
     /// Until the threads have read everything.
     void Wait() const { m_result.wait(); }
-    bool IsDone() const { return m_result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     CNyReadAhead(const CNyReadAhead&) = delete;
     CNyReadAhead& operator=(const CNyReadAhead&) = delete;
 
