@@ -1,5 +1,6 @@
 #include "model/Commands.h"
 
+#include "model/CustSection.h"
 #include "model/Schema.h"
 
 #include <algorithm>
@@ -16,6 +17,12 @@ auto InitialFields(const CNyMenuMacro& command)
 QString CNyObject::*InitialValue(const CNyField& field)
 {
     return std::get<QString CNyObject::*>(field.member);
+}
+
+void NoteCommandSetChange(const CNyObject& commandsOrGroups)
+{
+    if (CNyCustSection* file = commandsOrGroups.GetCustSection())
+        file->NoteCommandSetChange();
 }
 
 } // namespace
@@ -43,6 +50,16 @@ void CNyMenuMacro::ResetDefaults()
 bool CNyMenuMacro::IsSameAs(const CNyMenuMacro* other) const
 {
     return other && CNySchema::HaveEqualContent(*this, *other);
+}
+
+void CNyMacroGroup::OnItemsChanged()
+{
+    NoteCommandSetChange(*this);
+}
+
+void CNyMacroGroupRoot::OnItemsChanged()
+{
+    NoteCommandSetChange(*this);
 }
 
 CNyMacroGroup* CNyMacroGroupRoot::Add(const QString& name)

@@ -61,6 +61,9 @@ public:
     bool RemoveMacro(const QString& id) { return RemoveMacro(FindMacroById(id)); }
     /// Removes that very command, whichever others share its id.
     bool RemoveMacro(const CNyMenuMacro* command) { return Items().Remove(command); }
+
+private:
+    void OnItemsChanged() override;
 };
 
 /// The command groups of a file.
@@ -70,4 +73,7 @@ public:
     CNyMacroGroup* Add(const QString& name);
     /// The first command of any group with that id. The group index becomes -1 when there is none.
     CNyMenuMacro* FindMacroById(const QString& id, int* groupIndex = nullptr) const;
+
+private:
+    void OnItemsChanged() override;
 };

@@ -32,6 +32,11 @@ public:
     }
     /// Grows with every change to the file's content, so that what was read of it can be known to be still true.
     quint64 GetChangeCount() const { return m_nChanges; }
+    /// Grows whenever the file gains or loses a command, or a command changes its id or its place: whatever names a
+    /// command by its id may then find another one, or none.
+    quint64 GetCommandSetChangeCount() const { return m_nCommandSetChanges; }
+    /// For the lists of commands and of their groups.
+    void NoteCommandSetChange() { ++m_nCommandSetChanges; }
 
     /// Takes the path and the list of partial files too.
     bool CopyFrom(const CNyObject* source) override;
@@ -87,6 +92,7 @@ private:
     QStringList m_partialFiles;
     bool m_bModified = false;
     quint64 m_nChanges = 0;
+    quint64 m_nCommandSetChanges = 0;
     std::unique_ptr<CNyMenuGroup> m_pMenuGroup;
     std::unique_ptr<CNyWorkspaceRoot> m_pWorkspaceRoot;
 };

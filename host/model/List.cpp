@@ -138,6 +138,7 @@ bool CNyChildList::RemoveAt(int index)
     m_elements.erase(m_elements.begin() + index);
     m_pIndex.reset();
     m_owner.MarkModified();
+    m_owner.OnItemsChanged();
     return true;
 }
 
@@ -154,6 +155,7 @@ bool CNyChildList::Move(int from, int to)
     m_elements.insert(m_elements.begin() + to, std::move(element));
     m_pIndex.reset();
     m_owner.MarkModified();
+    m_owner.OnItemsChanged();
     return true;
 }
 
@@ -191,7 +193,9 @@ CNyElement* CNyChildList::InsertElement(int position, int typeCode)
     if (found == classes.end())
         return nullptr;
     m_owner.MarkModified();
-    return Adopt(position, CNySchema::Create(**found));
+    CNyElement* element = Adopt(position, CNySchema::Create(**found));
+    m_owner.OnItemsChanged();
+    return element;
 }
 
 CNyElement* CNyChildList::InsertElementCopy(int position, const CNyElement* source)
@@ -200,7 +204,9 @@ CNyElement* CNyChildList::InsertElementCopy(int position, const CNyElement* sour
     if (!source || std::ranges::find(classes, &CNySchema::ClassOf(*source)) == classes.end())
         return nullptr;
     m_owner.MarkModified();
-    return Adopt(position, CNySchema::Clone(*source));
+    CNyElement* element = Adopt(position, CNySchema::Clone(*source));
+    m_owner.OnItemsChanged();
+    return element;
 }
 
 CNyElement* CNyChildList::Adopt(int position, std::unique_ptr<CNyObject> child)
@@ -236,6 +242,7 @@ void CNyChildList::OnKeysChanged(const CNyElement& element)
 {
     if (IsHashed(element))
         m_pIndex.reset();
+    m_owner.OnItemsChanged();
 }
 
 void CNyChildList::OnNameChanged(const CNyElement& element)

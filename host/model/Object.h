@@ -113,6 +113,9 @@ protected:
 
     /// Called after copying or loading has written the fields behind the setters' backs.
     virtual void OnFieldsReplaced() {}
+    /// Called after an edit or a copy has added, removed or moved children of this object's list, or one of them has
+    /// changed its id or aliases. Not called while a file is read, nor on a copy's own objects while it is made.
+    virtual void OnItemsChanged() {}
 
 private:
     friend class CNyChildList;

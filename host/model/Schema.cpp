@@ -261,6 +261,7 @@ void CNySchema::Transfer(CNyObject& target, CNyObject& source)
         list.Clear();
         for (auto& child : std::exchange(description.list(source).m_elements, {}))
             list.Adopt(kAppend, std::move(child));
+        target.OnItemsChanged();
     }
     target.OnFieldsReplaced();
 }

@@ -45,7 +45,8 @@ public:
     void RefreshTrees() const { RefreshTreesBut(nullptr); }
     /// The same, but leaves alone an item that the edit has just refreshed, with all below it.
     void RefreshTreesBut(QTreeWidgetItem* refreshed) const;
-    /// The same for one category of every file, which is enough after an edit that has brought no commands along.
+    /// The same for one category of every file, which is enough after an edit within that category: the nodes that
+    /// show commands follow what it brings into a file or takes away by themselves.
     void RefreshCategoryEverywhere(CuiNodeKind kind, const QTreeWidgetItem* except) const;
 
     /// The last step of an edit: selects the item quietly and has its page shown. Null changes nothing.

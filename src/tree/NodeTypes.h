@@ -17,6 +17,14 @@ extern const NodeType kKeyboardShortcutsNode;
 extern const NodeType kDoubleClickActionsNode;
 extern const NodeType kLegacyNode;
 
+/// The categories, and folders of "Ribbon" and "Legacy", below which nodes show commands that they name by their ids:
+/// shortcuts, double-click actions, ribbon buttons, tablet cells and digitizer buttons. Their labels and children
+/// change whenever another command, or none, answers to an id.
+inline constexpr CuiNodeKind kCommandFolders[] = {
+    CuiNodeKind::kKeyboardShortcut, CuiNodeKind::kDoubleClickActions, CuiNodeKind::kQuickAccessToolbars,
+    CuiNodeKind::kRibbonPanels,     CuiNodeKind::kTabletMenus,        CuiNodeKind::kDigitizerButtons,
+};
+
 // Labels that other trees share.
 
 std::optional<QString> FileLabel(const NodeContext& node);

@@ -8,8 +8,11 @@
 #include "model/Toolbars.h"
 #include "rules/CommandImport.h"
 #include "tree/NodeLookup.h"
+#include "tree/NodeTypes.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 /// Walks the existing children of an item while the list that they should match is walked beside it.
 class CTreeSynchronizer::ChildCursor
@@ -72,6 +75,13 @@ QTreeWidgetItem* CTreeSynchronizer::GetRootItem() const
 
 void CTreeSynchronizer::RefreshTreeItem(QTreeWidgetItem* item, const RefreshOptions& options)
 {
+    const CCuiTreeCtrl::ChangeScope change(m_tree);
+    RefreshItem(item, options);
+    FollowCommandSets(std::span(&item, 1), options);
+}
+
+void CTreeSynchronizer::RefreshItem(QTreeWidgetItem* item, const RefreshOptions& options)
+{
     NodePath path;
     if (!GetNode(item) || item == options.skipItem || !Describe(*GetNode(item), path))
         return;
@@ -86,11 +96,14 @@ void CTreeSynchronizer::RefreshTreeItem(QTreeWidgetItem* item, const RefreshOpti
 void CTreeSynchronizer::RefreshAll(const RefreshOptions& options)
 {
     const CCuiTreeCtrl::ChangeScope change(m_tree);
-    RefreshTreeItem(GetRootItem(), options);
-    for (QTreeWidgetItem* file : CollectFileNodes(GetRootItem())) {
+    std::vector<QTreeWidgetItem*> refreshed = CollectFileNodes(GetRootItem());
+    RefreshItem(GetRootItem(), options);
+    for (QTreeWidgetItem* file : refreshed) {
         if (file != GetRootItem())
-            RefreshTreeItem(file, options);
+            RefreshItem(file, options);
     }
+    refreshed.push_back(GetRootItem());
+    FollowCommandSets(refreshed, options);
 }
 
 QTreeWidgetItem* CTreeSynchronizer::RefreshCategory(const CNyCustSection* file, CuiNodeKind kind,
@@ -131,10 +144,56 @@ void CTreeSynchronizer::RefreshMainShortcutsFolder(const CNyMenuMacro& command)
 
 void CTreeSynchronizer::RefreshCommandName(const CNyMenuMacro& command)
 {
-    using enum CuiNodeKind;
+    const CCuiTreeCtrl::ChangeScope change(m_tree);
+    RefreshCommandNodes(FindFileNode(GetRootItem(), command.GetCustSection()), {}, kWithoutRepairs);
     RefreshMainShortcutsFolder(command);
-    for (const CuiNodeKind kind : {kQuickAccessToolbars, kRibbonPanels, kDoubleClickActions, kLegacy})
-        RefreshCategory(command.GetCustSection(), kind, kWithoutRepairs);
+}
+
+void CTreeSynchronizer::FollowCommandSets(std::span<QTreeWidgetItem* const> inStep, const RefreshOptions& options)
+{
+    for (QTreeWidgetItem* fileItem : CollectFileNodes(GetRootItem())) {
+        if (const CNyCustSection* file = GetNode(fileItem)->section; file && !SeeCommandSet(*file))
+            RefreshCommandNodes(fileItem, inStep, options);
+    }
+}
+
+/// What these refreshes insert or delete follows from the edit, but is not what it has made.
+void CTreeSynchronizer::RefreshCommandNodes(QTreeWidgetItem* fileItem, std::span<QTreeWidgetItem* const> inStep,
+                                            const RefreshOptions& options)
+{
+    const CNyCustSection* file = GetNode(fileItem) ? GetNode(fileItem)->section.Get() : nullptr;
+    if (!file)
+        return;
+    const auto isInStep = [&](const QTreeWidgetItem* folder) {
+        for (const QTreeWidgetItem* item = folder; item; item = item == fileItem ? nullptr : item->parent()) {
+            if (std::ranges::find(inStep, item) != inStep.end())
+                return true;
+        }
+        return false;
+    };
+    const CTreeItemRef firstInserted = m_hFirstInserted;
+    const bool inserted = m_bInserted;
+    const bool deleted = m_bDeleted;
+    for (const CuiNodeKind kind : kCommandFolders) {
+        if (QTreeWidgetItem* folder = FindCategoryNode(fileItem, file, kind); folder && !isInStep(folder))
+            RefreshItem(folder, {.repair = false, .skipItem = options.skipItem});
+    }
+    m_hFirstInserted = firstInserted;
+    m_bInserted = inserted;
+    m_bDeleted = deleted;
+}
+
+bool CTreeSynchronizer::SeeCommandSet(const CNyCustSection& file)
+{
+    std::erase_if(m_commandSets, [](const CommandSetSeen& seen) { return !seen.file; });
+    const quint64 changes = file.GetCommandSetChangeCount();
+    const auto found =
+        std::ranges::find_if(m_commandSets, [&](const CommandSetSeen& seen) { return seen.file.RefersTo(&file); });
+    if (found == m_commandSets.end()) {
+        m_commandSets.push_back({&file, changes});
+        return false;
+    }
+    return std::exchange(found->changes, changes) == changes;
 }
 
 QTreeWidgetItem* CTreeSynchronizer::OnPopMenuTypeChanged(QTreeWidgetItem* menuItem, MenuKind oldKind, MenuKind newKind)

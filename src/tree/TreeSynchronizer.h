@@ -6,6 +6,8 @@
 #include "tree/NodeType.h"
 
 #include <deque>
+#include <span>
+#include <vector>
 
 class CCuiTreeCtrl;
 
@@ -26,7 +28,11 @@ inline const RefreshOptions kWithoutRepairs{.repair = false};
 
 /// Keeps one tree in step with the model, as the rows of NodeType describe it. A node whose object is still in its
 /// place stays, with its expansion and selection; the others are deleted or made anew, never moved. Building a tree
-/// is refreshing an empty one. All changes are quiet, and every operation takes a null item and does nothing.
+/// is refreshing an empty one. All changes are quiet, and every operation takes a null item.
+///
+/// Many nodes show a command that they name by its id. Every refresh, whatever its item, ends by bringing those of
+/// each file on show in step where the file has since gained or lost commands, so that no edit that brings commands
+/// into a file, or takes them out, needs to know which nodes that reaches.
 class CTreeSynchronizer
 {
 public:
@@ -56,6 +62,7 @@ public:
     // Refreshing
 
     /// Brings the node and all below it in step. Whether the node itself still belongs there is for its parent to say.
+    /// The nodes elsewhere that show commands by their ids follow their files' commands.
     void RefreshTreeItem(QTreeWidgetItem* item, const RefreshOptions& options = {});
     /// The whole tree with its partial files. For after an edit that nodes anywhere may depend on:
     /// they find commands, toolbars, menus and panels by ids and aliases, which can come, go, or occur twice.
@@ -66,7 +73,7 @@ public:
     void RefreshNodesShowing(const CNyObject* toolbarOrMenu, const RefreshOptions& options = kWithoutRepairs);
     /// After a command was renamed: relabels its keyboard shortcuts, also when only the letter case has changed.
     void RefreshMainShortcutsFolder(const CNyMenuMacro& command);
-    /// The same for all nodes that are called after the command.
+    /// The same for all nodes that show the command.
     void RefreshCommandName(const CNyMenuMacro& command);
     /// After the aliases of the menu at this node were edited: moves it to the category of its new kind. Gives the
     /// item that it has selected, if any, whose page the caller should show.
@@ -91,6 +98,23 @@ private:
     /// A node with all its ancestors up to its file, which comes first.
     using NodePath = std::deque<NodeContext>;
 
+    /// What a file's command set was when the nodes of the file that show commands were last brought in step.
+    struct CommandSetSeen
+    {
+        CNyRef<const CNyCustSection> file;
+        quint64 changes = 0;
+    };
+
+    /// RefreshTreeItem() without following the commands.
+    void RefreshItem(QTreeWidgetItem* item, const RefreshOptions& options);
+    /// Brings in step the nodes that show commands in each file on show whose commands have changed since they were
+    /// last. The nodes at or below the items, within their files, are in step already.
+    void FollowCommandSets(std::span<QTreeWidgetItem* const> inStep, const RefreshOptions& options);
+    void RefreshCommandNodes(QTreeWidgetItem* fileItem, std::span<QTreeWidgetItem* const> inStep,
+                             const RefreshOptions& options);
+    /// Notes the file's command set as seen, and tells whether it was seen as it is now already.
+    bool SeeCommandSet(const CNyCustSection& file);
+
     NodeContext DescribeRoot(CNyObject* object) const;
     bool Describe(const CuiTreeNode& node, NodePath& path) const;
     QTreeWidgetItem* InsertRoot(CNyObject* object, bool recordsObject, QTreeWidgetItem* parent = nullptr);
@@ -109,4 +133,5 @@ private:
     const NodeType* m_pRootType = nullptr;
     /// The running refresh has removed something from the model.
     bool m_bRepaired = false;
+    std::vector<CommandSetSeen> m_commandSets;
 };

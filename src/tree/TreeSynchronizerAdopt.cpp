@@ -43,6 +43,7 @@ void CTreeSynchronizer::RebuildFileElementNodes(CuiNodeKind kind, const CNyCustS
         return;
     const CCuiTreeCtrl::ChangeScope change(m_tree);
     Adopt(path.back(), category);
+    FollowCommandSets(std::span(&category, 1), kWithoutRepairs);
 }
 
 void CTreeSynchronizer::Adopt(const NodeContext& context, QTreeWidgetItem* item)

@@ -73,6 +73,8 @@ QTreeWidgetItem* CTreeSynchronizer::InsertRoot(CNyObject* object, bool recordsOb
     if (!recordsObject)
         record.object = nullptr;
     const int image = CCuiTreeCtrl::GetImageIndex(parent ? kIconPartialFile : context.type->icon);
+    if (context.section)
+        SeeCommandSet(*context.section);
     return m_tree.InsertNode(std::move(record), context.MakeLabel(), image, parent, CCuiTreeCtrl::kLast,
                              [&](const CuiTreeNode& node) { FillChildren(context, node.item); });
 }

@@ -225,6 +225,30 @@ TEST_F(Editing, ImportedCommandsShowInTheCommandListAtOnce)
     EXPECT_THAT(editor.Column(editor.Commands(), 2), ElementsAre("MAIN", "EXTRA"));
 }
 
+TEST(ImportedCommands, ShowAtOnceOnTheNodesThatNameThemByTheirIds)
+{
+    const std::pair<const char*, void (*)(Scene&)> edits[] = {
+        {"Copy To Ribbon Panels",
+         [](Scene& scene) { scene.editor.Choose("Copy To Ribbon Panels", InExtra("Toolbars/Build")); }},
+        {"a drop", [](Scene& scene) { scene.editor.Drag(InExtra("Toolbars/Build/Wall"), "MAIN/Toolbars/Draw"); }},
+        {"a paste", [](Scene& scene) { scene.CopyAndPaste(InExtra("Toolbars/Build/Wall"), "MAIN/Toolbars/Draw"); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        Scene scene;
+        // MAIN names the command of EXTRA, but lacks it.
+        scene.main.DoubleClick("TEXT", "Line")->SetMacroId("ID_Wall");
+        scene.main.Shortcut("Line", "CTRL", "W")->SetMacroId("ID_Wall");
+        scene.Open();
+        EXPECT_THAT(scene.editor.Children("MAIN/Double Click Actions/TEXT"), IsEmpty());
+
+        edit(scene);
+        EXPECT_THAT(scene.editor.Children("MAIN/Double Click Actions/TEXT"), ElementsAre("Wall"));
+        EXPECT_TRUE(scene.editor.Has("MAIN/Keyboard Shortcuts/Wall"));
+        EXPECT_TRUE(scene.TreesAreFresh());
+    }
+}
+
 TEST_F(Editing, DeletingADoubleClickActionRevivesTheOneItOverrode)
 {
     extra.DoubleClick("LINE", "Wall");

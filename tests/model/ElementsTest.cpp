@@ -22,6 +22,35 @@ TEST(Commands, AreFoundInAnyGroupUnderTheirPresentId)
     EXPECT_EQ(groups->FindMacroById("ID_Line"), mine);
 }
 
+TEST(Commands, TheFileCountsWhatChangesWhichCommandAnIdFinds)
+{
+    FileBuilder main("MAIN");
+    CNyMenuMacro* line = main.Command("Line");
+    main.Command("Mine", "User");
+    CNyMacroGroupRoot& groups = *main.Group()->GetMacroGroups();
+    const CNyCustSection& file = *main.File();
+    const auto counts = [&](const std::function<void()>& edit) {
+        const quint64 before = file.GetCommandSetChangeCount();
+        edit();
+        return file.GetCommandSetChangeCount() != before;
+    };
+
+    EXPECT_FALSE(counts([&] {
+        line->SetName("Renamed");
+        line->SetMacro("^C^C_line");
+        groups.GetAt(1)->SetName("Mine");
+    }));
+    EXPECT_TRUE(counts([&] { main.Command("Arc"); }));
+    EXPECT_TRUE(counts([&] { line->SetElementId("ID_Other"); }));
+    EXPECT_TRUE(counts([&] { groups.GetAt(0)->Items().Move(1, 0); }));
+    EXPECT_TRUE(counts([&] { groups.GetAt(0)->RemoveMacro(line); }));
+    EXPECT_TRUE(counts([&] { groups.Items().Move(1, 0); }));
+    EXPECT_TRUE(counts([&] { groups.RemoveAt(0); }));
+    FileBuilder other("OTHER");
+    other.Command("Wall");
+    EXPECT_TRUE(counts([&] { main.File()->CopyFrom(other.File()); }));
+}
+
 TEST(Commands, AreTheSameWhenOnlyTheirIdsAndInitialValuesDiffer)
 {
     FileBuilder main("MAIN");

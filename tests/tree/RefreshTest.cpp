@@ -99,6 +99,30 @@ TEST_F(TreeRefresh, ANodeWhoseTargetIsGoneKeepsItsLabelButNotItsChildren)
     EXPECT_EQ(Below("Toolbars") + Below("Menus") + Below("Double Click Actions"), "Draw[EXTRA.Walls]File[Recent]Text");
 }
 
+TEST_F(TreeRefresh, NodesThatNameCommandsFollowTheirFilesCommandsWhicheverNodeIsRefreshed)
+{
+    main.Toolbar("Draw", {"Line"});
+    main.DoubleClick("Text", "Line")->SetMacroId("ID_Wall");
+    main.Shortcut("Line", "CTRL", "W")->SetMacroId("ID_Wall");
+    main.DigitizerGroup("BUTTONS1", {"Line"})->GetButtonAt(0)->SetMacroId("ID_Wall");
+    extra.DoubleClick("Text", "Edit");
+    Build();
+    CNyMenuMacro* wall = main.Command("Wall");
+    EXPECT_TRUE(extra.Group()->GetMacroGroups()->GetAt(0)->RemoveMacro("ID_Edit"));
+    main.Group()->GetToolbars()->RemoveAt(0);
+    Refresh("Toolbars");
+    EXPECT_EQ(Below("Double Click Actions"), "Text[Wall]");
+    EXPECT_EQ(Below("Partial Customization Files/EXTRA/Double Click Actions"), "Text");
+    // The report is that of the toolbars alone.
+    EXPECT_TRUE(sync.m_bDeleted && !sync.m_bInserted && !sync.m_hFirstInserted);
+    EXPECT_TRUE(MatchesFreshTree(sync));
+
+    wall->SetElementId("ID_Other");
+    sync.RefreshTreeItem(nullptr);
+    EXPECT_EQ(Below("Double Click Actions"), "Text");
+    EXPECT_TRUE(MatchesFreshTree(sync));
+}
+
 TEST_F(TreeRefresh, ReachesEveryNodeThatShowsAContainer)
 {
     CNyToolbar* arcs = main.Toolbar("Arcs", {"Arc", ">Gone"});
