@@ -257,16 +257,21 @@ bool TakeBack(const std::vector<const JournalFile*>& targets, Replayed& replay, 
 
 /// Removes the save's own files that are left, hidden ones that hold nothing the user needs any more: staged and
 /// kept files that are regular files, never a name that was someone else's.
-void RemoveFilesOf(const Journal& journal)
+void RemoveFilesOf(const Journal& journal, Replayed& replay)
 {
+    QStringList removed;
     for (const JournalFile& file : journal.files) {
         if (file.taken)
             continue;
         for (const QString& path : {file.Staged(), file.Kept()}) {
-            if (const std::optional<struct stat> status = StatOf(path); status && S_ISREG(status->st_mode))
-                Remove(path);
+            const std::optional<struct stat> status = StatOf(path);
+            if (status && S_ISREG(status->st_mode) && ::unlink(Native(path).constData()) == 0)
+                removed.append(path);
         }
     }
+    if (!removed.isEmpty())
+        replay.Say(
+            QStringLiteral("Removed what an unfinished save had left beside its files: %1.").arg(removed.join(", ")));
 }
 
 /// Finishes or abandons the save that a journal records, whose process is gone. False when the journal must stay,
@@ -299,7 +304,7 @@ bool Replay(const Journal& journal, InterruptedSaves& result)
     }
     SyncFolders(folders);
     if (settled)
-        RemoveFilesOf(journal);
+        RemoveFilesOf(journal, replay);
     SyncFolders(folders);
     return settled;
 }

@@ -1,4 +1,5 @@
 #include "files/FileSaver.h"
+#include "platform/FileTransaction.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,6 +29,10 @@ TEST(FileSaver, AFailedWriteIsExplainedByItsCause)
     };
     for (const auto& [code, isBackup, text] : cases)
         EXPECT_EQ(WriteFailureText("/home/me/main.cuix", isBackup, code, "Input/output error"), text) << code;
+    // A lock file in the way is named by the reason, and is no fault of the file.
+    EXPECT_EQ(WriteFailureText("/home/me/.velmora.lock", false, CSaveLock::kUnusableCode,
+                               "/home/me/.velmora.lock is a link; remove it."),
+              "Your customization files can't be saved: /home/me/.velmora.lock is a link; remove it.");
 }
 
 TEST(FileSaver, AFolderThatCantBeWrittenIsNamedAsTheCause)

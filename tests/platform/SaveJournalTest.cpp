@@ -251,7 +251,8 @@ TEST_F(SaveJournal, AKillAtEachStepLeavesOneOutcomeAlsoWhenEveryFileIsNumberedAn
         const QByteArrayList now = Contents();
         ASSERT_TRUE(now == old || now == saved) << "a mix after a kill at step " << step;
         EXPECT_THAT(Leftovers(), ElementsAre()) << "step " << step;
-        EXPECT_THAT(found.notes, ElementsAre()) << "step " << step;
+        EXPECT_THAT(Std(found.notes), testing::Each(testing::StartsWith("Removed what an unfinished save had left")))
+            << "step " << step;
         EXPECT_TRUE(found.completed.isEmpty() || now == saved) << "step " << step;
         outcomes.insert(now == saved ? "new" : "old");
         SaveAll("old");
@@ -325,7 +326,8 @@ TEST_F(SaveJournal, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
         }
     }));
     ASSERT_THAT(Std(Leftovers()), Contains(HasSubstr(".journal")));
-    EXPECT_THAT(Start().notes, ElementsAre());
+    EXPECT_THAT(Start().notes, ElementsAre("Removed what an unfinished save had left beside its files: " +
+                                           Path(".a.cuix.velmora-0000000000000002.new") + "."));
     EXPECT_TRUE(QFileInfo(stagedName).isSymLink());
     EXPECT_TRUE(QFileInfo(secondName).isSymLink());
     EXPECT_EQ(Read(Path("elsewhere/victim")), "victim's own");
