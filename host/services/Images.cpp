@@ -83,7 +83,7 @@ Decoded Decode(QByteArray content, QSize size)
                           : QString("its picture can't be decoded");
         }
     }
-    return {{}, refusal.isEmpty() ? QString("it is no PNG, BMP or ICO image") : refusal};
+    return {{}, refusal.isEmpty() ? QString("it is not a PNG, BMP or ICO image") : refusal};
 }
 
 /// A name that QDir::filePath() puts after its folder: none that reads as absolute, or as a path of Qt's resources.

@@ -90,7 +90,45 @@ public:
         QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
     }
 
+    /// Fusion paints the thumb of a scroll bar lighter than its groove, which with these colours is nearly the white of
+    /// the list beside it. A long thumb then reads as part of the list, and the rest of the groove as the thumb, so
+    /// that the bar seems to run backwards. Here the thumb is darker than the groove, and darker still under the
+    /// pointer and while it is dragged.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || !bar->subControls.testFlag(SC_ScrollBarSlider)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider withoutThumb = *bar;
+        withoutThumb.subControls.setFlag(SC_ScrollBarSlider, false);
+        QProxyStyle::drawComplexControl(control, &withoutThumb, painter, widget);
+        DrawThumb(*bar, subControlRect(control, bar, SC_ScrollBarSlider, widget), *painter);
+    }
+
 private:
+    static void DrawThumb(const QStyleOptionSlider& bar, const QRect& thumb, QPainter& painter)
+    {
+        constexpr int kInset = 2;
+        constexpr qreal kRadius = 2;
+        const bool active = bar.activeSubControls.testFlag(SC_ScrollBarSlider);
+        QPalette::ColorRole role = QPalette::Mid;
+        if (active && bar.state.testFlag(State_Sunken))
+            role = QPalette::Shadow;
+        else if (active && bar.state.testFlag(State_MouseOver))
+            role = QPalette::Dark;
+        const QRect shape = bar.orientation == Qt::Vertical ? thumb.adjusted(kInset, 1, -kInset, -1)
+                                                            : thumb.adjusted(1, kInset, -1, -kInset);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(bar.palette.color(role));
+        painter.drawRoundedRect(shape, kRadius, kRadius);
+        painter.restore();
+    }
+
     struct IconKey
     {
         StandardPixmap icon;

@@ -4,11 +4,15 @@
 #include "base/strings/Menus.h"
 #include "platform/Prompts.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -52,7 +56,90 @@ bool IsChoosable(const QAction* entry)
     return !entry->isSeparator() && entry->isEnabled() && entry->isVisible();
 }
 
+/// Holds back the keys that are typed from the moment a menu entry is chosen until its command has run, and then hands
+/// them on in order to whatever has the keyboard: the editor that the command has opened, say. The menu's event loop
+/// goes on to deliver the keys that arrived together with the choice, and without the hold they would reach the control
+/// below the menu, whose type-ahead would take them and move its selection.
+class CKeyHold final : public QObject
+{
+public:
+    /// Goes on with the hold under way, if there is one. The keys are for the window below the menu.
+    static void Begin(QWidget* window)
+    {
+        if (!s_pCurrent)
+            s_pCurrent = new CKeyHold(window);
+    }
+
+    /// Once the event loop is back, which is after the command: the caller of the menu runs it before it returns there.
+    static void EndLater()
+    {
+        if (s_pCurrent)
+            QTimer::singleShot(0, s_pCurrent, &CKeyHold::End);
+    }
+
+private:
+    explicit CKeyHold(QWidget* window) : QObject(QCoreApplication::instance()), m_pWindow(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Kept from the shortcuts too, which would act on the key before those held.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // Only what the window system delivers: the keys handed on come back here, and must pass.
+            if (!event->spontaneous())
+                return false;
+            m_keys.emplace_back(static_cast<QKeyEvent*>(event->clone()));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    /// What has the keyboard, or is to have it once the window system gives the window back its focus, which it may
+    /// not have done yet after the menu.
+    QWidget* GetReceiver() const
+    {
+        if (QWidget* focused = QApplication::focusWidget())
+            return focused;
+        if (!m_pWindow)
+            return nullptr;
+        QWidget* focused = m_pWindow->focusWidget();
+        return focused ? focused : m_pWindow.data();
+    }
+
+    void End()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (s_pCurrent == this)
+            s_pCurrent = nullptr;
+        // A key may open a message box, whose event loop then delivers whatever is typed meanwhile. Each key goes where
+        // the keys before it have left the keyboard.
+        for (const std::unique_ptr<QKeyEvent>& key : std::exchange(m_keys, {})) {
+            if (QWidget* receiver = GetReceiver())
+                QCoreApplication::sendEvent(receiver, key.get());
+        }
+        deleteLater();
+    }
+
+    static inline QPointer<CKeyHold> s_pCurrent;
+    const QPointer<QWidget> m_pWindow;
+    std::vector<std::unique_ptr<QKeyEvent>> m_keys;
+};
+
 } // namespace
+
+CContextMenu::CContextMenu(QWidget* parent) : m_menu(parent)
+{
+    QObject::connect(&m_menu, &QMenu::triggered, &m_menu,
+                     [parent] { CKeyHold::Begin(parent ? parent->window() : QApplication::activeWindow()); });
+}
 
 MenuKey GetClipboardMenuKey(const QKeyEvent& event)
 {
@@ -97,6 +184,7 @@ QAction* CContextMenu::Add(const ResString& text, ContextCommandId id, bool enab
 std::optional<ContextCommandId> CContextMenu::Track(QPoint screenPoint)
 {
     const QAction* chosen = Prompts().TrackPopupMenu(m_menu, screenPoint);
+    CKeyHold::EndLater();
     if (!chosen)
         return std::nullopt;
     return static_cast<ContextCommandId>(chosen->data().toInt());

@@ -29,12 +29,13 @@ MenuKey GetClipboardMenuKey(const QKeyEvent& event);
 class CContextMenu
 {
 public:
-    explicit CContextMenu(QWidget* parent) : m_menu(parent) {}
+    explicit CContextMenu(QWidget* parent);
 
     QAction* Add(const ResString& text, ContextCommandId id, bool enabled = true);
     void AddSeparator() { m_menu.addSeparator(); }
 
-    /// Nothing when the user dismisses the menu.
+    /// Nothing when the user dismisses the menu. The keys typed after the choice reach the program only once the caller
+    /// has run the command and returned to the event loop, so that they go to the editor that the command opens.
     std::optional<ContextCommandId> Track(QPoint screenPoint);
     /// The entry that the key stands for, without showing the menu; nothing when there is none or it is grayed.
     std::optional<ContextCommandId> FindByKey(MenuKey key) const;

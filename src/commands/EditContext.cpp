@@ -5,20 +5,9 @@
 #include "rules/Collections.h"
 #include "tree/NodeLookup.h"
 
-#include <chrono>
-
-namespace {
-
-constexpr std::chrono::milliseconds kRenameDelay{200};
-
-} // namespace
-
 EditContext::EditContext(QWidget& page, CTreeSynchronizer& synchronizer, EditTab tab)
     : QObject(&page), m_page(page), m_synchronizer(synchronizer), m_tab(tab)
-{
-    m_renameTimer.setSingleShot(true);
-    connect(&m_renameTimer, &QTimer::timeout, this, &EditContext::OnTimer);
-}
+{}
 
 void EditContext::MakePartners(EditContext& left, EditContext& right)
 {
@@ -61,12 +50,7 @@ void EditContext::SelectEdited(QTreeWidgetItem* item)
 
 void EditContext::StartRename(QTreeWidgetItem* item)
 {
-    m_hRenameItem = item;
-    m_renameTimer.start(kRenameDelay);
-}
-
-void EditContext::OnTimer()
-{
-    if (GetTree().isVisible())
-        GetTree().EditLabel(m_hRenameItem);
+    // The command has brought the tree in step and the menu that chose it has closed, so nothing is left to wait for.
+    // Every key typed from now on belongs to the name; the keys that came with the choice the menu holds back for it.
+    GetTree().EditLabel(item);
 }

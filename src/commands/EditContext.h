@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 enum class EditTab
 {
@@ -51,7 +50,7 @@ public:
 
     /// The last step of an edit: selects the item quietly and has its page shown. Null changes nothing.
     void SelectEdited(QTreeWidgetItem* item);
-    /// Opens the editor on a new element's label after a moment, unless the item is gone or hidden by then.
+    /// Opens the editor on a new element's label at once, unless the item can't be renamed or the tree is hidden.
     void StartRename(QTreeWidgetItem* item);
 
 Q_SIGNALS:
@@ -63,12 +62,8 @@ Q_SIGNALS:
     void ItemRenamed(const CuiTreeNode& node);
 
 private:
-    void OnTimer();
-
     QWidget& m_page;
     CTreeSynchronizer& m_synchronizer;
     EditTab m_tab;
     QPointer<EditContext> m_pPartner;
-    QTimer m_renameTimer{this};
-    CTreeItemRef m_hRenameItem;
 };

@@ -107,7 +107,7 @@ void CCUIDlg::CreatePages()
     m_tabCtrl->addTab(m_tabWorkSpace, LoadResIcon(kIconWorkspaceTab), LoadResString(kStrWorkspaceTab));
     m_tabCtrl->addTab(m_tabTranslate, LoadResIcon(kIconTransferTab), LoadResString(kStrTransferTab));
 
-    connect(m_tabCtrl, &QTabWidget::tabBarClicked, this, &CCUIDlg::CommitPendingEdit);
+    connect(m_tabCtrl, &QTabWidget::tabBarClicked, this, &CCUIDlg::OnTabBarClicked);
     connect(m_tabCtrl, &QTabWidget::currentChanged, this, &CCUIDlg::OnTabSelChange);
 }
 
@@ -211,6 +211,15 @@ void CCUIDlg::OnSelectPage(Page page)
         OnTabSelChange(page);
     else
         m_tabCtrl->setCurrentIndex(page);
+}
+
+void CCUIDlg::OnTabBarClicked(int page)
+{
+    CommitPendingEdit();
+    // The tab bar has taken the keyboard with the press, and the tab that is shown already changes nothing that would
+    // give it back to the page.
+    if (page == m_tabCtrl->currentIndex())
+        FocusCurrentPage();
 }
 
 void CCUIDlg::OnTabSelChange(int page)

@@ -58,6 +58,7 @@ private:
     void ShowCompactLayout();
     void SwitchLayout(bool full);
     void OnToggleExpand();
+    void OnTabBarClicked(int page);
     void OnTabSelChange(int page);
     void FocusCurrentPage();
 

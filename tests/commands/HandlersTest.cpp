@@ -2,8 +2,6 @@
 
 #include "commands/Scene.h"
 
-#include <QTest>
-
 namespace {
 
 /// All paths start at the node that the table is about.
@@ -46,11 +44,9 @@ void RunCase(EditTab tab, const QString& root, const Case& test)
     EXPECT_TRUE(scene.IsSelected(at(differs ? test.selectedInTransfer : test.selected)));
     EXPECT_TRUE(scene.TreesAreFresh());
     EXPECT_TRUE(scene.editor.IsEnabled("Apply"));
-    if (test.startsRename) {
-        EXPECT_TRUE(scene.editor.WaitForLabelEdit());
-    } else if (test.entry.startsWith("New")) {
-        QTest::qWait(kLongerThanRenameDelay);
-        EXPECT_FALSE(scene.editor.Tree().IsEditingLabel());
+    // The editor opens at once, or not at all.
+    if (test.startsRename || test.entry.startsWith("New")) {
+        EXPECT_EQ(scene.editor.Tree().IsEditingLabel(), test.startsRename);
     }
 }
 

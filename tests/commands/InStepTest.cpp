@@ -44,7 +44,7 @@ TEST_F(InStep, AClickThatAsksForAnEditorWhichIsOpenByThenPrintsNoWarning)
     editor.Select("MAIN/Toolbars/Draw");
     user::Key(Qt::Key_F2);
     testing::internal::CaptureStderr();
-    QTest::qWait(QApplication::doubleClickInterval() + kLongerThanRenameDelay);
+    QTest::qWait(QApplication::doubleClickInterval() + kPastTheTimer);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(editor.Tree().IsEditingLabel());
 }

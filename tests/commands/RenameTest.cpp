@@ -28,7 +28,7 @@ QString FirstToolbarGroup(const CNyCustSection* file)
 /// Long enough for the editor that a click on the selected node asks for.
 void WaitLikeAUser()
 {
-    QTest::qWait(QApplication::doubleClickInterval() + kLongerThanRenameDelay);
+    QTest::qWait(QApplication::doubleClickInterval() + kPastTheTimer);
 }
 
 /// Passes every prompt on, and notes what a label reads while a message box stands over it.
@@ -206,23 +206,53 @@ TEST_F(Rename, F2OpensTheEditorAtOnceAndKeepsWhatIsTypedAfterIt)
     EXPECT_THAT(editor.Column(editor.Commands(), 1), Contains("Zoe"));
 }
 
-TEST_F(Rename, ANewToolbarChosenFromTheKeyboardTakesTheNameTypedNext)
+TEST_F(Rename, EveryKeyTypedRightAfterTheEntryOfANewElementGoesIntoItsName)
 {
+    enum Gesture
+    {
+        kEnter, ///< which takes the first entry while none is highlighted
+        kArrowsAndEnter,
+        kClick,
+    };
+    // Each name starts with the letter of another node, which the tree's type-ahead would select.
+    const struct
+    {
+        const char* node;
+        const char* entry;
+        Gesture gesture;
+        const char* name;
+    } cases[] = {{"MAIN/Toolbars", "New Toolbar", kEnter, "Kbar One"},
+                 {"MAIN/Toolbars", "New Toolbar", kClick, "Mouse"},
+                 {"MAIN/Menus", "New Menu", kArrowsAndEnter, "Quick"},
+                 {"MAIN/Double Click Actions", "New Double Click Action", kClick, "Legacy 1234567890"}};
     Open();
-    // Enter takes the first entry also while nothing in the menu is highlighted yet.
-    const std::vector<std::vector<Qt::Key>> gestures = {{Qt::Key_Return}, {Qt::Key_Down, Qt::Key_Return}};
-    for (const std::vector<Qt::Key>& keys : gestures) {
-        SCOPED_TRACE(keys.size());
-        editor.Select("MAIN/Toolbars");
-        prompts.WillWorkMenu([&](QMenu&) {
-            for (const Qt::Key key : keys)
-                user::Key(key);
+    for (const auto& [node, entry, gesture, name] : cases) {
+        SCOPED_TRACE(QString("%1, gesture %2").arg(entry).arg(gesture).toStdString());
+        editor.Select(node);
+        // The keys are typed while the menu is still winding up its event loop, before the command has even run.
+        prompts.WillWorkMenu([&](QMenu& menu) {
+            const QList<QAction*> entries = menu.actions();
+            const auto chosen = std::ranges::find_if(
+                entries, [&](const QAction* action) { return action->text().section(u'\t', 0, 0) == entry; });
+            ASSERT_NE(chosen, entries.end());
+            if (gesture == kClick)
+                user::Click({&menu, menu.actionGeometry(*chosen).center()});
+            for (qsizetype step = 0; gesture == kArrowsAndEnter && menu.activeAction() != *chosen; ++step) {
+                ASSERT_LT(step, entries.size());
+                user::Key(Qt::Key_Down);
+            }
+            if (gesture != kClick)
+                user::Key(Qt::Key_Return);
+            user::Type(QString(name) + u'\n');
         });
-        user::Key(Qt::Key_F10, Qt::ShiftModifier);
-        ASSERT_TRUE(editor.WaitForLabelEdit());
-        user::Type(QString("Mine%1\n").arg(keys.size()));
+        if (gesture == kClick)
+            user::Click(editor.SpotOf(node), Qt::RightButton);
+        else
+            user::Key(Qt::Key_F10, Qt::ShiftModifier);
         EXPECT_FALSE(editor.Tree().IsEditingLabel());
-        EXPECT_THAT(NamesOf(*ToolbarsOf(editor.File())), Contains(QString("Mine%1").arg(keys.size())));
+        EXPECT_THAT(editor.Children(node), Contains(name));
+        EXPECT_EQ(editor.Selection(), QString(node) + u'/' + name);
+        EXPECT_EQ(editor.Value("Name"), QString(name));
         EXPECT_TRUE(editor.Tree().hasFocus());
     }
 }
@@ -324,21 +354,24 @@ TEST_F(Rename, AFileOpenedInAPanelRewritesOnlyItsOwnReferences)
     EXPECT_FALSE(editor.File()->IsModified());
 }
 
-TEST_F(Rename, TheTimerOpensANewElementUnlessItsItemIsGone)
+TEST_F(Rename, TheEditorOnANewElementOpensAtOnceAndEndsWithItsItem)
 {
     Open();
     editor.Choose("New Toolbar", "MAIN/Toolbars");
-    ASSERT_TRUE(editor.WaitForLabelEdit());
-    user::Type("Mine");
-    user::Key(Qt::Key_Return);
+    ASSERT_TRUE(editor.Tree().IsEditingLabel());
+    user::Type("Mine\n");
     EXPECT_THAT(NamesOf(*ToolbarsOf(editor.File())), ElementsAre("Draw", "Arcs", "Modify", "Mine"));
 
-    // No hand is fast enough for this.
-    EditContext* context = editor.Dialog().findChild<EditContext*>();
+    // As a command does that has made an element and brought the tree in step.
+    const QList<EditContext*> contexts = editor.Dialog().findChildren<EditContext*>();
+    EditContext* context =
+        *std::ranges::find_if(contexts, [&](const EditContext* each) { return &each->GetTree() == &editor.Tree(); });
     context->StartRename(editor.Item("MAIN/Toolbars/Mine"));
+    ASSERT_TRUE(editor.Tree().IsEditingLabel());
+    user::Type("Other");
     context->GetSynchronizer().RefreshTreeItem(editor.Item("MAIN/Toolbars"), {.clearFirst = true});
-    QTest::qWait(kLongerThanRenameDelay);
     EXPECT_FALSE(editor.Tree().IsEditingLabel());
+    EXPECT_THAT(NamesOf(*ToolbarsOf(editor.File())), ElementsAre("Draw", "Arcs", "Modify", "Mine"));
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 
 #include <gmock/gmock.h>
 
-inline constexpr int kLongerThanRenameDelay = 300;
+/// What a test waits beyond the interval of a timer, for it to have fired.
+inline constexpr int kPastTheTimer = 300;
 inline constexpr EditTab kBothTabs[] = {EditTab::kElements, EditTab::kTransfer};
 
 /// The dialog on a main file with something of every kind, and on the partial file EXTRA. A test may add to both

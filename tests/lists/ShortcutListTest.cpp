@@ -1,9 +1,11 @@
 #include "lists/ShortcutList.h"
 #include "controls/grid/PropertiesCells.h"
 #include "controls/list/CuiListCtrl.h"
+#include "support/core/Seen.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
+#include <QScrollBar>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -54,6 +56,35 @@ TEST_F(ShortcutList, ListsTheShortcutsWhoseCommandIsInTheirOwnFile)
 
     user::Click(editor.SpotOfRow(editor.Shortcuts(), "Arc"), Qt::RightButton);
     EXPECT_THAT(editor.prompts.TakeMenu(), ElementsAre("Delete"));
+}
+
+TEST(ShortcutListScrolling, TheScrollBarShowsWhereInTheListTheRowsAre)
+{
+    // A list a little longer than the view, which gives the bar a long thumb.
+    FileBuilder main{"MAIN"};
+    for (char key = 'A'; key <= 'Z'; ++key)
+        main.Shortcut(QString("Key %1").arg(key), "CTRL+SHIFT", QString(QChar(key)));
+    EditorDriver editor;
+    editor.Open(main.File());
+    editor.Select("MAIN/Keyboard Shortcuts/Key A");
+    CCuiListCtrl& list = editor.Shortcuts();
+    QScrollBar& bar = *list.verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    const auto expectThumbAt = [&](double position) {
+        const seen::Thumb thumb = seen::ThumbOf(bar);
+        EXPECT_EQ(thumb.position, position);
+        EXPECT_TRUE(thumb.standsOut);
+    };
+    EXPECT_EQ(list.indexAt({4, 4}).row(), 0);
+    EXPECT_EQ(bar.value(), bar.minimum());
+    expectThumbAt(0);
+
+    user::Click(editor.SpotOfRow(list, "Key A"));
+    user::Key(Qt::Key_End);
+    const QModelIndex last = list.model()->index(list.GetItemCount() - 1, 0);
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(last)));
+    EXPECT_EQ(bar.value(), bar.maximum());
+    expectThumbAt(1);
 }
 
 TEST_F(ShortcutList, DeleteDoesWhatTheRowsMenuOffers)

@@ -109,7 +109,7 @@ TEST_F(Images, AFileThatGivesNoImageIsToldOnceWithItsReason)
     } cases[] = {
         {"huge.png", QByteArray(kHugePng, sizeof kHugePng - 1),
          "its picture of 30000 by 30000 pixels would take more than 128 MB once decoded"},
-        {"words.png", "not an image", "it is no PNG, BMP or ICO image"},
+        {"words.png", "not an image", "it is not a PNG, BMP or ICO image"},
     };
     for (const auto& [name, content, reason] : cases) {
         const QString path = host.Path(name);

@@ -204,6 +204,12 @@ TEST_F(Dialog, TheKeyboardStartsInTheTreeOrInTheCompactLayoutInTheCommandList)
     editor.ShowTab("Transfer");
     editor.ShowTab("Elements Customization");
     EXPECT_TRUE(editor.Tree().hasFocus());
+    // Also when the tab that is clicked is shown already.
+    const QString selected = editor.Selection();
+    editor.ShowTab("Elements Customization");
+    EXPECT_TRUE(editor.Tree().hasFocus());
+    user::Key(Qt::Key_Down);
+    EXPECT_NE(editor.Selection(), selected);
     editor.Press("Cancel");
 
     Open("QUICKCUI");

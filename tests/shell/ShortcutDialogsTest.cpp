@@ -2,6 +2,7 @@
 #include "controls/grid/PropertiesList.h"
 #include "services/LoadedSections.h"
 #include "shell/CUIDlg.h"
+#include "support/core/Seen.h"
 #include "support/editor/EditorDriver.h"
 #include "support/model/FileBuilder.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
@@ -130,6 +132,33 @@ TEST_F(ShortcutDialogs, ListsTheShortcutsWhoseCommandsCanBeFound)
         const QStringList reached = user::TabCycle();
         std::cout << "Shortcuts: " << reached.join(", ").toStdString() << "\n";
         EXPECT_THAT(reached, testing::IsSupersetOf({"Add...", "Modify...", "Delete", "OK", "Cancel"}));
+    });
+}
+
+TEST_F(ShortcutDialogs, TheScrollBarShowsWhereInTheListTheRowsAre)
+{
+    // A list a little longer than the view, which gives the bar a long thumb.
+    for (char key = 'A'; key <= 'Z'; ++key)
+        main.Shortcut("Line", "CTRL+SHIFT", QString(QChar(key)));
+    Run([](QDialog& dialog) {
+        QTreeWidget& list = ListOf(dialog);
+        QScrollBar& bar = *list.verticalScrollBar();
+        ASSERT_TRUE(bar.isVisible());
+        const auto expectThumbAt = [&](double position) {
+            const seen::Thumb thumb = seen::ThumbOf(bar);
+            EXPECT_EQ(thumb.position, position);
+            EXPECT_TRUE(thumb.standsOut);
+        };
+        EXPECT_EQ(list.itemAt(4, 4), list.topLevelItem(0));
+        EXPECT_EQ(bar.value(), bar.minimum());
+        expectThumbAt(0);
+
+        ClickRow(dialog, list.topLevelItem(0)->text(0));
+        user::Key(Qt::Key_End);
+        const QTreeWidgetItem* last = list.topLevelItem(list.topLevelItemCount() - 1);
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(last)));
+        EXPECT_EQ(bar.value(), bar.maximum());
+        expectThumbAt(1);
     });
 }
 

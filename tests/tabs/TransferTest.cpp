@@ -194,13 +194,14 @@ TEST_F(Transfer, ANameThatIsBeingTypedCountsAsAChange)
     EXPECT_THAT(SavedToolbars("other.cuix"), ElementsAre("Typed"));
 }
 
-TEST_F(Transfer, ARenameThatIsAboutToStartEndsWithItsFile)
+TEST_F(Transfer, ARenameUnderWayEndsWithItsFile)
 {
     prompts.WillAnswer(Answer::No);
     editor.Choose("New Toolbar", OnRight("New File/Toolbars"));
-    // Not through the window, where the delay could run out first.
+    ASSERT_TRUE(editor.Tree(kRight).IsEditingLabel());
+    // Not through the window, where the click would end the edit first.
     user::FindButton(editor.Dialog(), "Create a new customization file", kRight)->click();
-    EXPECT_FALSE(editor.WaitForLabelEdit(kRight));
+    EXPECT_FALSE(editor.Tree(kRight).IsEditingLabel());
 }
 
 TEST_F(Transfer, AFileThatCannotBeShownLeavesThePanelAsItWas)

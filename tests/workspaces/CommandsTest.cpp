@@ -2,7 +2,7 @@
 #include "controls/tree/CuiTreeCtrl.h"
 #include "rules/Clipboard.h"
 
-#include <QTest>
+#include <QMenu>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -38,7 +38,7 @@ TEST_F(WorkspaceCommands, ANewWorkspaceComesLastAndAsksForItsName)
 {
     Open();
     editor.Choose("New Workspace", OnRight("Workspaces/Plain"));
-    ASSERT_TRUE(editor.WaitForLabelEdit(1));
+    ASSERT_TRUE(editor.Tree(1).IsEditingLabel());
     user::TypeOver("Mine");
     user::Key(Qt::Key_Return);
     EXPECT_THAT(Right("Workspaces"), ElementsAre("Home Default(current)", "Plain", "Spare", "Mine"));
@@ -46,12 +46,15 @@ TEST_F(WorkspaceCommands, ANewWorkspaceComesLastAndAsksForItsName)
     EXPECT_GT(Workspace("Mine").GetWSPaletteRoot()->GetCount(), 0);
     EXPECT_TRUE(editor.IsEnabled("Apply"));
 
-    // One that is gone before its editor is due gets none.
-    editor.Choose("New Workspace", OnRight("Workspaces"));
-    editor.prompts.WillAnswer(Answer::Yes);
-    user::Key(Qt::Key_Delete);
-    QTest::qWait(300);
-    EXPECT_FALSE(editor.Tree(1).IsEditingLabel());
+    // Keys typed before the command has even run belong to the name too, and not to the tree's type-ahead.
+    editor.Select(OnRight("Workspaces"));
+    editor.prompts.WillWorkMenu([](QMenu&) {
+        user::Key(Qt::Key_Return);
+        user::Type("Plan B\n");
+    });
+    user::Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_THAT(Right("Workspaces"), ElementsAre("Home Default(current)", "Plain", "Spare", "Mine", "Plan B"));
+    EXPECT_EQ(editor.Selection(1), "Workspaces/Plan B");
 }
 
 TEST_F(WorkspaceCommands, CopiesFollowTheWorkspaceOrEndTheList)
