@@ -60,11 +60,21 @@ struct CXmlReadOptions
     int threads = 0;
 
     /// What happened, for tests: lists read on several threads, and lists whose runs were read and then read again
-    /// on one thread, because a run failed or the limits might have been met.
+    /// on one thread, because a run failed or the limits might have been met; whether the quick pass outlined the
+    /// file, which it doesn't try for a small one or on one thread, and can't for one whose ends it can't tell, which
+    /// is then read on one thread; and lists read on one thread because a comment stands among their children.
     struct Report
     {
+        enum class Outline
+        {
+            kNotTried,
+            kMade,
+            kRefused,
+        };
         int parallelLists = 0;
         int rereadLists = 0;
+        Outline outline = Outline::kNotTried;
+        int commentedLists = 0;
     };
     Report* report = nullptr;
 };

@@ -95,8 +95,12 @@ void XmlReader::Read(CNyCustSection& section)
     if (!m_xml.NextChild() || !IsName(m_xml.Tag(), CNySchema::ClassOf(section).tag))
         FailAtTag("This is not a customization file.");
     CheckVersion();
-    if (m_nThreads > 1 && m_content.size() >= m_nParallelFrom)
+    if (m_nThreads > 1 && m_content.size() >= m_nParallelFrom) {
         m_outline = OutlineXml(m_content, m_xml.TagOffset(), kOutlineDepth);
+        using Outline = CXmlReadOptions::Report::Outline;
+        if (m_pReport)
+            m_pReport->outline = m_outline.empty() ? Outline::kRefused : Outline::kMade;
+    }
     ReadObject(section, 0);
     if (m_xml.NextChild())
         FailAtTag("Extra content at end of document.");
@@ -148,9 +152,13 @@ void XmlReader::ReadInParallel(CNyObject& owner, int depth)
 {
     const XmlSpan* const span = SpanAt(m_xml.TagOffset());
     const qsizetype from = m_xml.Position();
-    if (!span || !span->isPlain || m_xml.IsInEmptyElement() ||
-        span->contentEnd - from < std::max<qsizetype>(m_nParallelFrom, 1))
+    if (!span || m_xml.IsInEmptyElement() || span->contentEnd - from < std::max<qsizetype>(m_nParallelFrom, 1))
         return;
+    if (!span->isPlain) {
+        if (m_pReport)
+            ++m_pReport->commentedLists;
+        return;
+    }
     const qsizetype to = span->contentEnd;
     // The children, from the spans that follow, which are ordered by their start.
     std::vector<qsizetype> starts;

@@ -4,18 +4,15 @@
 #include "model/Model.h"
 #include "model/XmlFormat.h"
 #include "services/LoadedSections.h"
+#include "support/core/KillRounds.h"
 #include "support/host/TestHost.h"
 #include "support/model/FileBuilder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <iostream>
-#include <map>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,34 +75,25 @@ protected:
 
     TestHost host;
     std::array<std::vector<std::unique_ptr<FileBuilder>>, 2> m_versions;
-    std::mt19937 m_random{static_cast<unsigned>(Setting("TAILOR_FUZZ_SEED", 1))};
 };
 
 TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
 {
-    // How long a save takes, so that the kills spread over it and a little past it.
     int pipeEnds[2];
     ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
-    QElapsedTimer timer;
-    timer.start();
-    int status = 0;
-    waitpid(StartSaving(1, pipeEnds[1]), &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
-    waitpid(StartSaving(0, pipeEnds[1]), &status, 0);
-    const qint64 saveMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 2000, 1000);
-
+    KillRounds rounds({"killed before its commit", "killed, completed by the next start",
+                       "killed once its files were in place", "saved before the kill"},
+                      Setting("TAILOR_FUZZ_KILLS", 4), static_cast<unsigned>(Setting("TAILOR_FUZZ_SEED", 1)),
+                      {host.Path(kNames[0]), host.Path(kNames[1]), host.Path(kNames[2])});
     int current = 0;
-    std::map<std::string, int> outcomes;
-    for (int round = Setting("TAILOR_FUZZ_KILLS", 4); round > 0; --round) {
+    while (rounds.Next()) {
+        const int round = rounds.Round();
         const int next = 1 - current;
         char drained[16];
         while (read(pipeEnds[0], drained, sizeof drained) > 0) {
         }
         const pid_t saver = StartSaving(next, pipeEnds[1]);
-        // Every other kill falls near the end of the save, where its commit and renames are.
-        const qint64 from = round % 2 ? saveMicroseconds * 7 / 10 : 0;
-        usleep(static_cast<useconds_t>(from + m_random() % (saveMicroseconds * 3 / 2 - from)));
-        kill(saver, SIGKILL);
+        rounds.Kill(saver);
 
         // The next start, at once: the killed process may still be exiting.
         host.Restart();
@@ -120,21 +108,22 @@ TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
         ASSERT_THAT(host.History().filter("could not be completed"), testing::ElementsAre());
         ASSERT_THAT(Leftovers(), testing::ElementsAre()) << "round " << round;
 
+        int status = 0;
         waitpid(saver, &status, 0);
         char answer = 0;
         const bool finished = read(pipeEnds[0], &answer, 1) == 1;
         ASSERT_FALSE(finished && answer != 'y') << "A save failed.";
         ASSERT_FALSE(finished && !isNew) << "round " << round << ": a finished save was lost";
-        ++outcomes[finished ? "saved before the kill"
-                   : told   ? "killed, completed by the next start"
-                   : isNew  ? "killed once its files were in place"
-                            : "killed before its commit"];
+        rounds.Count(finished ? "saved before the kill"
+                     : told   ? "killed, completed by the next start"
+                     : isNew  ? "killed once its files were in place"
+                              : "killed before its commit");
         current = isNew ? next : current;
     }
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    for (const auto& [outcome, count] : outcomes)
-        std::cout << outcome << ": " << count << std::endl;
+    std::cout << rounds.Counts() << std::flush;
+    EXPECT_THAT(rounds.Missing(), testing::IsEmpty()) << "after " << rounds.Round() << " kills";
 }
 
 } // namespace

@@ -10,12 +10,15 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace {
 
 constexpr CXmlReadOptions kOneThread{.threads = 1};
+using Outline = CXmlReadOptions::Report::Outline;
 
 /// What a read made of a document: the file saved again, or why and where it refused.
 struct Outcome
@@ -126,6 +129,39 @@ QByteArray Inserted(QByteArray content, qsizetype at, const QByteArray& text)
     return content.insert(at, text);
 }
 
+/// The way that a read on several threads took to the result of a read on one.
+enum class Route
+{
+    /// Where its lists were shared out, they were read on several threads; any error lies outside them.
+    kShared,
+    /// A list's runs were read, and then the list again on one thread, for a run failed or a limit was met.
+    kListReadAgain,
+    /// A comment stands among a list's children, and the list was read on one thread.
+    kListOnOneThread,
+    /// The quick pass couldn't tell where the elements end, and the whole file was read on one thread.
+    kFileOnOneThread,
+};
+
+void PrintTo(Route route, std::ostream* out)
+{
+    static const char* const names[] = {"shared", "list read again", "list on one thread", "file on one thread"};
+    *out << names[static_cast<int>(route)];
+}
+
+/// The way that the report shows, or, when it shows more than one, none of them.
+std::optional<Route> RouteOf(const CXmlReadOptions::Report& report)
+{
+    if (report.outline != Outline::kMade)
+        return report.outline == Outline::kRefused && report.parallelLists + report.rereadLists == 0
+                   ? std::optional(Route::kFileOnOneThread)
+                   : std::nullopt;
+    if (report.rereadLists > 0 && report.commentedLists > 0)
+        return std::nullopt;
+    return report.rereadLists > 0      ? Route::kListReadAgain
+           : report.commentedLists > 0 ? Route::kListOnOneThread
+                                       : Route::kShared;
+}
+
 } // namespace
 
 TEST(ParallelRead, ReadsALargeFileAsOneThreadDoes)
@@ -166,6 +202,7 @@ TEST(ParallelRead, ReadsASmallFileOnOneThread)
 {
     CXmlReadOptions::Report report;
     ExpectSameAsOneThread(MediumFile(), {.threads = 4, .report = &report});
+    EXPECT_EQ(report.outline, Outline::kNotTried);
     EXPECT_EQ(report.parallelLists + report.rereadLists, 0);
 }
 
@@ -190,50 +227,62 @@ TEST(ParallelRead, RefusesDamagedFilesAsOneThreadDoes)
     };
     const qsizetype third = commandAt(0.55);
     const qsizetype fifth = commandAt(0.8);
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"truncated inside a big list", file.first(commandAt(0.6) + 40)},
-        {"truncated at a child's start", file.first(commandAt(0.6))},
-        {"truncated before the list's end tag", file.first(commandsEnd)},
-        {"a bad attribute in the third run", Inserted(file, third + 9, "bogus='1' ")},
-        {"a bad number in the third run", Inserted(file, third + 9, "category='x1' ")},
-        {"a bad escape in the third run", Inserted(file, third + 9, "macro='{#12}' ")},
-        {"an undeclared entity", Inserted(file, third + 9, "macro='&nbsp;' ")},
-        {"a duplicate attribute", Inserted(file, third + 9, "macro='a' macro='b' ")},
-        {"a '<' in a value", Inserted(file, third + 9, "macro='a<b' ")},
-        {"a lost quote", Inserted(file, third + 9, "macro='a ")},
-        {"a lost quote that the outline reads as well-formed", Inserted(file, third + 9, "macro=\"a' b='")},
-        {"an extra quote", Inserted(file, third + 9, "macro=\"a\"\" ")},
-        {"an unknown element among the commands", Inserted(file, third, "<gadget/>")},
-        {"a text element among the commands", Inserted(file, third, "<tag value='x'/>")},
-        {"text among the commands", Inserted(file, third, "text")},
-        {"a mismatched end tag", Inserted(file, third, "<command></commandx>")},
-        {"a stray end tag", Inserted(file, third, "</command>")},
-        {"a missing end tag", Inserted(file, third, "<command>")},
-        {"a tag not closed", Inserted(file, third, "<command ")},
-        {"two errors: the first wins", Inserted(Inserted(file, fifth + 9, "bogus='5' "), third + 9, "bogus='3' ")},
-        {"an error after the list", Inserted(file, commandsEnd, "<gadget/>")},
-        {"an error before the list", Inserted(file, commands, "<gadget/>")},
-        {"a comment among the commands", Inserted(file, third, "<!-- a comment -->")},
-        {"a comment inside a command", Inserted(file, file.indexOf("<tag ", third), "<!-- a comment -->")},
-        {"a bad comment among the commands", Inserted(file, third, "<!-- a -- b -->")},
-        {"a comment not closed", Inserted(file, third, "<!-- a")},
-        {"a CDATA section", Inserted(file, third, "<![CDATA[x]]>")},
-        {"a DTD", Inserted(file, third, "<!DOCTYPE x>")},
-        {"a processing instruction", Inserted(file, third, "<?x y?>")},
-        {"a control character", Inserted(file, third + 9, "macro='\x01' ")},
-        {"a character reference", Inserted(file, third + 9, "macro='&#x1;' ")},
-        {"a '>' in a value", Inserted(file, third + 9, "macro='a>b/>' ")},
-        {"a value in apostrophes holding quotes", Inserted(file, third + 9, "macro='a\"b\"' ")},
-        {"an empty command", Inserted(file, third, "<command/>")},
-        {"a misplaced end tag of the list", Inserted(file, third, "</commandGroup>")},
-        {"too many tablet cells across runs", tabletMenus(12, 100)},
-        {"tablet cells just within the limit", tabletMenus(10, 100)},
-        {"a tablet menu too large", tabletMenus(12, 101)},
+    using enum Route;
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+        Route route;
+    } cases[] = {
+        {"truncated inside a big list", file.first(commandAt(0.6) + 40), kFileOnOneThread},
+        {"truncated at a child's start", file.first(commandAt(0.6)), kFileOnOneThread},
+        {"truncated before the list's end tag", file.first(commandsEnd), kFileOnOneThread},
+        {"a bad attribute in the third run", Inserted(file, third + 9, "bogus='1' "), kListReadAgain},
+        {"a bad number in the third run", Inserted(file, third + 9, "category='x1' "), kListReadAgain},
+        {"a bad escape in the third run", Inserted(file, third + 9, "macro='{#12}' "), kListReadAgain},
+        {"an undeclared entity", Inserted(file, third + 9, "macro='&nbsp;' "), kListReadAgain},
+        {"a duplicate attribute", Inserted(file, third + 9, "macro='a' macro='b' "), kListReadAgain},
+        {"a '<' in a value", Inserted(file, third + 9, "macro='a<b' "), kListReadAgain},
+        {"a lost quote", Inserted(file, third + 9, "macro='a "), kFileOnOneThread},
+        {"a lost quote among apostrophes", Inserted(file, third + 9, "macro=\"a' b='"), kFileOnOneThread},
+        // Between the two, the outline takes values for markup and markup for values.
+        {"a quote lost in the third run and one in the fifth, which the outline reads as well-formed",
+         Inserted(Inserted(file, fifth + 9, "x=\" "), third + 9, "macro=\"a "), kListReadAgain},
+        {"an extra quote", Inserted(file, third + 9, "macro=\"a\"\" "), kFileOnOneThread},
+        {"an unknown element among the commands", Inserted(file, third, "<gadget/>"), kListReadAgain},
+        {"a text element among the commands", Inserted(file, third, "<tag value='x'/>"), kListReadAgain},
+        {"text among the commands", Inserted(file, third, "text"), kListReadAgain},
+        {"a mismatched end tag", Inserted(file, third, "<command></commandx>"), kListReadAgain},
+        // The outline ends the list there, and the one thread meets the error after it.
+        {"a stray end tag", Inserted(file, third, "</command>"), kShared},
+        {"a missing end tag", Inserted(file, third, "<command>"), kFileOnOneThread},
+        {"a tag not closed", Inserted(file, third, "<command "), kFileOnOneThread},
+        {"two errors: the first wins", Inserted(Inserted(file, fifth + 9, "bogus='5' "), third + 9, "bogus='3' "),
+         kListReadAgain},
+        {"an error after the list", Inserted(file, commandsEnd, "<gadget/>"), kListReadAgain},
+        {"an error before the list", Inserted(file, commands, "<gadget/>"), kShared},
+        {"a comment among the commands", Inserted(file, third, "<!-- a comment -->"), kListOnOneThread},
+        {"a comment inside a command", Inserted(file, file.indexOf("<tag ", third), "<!-- a comment -->"), kShared},
+        {"a bad comment among the commands", Inserted(file, third, "<!-- a -- b -->"), kFileOnOneThread},
+        {"a comment not closed", Inserted(file, third, "<!-- a"), kFileOnOneThread},
+        {"a CDATA section", Inserted(file, third, "<![CDATA[x]]>"), kFileOnOneThread},
+        {"a DTD", Inserted(file, third, "<!DOCTYPE x>"), kFileOnOneThread},
+        {"a processing instruction", Inserted(file, third, "<?x y?>"), kFileOnOneThread},
+        {"a control character", Inserted(file, third + 9, "macro='\x01' "), kListReadAgain},
+        {"a character reference", Inserted(file, third + 9, "macro='&#x1;' "), kListReadAgain},
+        {"a '>' in a value", Inserted(file, third + 9, "macro='a>b/>' "), kListReadAgain},
+        {"a value in apostrophes holding quotes", Inserted(file, third + 9, "macro='a\"b\"' "), kListReadAgain},
+        {"an empty command", Inserted(file, third, "<command/>"), kShared},
+        {"a misplaced end tag of the list", Inserted(file, third, "</commandGroup>"), kShared},
+        {"too many tablet cells across runs", tabletMenus(12, 100), kListReadAgain},
+        {"tablet cells just within the limit", tabletMenus(10, 100), kShared},
+        {"a tablet menu too large", tabletMenus(12, 101), kListReadAgain},
     };
-    for (const auto& [what, content] : cases) {
+    for (const auto& [what, content, route] : cases) {
         for (const int threads : {2, 4}) {
             CXmlReadOptions::Report report;
             ExpectSameAsOneThread(content, {.parallelFrom = 0, .threads = threads, .report = &report}, what);
+            EXPECT_EQ(RouteOf(report), route) << what << ", on " << threads << " threads";
         }
     }
 }
@@ -244,6 +293,7 @@ TEST(ParallelRead, RefusesMutationsOfAFileAsOneThreadDoes)
     std::mt19937 random(20261229);
     const QByteArray pieces[] = {"<",    ">",   "/", "\"", "'", "</command>", "<command>",
                                  "<!--", "-->", "=", " ",  "&", "x"};
+    std::set<Route> routes;
     for (int round = 0; round < 60; ++round) {
         QByteArray content = file;
         const int edits = 1 + static_cast<int>(random() % 3);
@@ -254,7 +304,13 @@ TEST(ParallelRead, RefusesMutationsOfAFileAsOneThreadDoes)
             else
                 content.insert(at, pieces[random() % std::size(pieces)]);
         }
-        ExpectSameAsOneThread(content, {.parallelFrom = 0, .threads = 1 + static_cast<int>(random() % 4)},
+        CXmlReadOptions::Report report;
+        ExpectSameAsOneThread(content,
+                              {.parallelFrom = 0, .threads = 1 + static_cast<int>(random() % 4), .report = &report},
                               qPrintable(QString("round %1").arg(round)));
+        if (const std::optional<Route> route = RouteOf(report))
+            routes.insert(*route);
     }
+    // Each way from a damaged file to the one thread's error was taken.
+    EXPECT_THAT(routes, testing::IsSupersetOf({Route::kListReadAgain, Route::kFileOnOneThread}));
 }

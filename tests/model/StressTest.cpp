@@ -6,10 +6,10 @@
 #include "model/Workspaces.h"
 #include "model/XmlFormat.h"
 #include "platform/FileTransaction.h"
+#include "support/core/KillRounds.h"
 #include "support/model/FileBuilder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <csignal>
 #include <iostream>
@@ -221,16 +221,15 @@ TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
             files.append(Read(folder.filePath(name)));
         return files;
     };
-    QElapsedTimer timer;
-    timer.start();
-    versions[1].Save();
+    KillRounds rounds({"killed before the save began", "killed, new files removed at the start",
+                       "killed, completed at the start", "killed after the save was in place", "saved before the kill"},
+                      Setting("TAILOR_FUZZ_KILLS", 20), static_cast<unsigned>(Setting("TAILOR_FUZZ_SEED", 1)),
+                      {folder.filePath("main.cuix"), folder.filePath("a.cuix"), folder.filePath("b.cuix")});
     versions[0].Save();
-    // Kills spread over the time of a save, and a little past it.
-    const qint64 saveMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 2000, 1000);
 
     int current = 0;
-    std::map<std::string, int> outcomes;
-    for (int round = Setting("TAILOR_FUZZ_KILLS", 20); round > 0; --round) {
+    while (rounds.Next()) {
+        const int round = rounds.Round();
         const int next = 1 - current;
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
@@ -243,8 +242,7 @@ TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
             }
             _exit(EXIT_SUCCESS);
         }
-        usleep(static_cast<useconds_t>(Below(saveMicroseconds * 3 / 2)));
-        kill(saver, SIGKILL);
+        rounds.Kill(saver);
         int status = 0;
         waitpid(saver, &status, 0);
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) << "A save failed.";
@@ -260,13 +258,13 @@ TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
             << "something was left behind";
         const bool isNew = files == contents[next];
         ASSERT_FALSE(completed && !isNew);
-        ++outcomes[!WIFSIGNALED(status) ? "saved before the kill"
-                   : completed          ? "killed, completed at the start"
-                   : isNew              ? "killed after the save was in place"
-                   : leftOver           ? "killed, new files removed at the start"
-                                        : "killed before the save began"];
+        rounds.Count(!WIFSIGNALED(status) ? "saved before the kill"
+                     : completed          ? "killed, completed at the start"
+                     : isNew              ? "killed after the save was in place"
+                     : leftOver           ? "killed, new files removed at the start"
+                                          : "killed before the save began");
         current = isNew ? next : current;
     }
-    for (const auto& [outcome, count] : outcomes)
-        std::cout << outcome << ": " << count << std::endl;
+    std::cout << rounds.Counts() << std::flush;
+    EXPECT_THAT(rounds.Missing(), testing::IsEmpty()) << "after " << rounds.Round() << " kills";
 }

@@ -2,24 +2,65 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 namespace {
 
-/// Work of many small pieces, taken from a shared counter as the reader and the copy take theirs.
+using Clock = std::chrono::steady_clock;
+
+/// How long a caller holds its first piece for a helper to join it. A helper that the pool started comes within
+/// milliseconds; only one that never starts makes the caller wait this long.
+constexpr std::chrono::seconds kHelperPatience{10};
+
+/// The pool's threads go back to it a moment after the work that they ran has returned; until then a caller finds
+/// them busy.
+void LetThePoolSettle()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+/// Set once a helper has run a piece of any caller's work.
+struct HelperSeen
+{
+    std::atomic<bool> seen{false};
+    Clock::time_point giveUp = Clock::now() + kHelperPatience;
+};
+
+/// Work of many small pieces, taken from a shared counter as the reader and the copy take theirs. Each piece notes
+/// the thread that ran it. With `helperSeen`, the caller holds its first piece until a helper has run one, so that a
+/// helper that starts late still finds work.
 struct SharedWork
 {
     static constexpr int kPieces = 2000;
+    HelperSeen* helperSeen = nullptr;
+    std::thread::id caller;
     std::atomic<int> next{0};
     std::vector<std::atomic<int>> done = std::vector<std::atomic<int>>(kPieces);
+    /// Each written by the one thread that took the piece.
+    std::vector<std::thread::id> ranBy = std::vector<std::thread::id>(kPieces);
 
+    /// Shares the work with up to three helpers from the calling thread.
+    void Run()
+    {
+        caller = std::this_thread::get_id();
+        RunWithWorkers(3, std::ref(*this));
+    }
     void operator()()
     {
         for (int piece; (piece = next.fetch_add(1)) < kPieces;) {
             ++done[piece];
+            ranBy[piece] = std::this_thread::get_id();
+            if (helperSeen && ranBy[piece] != caller)
+                helperSeen->seen = true;
+            while (helperSeen && !helperSeen->seen && Clock::now() < helperSeen->giveUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             std::this_thread::yield();
         }
     }
@@ -27,30 +68,45 @@ struct SharedWork
     {
         return std::ranges::all_of(done, [](const std::atomic<int>& count) { return count == 1; });
     }
+    bool HelperRanSome() const
+    {
+        return std::ranges::any_of(ranBy, [&](std::thread::id thread) { return thread != caller; });
+    }
 };
 
 // Callers on several threads at once, and a caller within a helper, find the pool busy: they get fewer helpers or
-// none, and still neither wait for a thread nor return before their work is done.
+// none, and still neither wait for a thread nor return before their work is done. Those that find a thread free
+// share their work with it.
 TEST(Workers, EachCallerReturnsWithItsWorkDoneWhateverThePoolIsDoing)
 {
+    LetThePoolSettle();
+    HelperSeen helperSeen;
     std::vector<SharedWork> works(6);
     {
         std::vector<std::jthread> callers;
-        for (SharedWork& work : works)
-            callers.emplace_back([&work] { RunWithWorkers(3, std::ref(work)); });
+        for (SharedWork& work : works) {
+            work.helperSeen = &helperSeen;
+            callers.emplace_back([&work] { work.Run(); });
+        }
     }
     for (const SharedWork& work : works)
         EXPECT_TRUE(work.EachDoneOnce());
+    EXPECT_TRUE(std::ranges::any_of(works, &SharedWork::HelperRanSome));
 
+    LetThePoolSettle();
+    HelperSeen outerHelperSeen;
     SharedWork outer;
+    outer.helperSeen = &outerHelperSeen;
+    outer.caller = std::this_thread::get_id();
     std::atomic<int> innerDone{0};
     RunWithWorkers(3, [&] {
         SharedWork inner;
-        RunWithWorkers(3, std::ref(inner));
+        inner.Run();
         innerDone += inner.EachDoneOnce() ? 1 : 0;
         outer();
     });
     EXPECT_TRUE(outer.EachDoneOnce());
+    EXPECT_TRUE(outer.HelperRanSome());
     EXPECT_GE(innerDone, 1);
 }
 
@@ -58,16 +114,26 @@ TEST(Workers, AnExceptionOfAnyThreadReachesTheCallerOnceAllHaveReturned)
 {
     std::atomic<int> returned{0};
     std::atomic<bool> thrown{false};
+    std::mutex mutex;
+    std::set<std::thread::id> ran;
     const auto work = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            ran.insert(std::this_thread::get_id());
+        }
         // Whoever comes first throws; the others go on.
         if (!thrown.exchange(true))
             throw std::runtime_error("no room");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ++returned;
     };
+    // Each attempt that finds the pool settled has helpers; one at least must.
+    int shared = 0;
+    LetThePoolSettle();
     for (int attempt = 0; attempt < 20; ++attempt) {
         thrown = false;
         returned = 0;
+        ran.clear();
         int helpersRan = -1;
         try {
             RunWithWorkers(3, work);
@@ -79,7 +145,9 @@ TEST(Workers, AnExceptionOfAnyThreadReachesTheCallerOnceAllHaveReturned)
         EXPECT_GE(helpersRan, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         EXPECT_EQ(returned, helpersRan);
+        shared += ran.size() > 1 ? 1 : 0;
     }
+    EXPECT_GT(shared, 0);
 }
 
 } // namespace
