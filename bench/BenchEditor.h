@@ -47,6 +47,11 @@ public:
     static void Paint();
 
     Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
+    void ShowWhileWaiting(QWidget*, const QString&, const std::function<bool()>& waiting) override
+    {
+        while (waiting()) {
+        }
+    }
     QString ChooseFile(QWidget*, const FileRequest&) override { return {}; }
     QAction* TrackPopupMenu(QMenu&, QPoint) override { return nullptr; }
     bool RunModal(QDialog&) override { return false; }

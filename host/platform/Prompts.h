@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QDialog;
 class QMenu;
@@ -66,6 +68,11 @@ public:
     /// A message with an OK button only, which keeps the user from nothing meanwhile: the parent can still be closed,
     /// and the message closes with it. Returns at once, unless it is a script's.
     virtual void ShowNotice(QWidget* parent, const MessageBox& message) { ShowMessage(parent, message); }
+
+    /// Tells the user what the program waits for, in a window without buttons, for as long as `waiting()` holds: it is
+    /// asked again and again, and may itself wait a little each time. The window paints meanwhile, but no input
+    /// reaches any window until this returns, for the code that waits is still on the stack.
+    virtual void ShowWhileWaiting(QWidget* parent, const QString& text, const std::function<bool()>& waiting) = 0;
 
     /// The chosen path; empty when the user cancels.
     virtual QString ChooseFile(QWidget* parent, const FileRequest& request) = 0;

@@ -6,11 +6,15 @@
 #include "model/Workers.h"
 #include "platform/FileTransaction.h"
 #include "platform/Paths.h"
+#include "platform/Prompts.h"
 #include "services/CommandLine.h"
 #include "services/Profile.h"
 #include "services/System.h"
+#include "services/UiService.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -38,21 +42,53 @@ QStringList PartialFilePaths(const CNyCustSection& main)
     return paths;
 }
 
-/// A start waits this long for a save beside the main file: a killed process can take a second or more to die, and
-/// holds the lock until then.
-constexpr std::chrono::seconds kSavePatience{30};
-
 /// The lock on the saves of a main file, held while its files are read; null where it can't be had, and then the
-/// look for interrupted saves says why. Throws FileError while another save still holds it.
-std::unique_ptr<CSaveLock> LockSavesOf(const QString& mainPath)
+/// look for interrupted saves says why. Throws FileError while another save still holds it after `patience`. Tells
+/// `wait` while it waits.
+std::unique_ptr<CSaveLock> LockSavesOf(const QString& mainPath, std::chrono::milliseconds patience, CLockWait& wait)
 {
+    const auto ended = qScopeGuard([&] { wait.Ended(); });
     try {
-        return std::make_unique<CSaveLock>(SavePlaceOf(mainPath), kSavePatience);
+        return std::make_unique<CSaveLock>(SavePlaceOf(mainPath), patience, CSaveLock::kCreate,
+                                           [&] { wait.Waiting(); });
     } catch (const FileError& error) {
         if (error.code == CSaveLock::kBusyCode)
             throw;
         return nullptr;
     }
+}
+
+/// What the user is told while a load waits for another save.
+const QString kWaitingForSave = QStringLiteral("Waiting for another Velmora to finish saving your customization "
+                                               "files\u2026");
+/// A save that ends soon is not worth a window that comes and goes at once.
+constexpr std::chrono::milliseconds kWaitShownAfter{250};
+/// How often the GUI's thread looks up from a wait, to paint or to show the notice.
+constexpr std::chrono::milliseconds kWaitPoll{20};
+
+/// Waits on the GUI's thread for the work of another, and tells the user for as long as that thread waits for another
+/// save.
+template <typename T>
+void AwaitTellingOfSaves(const std::future<T>& work, const CLockWait& wait)
+{
+    const auto isDone = [&] { return work.wait_for(kWaitPoll) == std::future_status::ready; };
+    while (!isDone()) {
+        if (wait.Lasted() >= kWaitShownAfter) {
+            Prompts().ShowWhileWaiting(qvedGetZelkFrame(), kWaitingForSave,
+                                       [&] { return !isDone() && wait.Lasted() > CLockWait::Clock::duration::zero(); });
+        }
+    }
+}
+
+/// Takes the lock of a main file's saves on a thread of its own, so that this one can tell the user while another
+/// save holds it.
+std::unique_ptr<CSaveLock> AwaitSavesOf(const QString& mainPath, std::chrono::milliseconds patience)
+{
+    CLockWait wait;
+    std::future<std::unique_ptr<CSaveLock>> locking =
+        std::async(std::launch::async, [&] { return LockSavesOf(mainPath, patience, wait); });
+    AwaitTellingOfSaves(locking, wait);
+    return locking.get();
 }
 
 InterruptedSaves CompleteSaves(const QString& folder, const CSaveLock* lock)
@@ -66,12 +102,12 @@ InterruptedSaves CompleteSaves(const QString& folder, const CSaveLock* lock)
 constexpr unsigned kMaxPartialFileReaders = 4;
 
 /// The read-ahead's own work, on a thread of its own: no widget, no service, no command line.
-CNyReadAhead::Result ReadAhead(const QString& mainPath)
+CNyReadAhead::Result ReadAhead(const QString& mainPath, CLockWait& wait)
 {
     CNyReadAhead::Result result;
     std::unique_ptr<CSaveLock> lock;
     try {
-        lock = LockSavesOf(mainPath);
+        lock = LockSavesOf(mainPath, kSavePatience, wait);
     } catch (const FileError& error) {
         result.busy = error.reason;
         return result;
@@ -125,7 +161,8 @@ bool IsAsRead(const CNyCustSection& section, const QString& fullPath)
 } // namespace
 
 CNyReadAhead::CNyReadAhead(const QString& mainPath)
-    : m_strMainPath(FullPathOf(mainPath)), m_result(std::async(std::launch::async, ReadAhead, m_strMainPath))
+    : m_strMainPath(FullPathOf(mainPath)),
+      m_result(std::async(std::launch::async, ReadAhead, m_strMainPath, std::ref(m_wait)))
 {}
 
 CNyReadAhead::~CNyReadAhead() = default;
@@ -221,6 +258,7 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     std::optional<CNyReadAhead::Result> readAhead;
     if (const std::unique_ptr<CNyReadAhead> ahead = std::move(m_pReadAhead);
         ahead && ahead->m_strMainPath == FullPathOf(path)) {
+        AwaitTellingOfSaves(ahead->m_result, ahead->m_wait);
         try {
             scope.readAhead = &readAhead.emplace(ahead->m_result.get());
         } catch (...) {
@@ -230,9 +268,10 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     try {
         if (readAhead && !readAhead->busy.isEmpty())
             throw FileError{readAhead->busy};
-        scope.lock = LockSavesOf(FullPathOf(path));
+        scope.lock = AwaitSavesOf(FullPathOf(path), m_savePatience);
     } catch (const FileError& error) {
         m_strMainFileError = FullPathOf(path) + ": " + error.reason;
+        m_strFailedMainFile = FullPathOf(path);
         ReportNotLoaded(m_strMainFileError);
         return false;
     }
@@ -241,9 +280,11 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     auto section = ReadFile(path, scope);
     if (!section) {
         m_strMainFileError = scope.error;
+        m_strFailedMainFile = FullPathOf(path);
         return false;
     }
     m_strMainFileError.clear();
+    m_strFailedMainFile.clear();
     const CNyCustSection& main = *section;
     m_loaded.m_sections.clear();
     m_loaded.m_sections.push_back(std::move(section));
@@ -270,8 +311,10 @@ bool CNyMenuGroupManager::Unload(const QString& groupName)
     if (!section)
         return false;
     const bool isMain = section == m_loaded.GetAt(0);
-    if (isMain)
+    if (isMain) {
         m_strMainFileError.clear();
+        m_strFailedMainFile.clear();
+    }
     std::erase_if(m_loaded.m_sections, [&](const auto& loaded) { return isMain || loaded.get() == section; });
     Q_EMIT m_loaded.Changed();
     return true;

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -49,6 +51,37 @@ private:
     std::vector<std::unique_ptr<CNyCustSection>> m_sections;
 };
 
+/// A load waits this long for another save of the main file's: a killed process can take a second or more to die, and
+/// holds the lock until then.
+inline constexpr std::chrono::seconds kSavePatience{30};
+
+/// Whether a thread of a load waits for another save to let go of the files, and since when. The thread that waits
+/// may touch no widget, so it tells the GUI's thread through this, which that thread reads while it waits in turn.
+class CLockWait
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// On the thread that waits, again and again while it does.
+    void Waiting()
+    {
+        Clock::rep none = kNone;
+        m_since.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+    }
+    /// On the thread that waited, once it holds the lock or has given up.
+    void Ended() { m_since = kNone; }
+    /// How long the wait has lasted; zero while there is none.
+    Clock::duration Lasted() const
+    {
+        const Clock::rep since = m_since;
+        return since == kNone ? Clock::duration::zero() : Clock::now().time_since_epoch() - Clock::duration(since);
+    }
+
+private:
+    static constexpr Clock::rep kNone = 0;
+    std::atomic<Clock::rep> m_since = kNone;
+};
+
 /// Reads a main file and its partial files on other threads while the program starts, so that the reading overlaps
 /// the rest of the start. The threads touch only the model and the disk: interrupted saves beside the files are
 /// completed first, as a load does, and the files are then read. What they found is told by the load that takes
@@ -79,6 +112,8 @@ private:
     friend class CNyMenuGroupManager;
 
     QString m_strMainPath;
+    /// Before the threads that tell it, which end first.
+    CLockWait m_wait;
     std::future<Result> m_result;
 };
 
@@ -102,6 +137,10 @@ public:
     /// Why the main file that was last asked for could not be read, as the command line was told: the path and the
     /// reason. Empty once a main file is loaded or unloaded.
     QString GetMainFileError() const { return m_strMainFileError; }
+    /// The full path of the main file that GetMainFileError() is about; empty with it.
+    QString GetFailedMainFile() const { return m_strFailedMainFile; }
+    /// How long a load waits for another save of the main file's before it gives up; kSavePatience unless set.
+    void SetSavePatience(std::chrono::milliseconds patience) { m_savePatience = patience; }
     /// Adds one file, unless its group is loaded already.
     bool LoadPartialFile(const QString& path);
     /// The partial files go with the main file. False when no file has that group name.
@@ -136,6 +175,8 @@ private:
     std::vector<const CNyCustSection*> m_offers;
     std::unique_ptr<CNyReadAhead> m_pReadAhead;
     QString m_strMainFileError;
+    QString m_strFailedMainFile;
+    std::chrono::milliseconds m_savePatience = kSavePatience;
 };
 
 /// Short for the list of CNySystem::GetMenuGroupManager().

@@ -3,15 +3,19 @@
 #include "services/Look.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -139,6 +143,30 @@ void CQtPrompts::ShowNotice(QWidget* parent, const MessageBox& message)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
+}
+
+void CQtPrompts::ShowWhileWaiting(QWidget* parent, const QString& text, const std::function<bool()>& waiting)
+{
+    // A window that is not shown yet, as the main window while the program starts, is no place to stand over: the
+    // notice then stands in the middle of the screen.
+    QDialog notice(parent && parent->isVisible() ? parent : nullptr,
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    notice.setWindowTitle(QApplication::applicationName());
+    // The user's focus stays where it was, for what they type next.
+    notice.setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* layout = new QVBoxLayout(&notice);
+    auto* label = new QLabel(text, &notice);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    auto* busy = new QProgressBar(&notice);
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    layout->addWidget(busy);
+    notice.setFixedSize(notice.sizeHint());
+    notice.show();
+    // Clicks and keys wait in the queue until the waiting is over.
+    while (waiting())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString CQtPrompts::ChooseFile(QWidget* parent, const FileRequest& request)

@@ -14,6 +14,7 @@ public:
 
     Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
     void ShowNotice(QWidget* parent, const MessageBox& message) override;
+    void ShowWhileWaiting(QWidget* parent, const QString& text, const std::function<bool()>& waiting) override;
     QString ChooseFile(QWidget* parent, const FileRequest& request) override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     bool RunModal(QDialog& dialog) override;

@@ -36,9 +36,13 @@ void LaunchCuiDialog(CuiDialogMode mode)
 {
     if (g_nOpenCuiDialogs > 0)
         return;
+    CNyMenuGroupManager& files = CNySystem::instance().GetMenuGroupManager();
+    // What kept the main file out may be over: another save has let go of it, or the file has been mended.
+    if (GetLoadedSections().GetCount() == 0 && !files.GetFailedMainFile().isEmpty())
+        files.LoadMainFile(files.GetFailedMainFile());
     if (GetLoadedSections().GetCount() == 0) {
         // A main file that was refused is defined all the same, and the user needs to know why it was refused.
-        const QString error = CNySystem::instance().GetMenuGroupManager().GetMainFileError();
+        const QString error = files.GetMainFileError();
         Prompts().ShowNotice(
             qvedGetZelkFrame(),
             {.text = error.isEmpty() ? LoadResString(kStrNoMainFile) : FormatResString(kStrMainFileNotLoaded, error)});

@@ -45,6 +45,10 @@ public:
         labels << m_label();
         return m_pNext->ShowMessage(parent, message);
     }
+    void ShowWhileWaiting(QWidget* parent, const QString& text, const std::function<bool()>& waiting) override
+    {
+        m_pNext->ShowWhileWaiting(parent, text, waiting);
+    }
     QString ChooseFile(QWidget* parent, const FileRequest& request) override
     {
         return m_pNext->ChooseFile(parent, request);
@@ -82,6 +86,10 @@ public:
         box.exec();
         QCoreApplication::processEvents();
         return m_pNext->ShowMessage(parent, message);
+    }
+    void ShowWhileWaiting(QWidget* parent, const QString& text, const std::function<bool()>& waiting) override
+    {
+        m_pNext->ShowWhileWaiting(parent, text, waiting);
     }
     QString ChooseFile(QWidget* parent, const FileRequest& request) override
     {

@@ -26,10 +26,12 @@ expect_log "Customization file not loaded: $work/broken.cuix"
 quit
 [[ $(<"$work/broken.cuix") == 'not a customization file' ]] || fail "the unreadable file was changed"
 
-# Told once, and the editor's note that there is no file to edit keeps no window from closing.
+# Told once for each try, the start's and the editor's own before it says why it can't open, and the editor's note
+# that there is no file to edit keeps no window from closing.
 start --command CUI "$work/broken.cuix"
 eventually "no note that there is no file" test "$(xdotool search --onlyvisible --name 'Velmora$' | wc -l)" -ge 2
-[[ $(grep -cF "Customization file not loaded: $work/broken.cuix" "$log") == 1 ]] || fail "the refusal was not told once"
+[[ $(grep -cF "Customization file not loaded: $work/broken.cuix" "$log") == 2 ]] ||
+    fail "the refusal was not told once for each try"
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name 'Velmora$' | head -n 1)" key alt+F4
 eventually "the program did not end after its main window's close" has_ended
 wait "$program" || fail "the program ended with code $?"

@@ -4,17 +4,45 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Counts how often a label that shows this text is painted, anywhere in the application.
+class CLabelPaints final : public QObject
+{
+public:
+    explicit CLabelPaints(QString text) : m_text(std::move(text)) { qApp->installEventFilter(this); }
+
+    int count = 0;
+
+private:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const auto* label = qobject_cast<QLabel*>(object);
+        if (event->type() == QEvent::Paint && label && label->text() == m_text)
+            ++count;
+        return false;
+    }
+
+    QString m_text;
+};
+
+} // namespace
 
 TEST(UiDialog, AnchoredControlsFollowTheSizeWithoutDrifting)
 {
@@ -51,6 +79,38 @@ TEST(QtPrompts, AMessageIsPlainTextAndEscapeGivesTheSafeAnswer)
         });
         EXPECT_EQ(prompts.ShowMessage(nullptr, {"", "<b>Delete?</b>", buttons}), answer);
     }
+}
+
+TEST(QtPrompts, AWaitShowsAndPaintsAWindowWithoutButtonsUntilItIsOver)
+{
+    CQtPrompts prompts;
+    const QString text = "Waiting for <b>you</b>";
+    const auto shownWithText = [&] {
+        QList<QWidget*> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const auto* label = window->findChild<QLabel*>();
+            if (window->isVisible() && label && label->text() == text && label->textFormat() == Qt::PlainText)
+                windows << window;
+        }
+        return windows;
+    };
+    const CLabelPaints paints(text);
+    qsizetype shown = 0;
+    bool closable = false;
+    QElapsedTimer waited;
+    waited.start();
+    prompts.ShowWhileWaiting(nullptr, text, [&] {
+        const QList<QWidget*> windows = shownWithText();
+        shown = windows.size();
+        closable = std::ranges::any_of(
+            windows, [](const QWidget* window) { return window->windowFlags().testFlag(Qt::WindowCloseButtonHint); });
+        QThread::msleep(10);
+        return waited.elapsed() < 300;
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(closable);
+    EXPECT_GT(paints.count, 0);
+    EXPECT_THAT(shownWithText(), IsEmpty());
 }
 
 TEST(QtPrompts, FileTypeListsBecomeNameFilters)

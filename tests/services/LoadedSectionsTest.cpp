@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -120,4 +122,38 @@ TEST_F(LoadedFiles, ALaterStartKeepsTheUsersCopyOfTheInstalledFiles)
     host.LoadInstalledFiles();
 
     EXPECT_EQ(Groups().first(), "MINE");
+}
+
+TEST_F(LoadedFiles, ALoadThatWaitsForAnotherSaveSaysSoWithinASecondUntilTheSaveLetsGo)
+{
+    using namespace std::chrono;
+    const QString main = Write("main.cuix", "MAIN");
+    const struct
+    {
+        const char* load;
+        bool readAhead;
+        milliseconds held;
+    } cases[] = {{"a start", true, 1500ms}, {"a reload", false, 1500ms}, {"a start while nobody saves", true, 0ms}};
+    for (const auto& [load, readAhead, held] : cases) {
+        SCOPED_TRACE(load);
+        std::optional<OtherSave> other;
+        if (held > 0ms)
+            other.emplace(main, held);
+        const auto start = steady_clock::now();
+        ASSERT_TRUE(readAhead ? LoadReadAhead(std::make_unique<CNyReadAhead>(main), main)
+                              : qvedLoadMenuGroup(main, true));
+        const auto end = steady_clock::now();
+        const std::vector<ScriptedPrompts::Wait> waits = host.prompts.TakeWaits();
+        if (held == 0ms) {
+            EXPECT_EQ(waits.size(), 0U);
+            continue;
+        }
+        ASSERT_EQ(waits.size(), 1U);
+        EXPECT_EQ(waits[0].text, "Waiting for another Velmora to finish saving your customization files\u2026");
+        const auto since = [&](steady_clock::time_point when) { return duration_cast<milliseconds>(when - start); };
+        EXPECT_LT(since(waits[0].shown).count(), 1000);
+        // Not before the other save let go, and before the load went on.
+        EXPECT_GE(since(waits[0].gone).count(), (held - 100ms).count());
+        EXPECT_LE(since(waits[0].gone).count(), since(end).count());
+    }
 }

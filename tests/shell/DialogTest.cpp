@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
@@ -109,6 +110,26 @@ TEST_F(Dialog, SaysSoWhenNoFileIsLoaded)
     EXPECT_THAT(editor.prompts.TakeMessages(),
                 ElementsAre("The main customization file could not be loaded, so there is nothing to customize.\n\n" +
                             refusal.section(": ", 1)));
+}
+
+TEST_F(Dialog, OpensOnceAnotherSaveHasLetGoOfTheMainFileThatItKeptOut)
+{
+    using namespace std::chrono_literals;
+    const QString path = editor.host.Save(*main.File(), "main.cuix");
+    editor.host.System().GetMenuGroupManager().SetSavePatience(100ms);
+    {
+        const OtherSave other(path, 1500ms);
+        ASSERT_FALSE(qvedLoadMenuGroup(path, true));
+        // While the other save goes on, each try tells why.
+        editor.Run("CUI");
+        EXPECT_FALSE(editor.IsOpen());
+        EXPECT_THAT(editor.prompts.TakeMessages().join(u'\n').toStdString(),
+                    HasSubstr(path.toStdString() + ": Another Velmora is saving these files."));
+    }
+    editor.Run("CUI");
+    ASSERT_TRUE(editor.IsOpen());
+    EXPECT_THAT(editor.prompts.TakeMessages(), IsEmpty());
+    EXPECT_EQ(editor.File()->GetFilePath(), path);
 }
 
 TEST_F(Dialog, TheCompactLayoutTakesTheRightColumnAwayAndGivesItBack)

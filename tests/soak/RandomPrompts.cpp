@@ -137,6 +137,13 @@ Answer RandomPrompts::ShowMessage(QWidget* parent, const MessageBox& message)
     return !agrees ? Answer::Cancel : m_dice.Percent(40) ? Answer::Yes : Answer::No;
 }
 
+void RandomPrompts::ShowWhileWaiting(QWidget*, const QString& text, const std::function<bool()>& waiting)
+{
+    m_journal.Note("waits: " + text);
+    while (waiting())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QString RandomPrompts::ChooseFile(QWidget* parent, const FileRequest& request)
 {
     const QStringList& paths = request.purpose == FileRequest::Purpose::Save          ? m_files.toSaveAs

@@ -25,6 +25,7 @@ public:
     void CheckAfterEachGesture(std::function<void()> check) { m_check = std::move(check); }
 
     Answer ShowMessage(QWidget* parent, const MessageBox& message) override;
+    void ShowWhileWaiting(QWidget* parent, const QString& text, const std::function<bool()>& waiting) override;
     QString ChooseFile(QWidget* parent, const FileRequest& request) override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     bool RunModal(QDialog& dialog) override;

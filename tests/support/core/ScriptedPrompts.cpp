@@ -70,6 +70,11 @@ QStringList ScriptedPrompts::TakeMessages()
     return std::exchange(m_messages, {});
 }
 
+std::vector<ScriptedPrompts::Wait> ScriptedPrompts::TakeWaits()
+{
+    return std::exchange(m_waits, {});
+}
+
 QStringList ScriptedPrompts::TakeMenu()
 {
     return std::exchange(m_menu, {});
@@ -85,6 +90,14 @@ Answer ScriptedPrompts::ShowMessage(QWidget*, const MessageBox& message)
         return TakeFirst(m_answers);
     ADD_FAILURE() << "Unexpected question: " << message.text.toStdString();
     return message.buttons == MessageButtons::YesNo ? Answer::No : Answer::Cancel;
+}
+
+void ScriptedPrompts::ShowWhileWaiting(QWidget*, const QString& text, const std::function<bool()>& waiting)
+{
+    const auto shown = std::chrono::steady_clock::now();
+    while (waiting()) {
+    }
+    m_waits.push_back({text, shown, std::chrono::steady_clock::now()});
 }
 
 QString ScriptedPrompts::ChooseFile(QWidget*, const FileRequest& request)

@@ -2,6 +2,7 @@
 
 #include "model/CustSection.h"
 #include "model/Model.h"
+#include "platform/FileTransaction.h"
 #include "services/CommandLine.h"
 #include "services/LoadedSections.h"
 #include "services/Look.h"
@@ -9,6 +10,11 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
 
 QStringList FirstToolbarsLoaded()
 {
@@ -25,6 +31,39 @@ QStringList SaveLeftovers(const QStringList& folders)
         names += QDir(folder).entryList({".*velmora*", "*.unsaved-*"}, QDir::Files | QDir::Hidden | QDir::System);
     names.removeAll(".velmora.lock");
     return names;
+}
+
+OtherSave::OtherSave(const QString& mainPath, std::chrono::milliseconds holding)
+{
+    const QString folder = SavePlaceOf(mainPath);
+    int locked[2];
+    if (pipe(locked) != 0) {
+        ADD_FAILURE() << "No pipe to the other process";
+        return;
+    }
+    m_process = fork();
+    if (m_process == 0) {
+        // Should the test never reap it.
+        alarm(20);
+        try {
+            const CSaveLock lock(folder, std::chrono::milliseconds(0));
+            [[maybe_unused]] const ssize_t told = write(locked[1], "!", 1);
+            std::this_thread::sleep_for(holding);
+        } catch (const FileError&) {
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    close(locked[1]);
+    char byte = 0;
+    EXPECT_EQ(read(locked[0], &byte, 1), 1) << "The other process could not lock " << folder.toStdString();
+    close(locked[0]);
+}
+
+void OtherSave::End()
+{
+    if (m_process > 0)
+        waitpid(std::exchange(m_process, -1), nullptr, 0);
 }
 
 TestHost::TestHost()

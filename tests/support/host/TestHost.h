@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
+
+#include <sys/types.h>
 
 class CNyCustSection;
 
@@ -15,6 +18,22 @@ QStringList FirstToolbarsLoaded();
 /// What saves have left in these folders, but for the lock that stays: staged and kept files, journals, and files kept
 /// aside by a start.
 QStringList SaveLeftovers(const QStringList& folders);
+
+/// Another process that holds the lock of a main file's saves for a while, as a save in another Velmora does.
+class OtherSave
+{
+public:
+    /// Returns once the other process holds the lock, which it lets go of `holding` later by ending.
+    OtherSave(const QString& mainPath, std::chrono::milliseconds holding);
+    ~OtherSave() { End(); }
+    Q_DISABLE_COPY_MOVE(OtherSave)
+
+    /// Waits until it has ended, and with it its lock.
+    void End();
+
+private:
+    pid_t m_process = -1;
+};
 
 /// A fresh host on a temporary profile, with the program's look and scripted prompts, and no file loaded.
 /// Make it the first member of a fixture, so that it outlives the windows that use it.
