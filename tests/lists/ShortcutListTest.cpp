@@ -70,21 +70,16 @@ TEST(ShortcutListScrolling, TheScrollBarShowsWhereInTheListTheRowsAre)
     CCuiListCtrl& list = editor.Shortcuts();
     QScrollBar& bar = *list.verticalScrollBar();
     ASSERT_TRUE(bar.isVisible());
-    const auto expectThumbAt = [&](double position) {
-        const seen::Thumb thumb = seen::ThumbOf(bar);
-        EXPECT_EQ(thumb.position, position);
-        EXPECT_TRUE(thumb.standsOut);
-    };
     EXPECT_EQ(list.indexAt({4, 4}).row(), 0);
     EXPECT_EQ(bar.value(), bar.minimum());
-    expectThumbAt(0);
+    EXPECT_EQ(seen::ThumbOf(bar), seen::VisibleThumbAt(0));
 
     user::Click(editor.SpotOfRow(list, "Key A"));
     user::Key(Qt::Key_End);
     const QModelIndex last = list.model()->index(list.GetItemCount() - 1, 0);
     EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(last)));
     EXPECT_EQ(bar.value(), bar.maximum());
-    expectThumbAt(1);
+    EXPECT_EQ(seen::ThumbOf(bar), seen::VisibleThumbAt(1));
 }
 
 TEST_F(ShortcutList, DeleteDoesWhatTheRowsMenuOffers)

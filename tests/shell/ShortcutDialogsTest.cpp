@@ -144,21 +144,16 @@ TEST_F(ShortcutDialogs, TheScrollBarShowsWhereInTheListTheRowsAre)
         QTreeWidget& list = ListOf(dialog);
         QScrollBar& bar = *list.verticalScrollBar();
         ASSERT_TRUE(bar.isVisible());
-        const auto expectThumbAt = [&](double position) {
-            const seen::Thumb thumb = seen::ThumbOf(bar);
-            EXPECT_EQ(thumb.position, position);
-            EXPECT_TRUE(thumb.standsOut);
-        };
         EXPECT_EQ(list.itemAt(4, 4), list.topLevelItem(0));
         EXPECT_EQ(bar.value(), bar.minimum());
-        expectThumbAt(0);
+        EXPECT_EQ(seen::ThumbOf(bar), seen::VisibleThumbAt(0));
 
         ClickRow(dialog, list.topLevelItem(0)->text(0));
         user::Key(Qt::Key_End);
         const QTreeWidgetItem* last = list.topLevelItem(list.topLevelItemCount() - 1);
         EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(last)));
         EXPECT_EQ(bar.value(), bar.maximum());
-        expectThumbAt(1);
+        EXPECT_EQ(seen::ThumbOf(bar), seen::VisibleThumbAt(1));
     });
 }
 
