@@ -1,6 +1,9 @@
 #include "controls/tree/CuiTreeCtrl.h"
 
 #include "RecordingOwner.h"
+#include "base/Icons.h"
+#include "base/ResString.h"
+#include "platform/Paths.h"
 #include "services/DragData.h"
 #include "support/host/TestHost.h"
 
@@ -217,6 +220,22 @@ TEST_F(TreeControl, ACopyHasNoRecordsUntilTheyAreAttached)
     EXPECT_THAT(Linked(Item("Menus")), ElementsAre("File", "Copy", "View", "Edit"));
 
     EXPECT_EQ(tree->CopySubtree(Item("Edit"), Item("Cut"))->child(0)->childCount(), 0);
+}
+
+TEST_F(TreeControl, AnItemShowsTheIconOfItsImageAndAnUnknownImageNone)
+{
+    // Opened after the trees were made: they read an icon when it is first shown.
+    OpenResourceLibraries(qvutGetZelkAppDir());
+    const auto shownIcon = [this](int image) {
+        return tree->InsertNode({}, "Shown", image, Item("Menus"))->data(0, Qt::DecorationRole).value<QIcon>();
+    };
+    for (const int id : {kIconFile, kIconMenu, kIconImageTileMenuItem}) {
+        ASSERT_FALSE(LoadResIcon(id).isNull()) << id;
+        EXPECT_EQ(shownIcon(CCuiTreeCtrl::GetImageIndex(id)).cacheKey(), LoadResIcon(id).cacheKey()) << id;
+    }
+    EXPECT_TRUE(shownIcon(-1).isNull());
+    EXPECT_TRUE(shownIcon(CCuiTreeCtrl::GetImageIndex(kIconImageTileMenuItem) + 1).isNull());
+    CloseResourceLibraries();
 }
 
 TEST_F(TreeControl, OnlyTheUsersSelectionIsReported)

@@ -70,8 +70,6 @@ CCuiTreeCtrl::CCuiTreeCtrl(QWidget* parent)
       m_pDelegate(new CTreeDelegate(this)),
       m_pDropTarget(std::make_unique<CDropTarget>(this))
 {
-    for (int id = kFirstTreeIcon; id <= kLastTreeIcon; ++id)
-        m_imageList.append(LoadResIcon(id));
     setItemDelegate(m_pDelegate);
     setIconSize(kIconSize);
     setIndentation(kIndentation);
@@ -101,6 +99,20 @@ CCuiTreeCtrl::~CCuiTreeCtrl()
 int CCuiTreeCtrl::GetImageIndex(int iconId)
 {
     return iconId >= kFirstTreeIcon && iconId <= kLastTreeIcon ? iconId - kFirstTreeIcon : 0;
+}
+
+QIcon CCuiTreeCtrl::GetIcon(int image) const
+{
+    if (image < 0 || image > kLastTreeIcon - kFirstTreeIcon)
+        return {};
+    // Each is read when it is first shown: a tree shows a few of its icons at a time, and reading one parses its file.
+    // None is kept while the resources are not open.
+    if (m_imageList.empty())
+        m_imageList.resize(kLastTreeIcon - kFirstTreeIcon + 1);
+    QIcon& icon = m_imageList[image];
+    if (icon.isNull())
+        icon = LoadResIcon(kFirstTreeIcon + image);
+    return icon;
 }
 
 QTreeWidgetItem* CCuiTreeCtrl::InsertNode(CuiNodeData data, QString text, int image, QTreeWidgetItem* parent,
@@ -140,7 +152,12 @@ QTreeWidgetItem* CCuiTreeCtrl::Insert(CCuiTreeItem* item, QTreeWidgetItem* paren
     m_bQuiet = true;
     if (!parent)
         parent = invisibleRootItem();
-    parent->insertChild(InsertPosition(*parent, position), item);
+    // Into the view, the list form: the single one reserves room for column data in every item of the subtree, which
+    // these items keep themselves, a block of the heap for each.
+    if (parent->treeWidget())
+        parent->insertChildren(InsertPosition(*parent, position), {item});
+    else
+        parent->insertChild(InsertPosition(*parent, position), item);
     return item;
 }
 

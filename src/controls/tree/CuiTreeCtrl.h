@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CTreeDelegate;
 
@@ -70,7 +71,7 @@ public:
 
     /// The image of one of the tree icons; 0 for any other id.
     static int GetImageIndex(int iconId);
-    QIcon GetIcon(int image) const { return m_imageList.value(image); }
+    QIcon GetIcon(int image) const;
 
     // Items. A null parent is the root level. Each of these changes sets m_bQuiet.
 
@@ -218,7 +219,8 @@ private:
     void ClearDragState();
     void DrawDropMark(DropMark mark);
 
-    QList<QIcon> m_imageList;
+    /// By image, each read when first asked for.
+    mutable std::vector<QIcon> m_imageList;
     CTreeDelegate* m_pDelegate;
     std::unique_ptr<CDropTarget> m_pDropTarget;
     /// Clear until the first selection change, which is the owner's own while it fills the tree.
