@@ -10,8 +10,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <future>
 
 namespace {
+
+/// From this size on, a file's digest is worth a thread of its own.
+constexpr qsizetype kDigestApartBytes = qsizetype{1} << 20;
 
 /// Runs a file operation and gives the message of its failure, or nothing, and the system's error number.
 template <class Operation>
@@ -76,11 +80,15 @@ bool CNyCustSection::Load(const QString& path)
         // Taken before the read: a change while reading then shows as a change.
         const FileStamp before = StatFile(path);
         const QByteArray content = ReadWholeFile(path);
+        // The digest of a large file is taken on a thread of its own while its content is parsed, which takes longer.
+        std::future<FileStamp> stamp =
+            std::async(content.size() >= kDigestApartBytes ? std::launch::async : std::launch::deferred,
+                       [&] { return StampOf(before, content); });
         ReadXml(content, loaded);
         CNySchema::Transfer(*this, loaded);
         ++m_nChanges;
         AdoptPath(path);
-        m_diskStamp = StampOf(before, content);
+        m_diskStamp = stamp.get();
     });
     return m_strLastError.isEmpty();
 }
