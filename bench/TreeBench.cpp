@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
+#include "model/Commands.h"
 #include "model/Toolbars.h"
 #include "platform/Paths.h"
 #include "services/System.h"
@@ -48,6 +49,19 @@ const BenchCase kRefresh("tree: refresh Toolbars after an insert", 0.15, [](Benc
                     toolbars->InsertCopy(1, toolbars->GetAt(0));
                 });
     Require(shown.synchronizer.m_bInserted && !shown.synchronizer.m_bDeleted, "the toolbar gets a node");
+});
+
+/// Every node that shows a command by its id is refreshed, though none of them changes.
+const BenchCase kFollowCommands("tree: refresh Toolbars after a command is added", 0.15, [](BenchRun& run) {
+    ShownTree shown(run);
+    shown.synchronizer.BuildCustomizationTree(kAllFilesEntry);
+    CNyMacroGroup* commands = shown.file->GetMenuGroup()->GetMacroGroups()->GetAt(0);
+    run.Measure([&] { shown.synchronizer.RefreshCategory(shown.file, CuiNodeKind::kToolbar); },
+                [&] {
+                    shown.synchronizer.ClearReport();
+                    commands->Items().InsertCopy(kAppend, commands->GetMacroAt(0))->SetElementId({});
+                });
+    Require(!shown.synchronizer.m_bInserted && !shown.synchronizer.m_bDeleted, "no node changes");
 });
 
 } // namespace

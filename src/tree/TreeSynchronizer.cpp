@@ -96,14 +96,13 @@ void CTreeSynchronizer::RefreshItem(QTreeWidgetItem* item, const RefreshOptions&
 void CTreeSynchronizer::RefreshAll(const RefreshOptions& options)
 {
     const CCuiTreeCtrl::ChangeScope change(m_tree);
-    std::vector<QTreeWidgetItem*> refreshed = CollectFileNodes(GetRootItem());
     RefreshItem(GetRootItem(), options);
-    for (QTreeWidgetItem* file : refreshed) {
+    const std::vector<QTreeWidgetItem*> files = CollectFileNodes(GetRootItem());
+    for (QTreeWidgetItem* file : files) {
         if (file != GetRootItem())
             RefreshItem(file, options);
     }
-    refreshed.push_back(GetRootItem());
-    FollowCommandSets(refreshed, options);
+    FollowCommandSets(files, options);
 }
 
 QTreeWidgetItem* CTreeSynchronizer::RefreshCategory(const CNyCustSection* file, CuiNodeKind kind,
