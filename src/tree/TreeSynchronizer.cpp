@@ -73,11 +73,36 @@ QTreeWidgetItem* CTreeSynchronizer::GetRootItem() const
     return m_tree.GetRootItem();
 }
 
+CTreeSynchronizer::CTreeSynchronizer(CCuiTreeCtrl& tree, const CCustSectionList& sections)
+    : m_tree(tree), m_sections(sections)
+{
+    m_tree.SetChangesEndingHandler([this] { FollowPendingCommandSets(); });
+}
+
+CTreeSynchronizer::~CTreeSynchronizer()
+{
+    m_tree.SetChangesEndingHandler({});
+}
+
 void CTreeSynchronizer::RefreshTreeItem(QTreeWidgetItem* item, const RefreshOptions& options)
 {
     const CCuiTreeCtrl::ChangeScope change(m_tree);
     RefreshItem(item, options);
-    FollowCommandSets(std::span(&item, 1), options);
+    m_bFollowPending = true;
+    if (item)
+        m_pendingInStep.emplace_back(item);
+}
+
+void CTreeSynchronizer::FollowPendingCommandSets()
+{
+    if (!std::exchange(m_bFollowPending, false))
+        return;
+    std::vector<QTreeWidgetItem*> inStep;
+    for (const CTreeItemRef& item : std::exchange(m_pendingInStep, {})) {
+        if (item)
+            inStep.push_back(item);
+    }
+    FollowCommandSets(inStep, kWithoutRepairs);
 }
 
 void CTreeSynchronizer::RefreshItem(QTreeWidgetItem* item, const RefreshOptions& options)

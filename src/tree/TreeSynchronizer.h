@@ -40,7 +40,9 @@ public:
     /// the file shows as unresolved; without an answer it doesn't show.
     using PartialLocator = std::optional<QString> (*)(const CNyCustSection& main, const QString& storedPath);
 
-    CTreeSynchronizer(CCuiTreeCtrl& tree, const CCustSectionList& sections) : m_tree(tree), m_sections(sections) {}
+    CTreeSynchronizer(CCuiTreeCtrl& tree, const CCustSectionList& sections);
+    ~CTreeSynchronizer();
+    Q_DISABLE_COPY_MOVE(CTreeSynchronizer)
 
     CCuiTreeCtrl& GetTree() const { return m_tree; }
     const CCustSectionList& GetSections() const { return m_sections; }
@@ -114,6 +116,9 @@ private:
                              const RefreshOptions& options);
     /// Notes the file's command set as seen, and tells whether it was seen as it is now already.
     bool SeeCommandSet(const CNyCustSection& file);
+    /// Follows the commands once the outermost change of the tree ends, for the items that its refreshes brought in
+    /// step: an edit that refreshes its container and then the whole tree follows them once.
+    void FollowPendingCommandSets();
 
     NodeContext DescribeRoot(CNyObject* object) const;
     bool Describe(const CuiTreeNode& node, NodePath& path) const;
@@ -134,4 +139,7 @@ private:
     /// The running refresh has removed something from the model.
     bool m_bRepaired = false;
     std::vector<CommandSetSeen> m_commandSets;
+    /// What RefreshTreeItem() has brought in step since the outermost change of the tree began.
+    std::vector<CTreeItemRef> m_pendingInStep;
+    bool m_bFollowPending = false;
 };

@@ -60,6 +60,9 @@ CCuiTreeCtrl::ChangeScope::ChangeScope(CCuiTreeCtrl& tree) : m_tree(tree)
 
 CCuiTreeCtrl::ChangeScope::~ChangeScope()
 {
+    // The handler's own scopes nest within this one, so it is not called again for them.
+    if (m_tree.m_nChangeDepth == 1 && m_tree.m_changesEnding)
+        m_tree.m_changesEnding();
     if (--m_tree.m_nChangeDepth == 0 && std::exchange(m_tree.m_bItemsDeleted, false))
         Q_EMIT m_tree.ItemsDeleted();
 }

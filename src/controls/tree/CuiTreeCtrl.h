@@ -51,6 +51,8 @@ public:
     private:
         CCuiTreeCtrl& m_tree;
     };
+    /// Called as the outermost scope ends, while its changes still count as one: for what follows from all of them.
+    void SetChangesEndingHandler(std::function<void()> handler) { m_changesEnding = std::move(handler); }
 
     enum class MarkShape
     {
@@ -229,6 +231,7 @@ private:
     bool m_bFocusingClick = false;
     int m_nChangeDepth = 0;
     bool m_bItemsDeleted = false;
+    std::function<void()> m_changesEnding;
     CTreeItemRef m_hEditedItem;
     QString m_strEditedLabel;
     /// A click on the label of the selected item renames it, unless a double click follows.
