@@ -13,7 +13,6 @@
 #include "services/UiService.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
 

@@ -190,5 +190,4 @@ void ReportInterruptedSaves(const InterruptedSaves& saves);
 
 /// Finds a file by its full path, else in the main file's folder, else among the user's support files. The path
 /// found is spelled as CNyCustSection::GetFilePath would spell it.
-
 HostResult qvedFindFile(const QString& name, QString& fullPath);
