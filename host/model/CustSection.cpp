@@ -1,6 +1,7 @@
 #include "model/CustSection.h"
 
 #include "model/Schema.h"
+#include "model/Workers.h"
 #include "model/Workspaces.h"
 #include "model/XmlFormat.h"
 #include "platform/DiskFile.h"
@@ -10,11 +11,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <future>
+#include <optional>
 
 namespace {
 
-/// From this size on, a file's digest is worth a thread of its own.
+/// From this size on, a file's digest is worth a thread beside its parse.
 constexpr qsizetype kDigestApartBytes = qsizetype{1} << 20;
 
 /// Runs a file operation and gives the message of its failure, or nothing, and the system's error number.
@@ -80,15 +81,15 @@ bool CNyCustSection::Load(const QString& path)
         // Taken before the read: a change while reading then shows as a change.
         const FileStamp before = StatFile(path);
         const QByteArray content = ReadWholeFile(path);
-        // The digest of a large file is taken on a thread of its own while its content is parsed, which takes longer.
-        std::future<FileStamp> stamp =
-            std::async(content.size() >= kDigestApartBytes ? std::launch::async : std::launch::deferred,
-                       [&] { return StampOf(before, content); });
+        // The digest of a large file is taken beside its parse, which takes longer.
+        std::optional<CBesideTask<FileStamp>> digest;
+        if (content.size() >= kDigestApartBytes)
+            digest.emplace([&] { return StampOf(before, content); });
         ReadXml(content, loaded);
         CNySchema::Transfer(*this, loaded);
         ++m_nChanges;
         AdoptPath(path);
-        m_diskStamp = stamp.get();
+        m_diskStamp = digest ? digest->TakeAnswer() : StampOf(before, content);
     });
     return m_strLastError.isEmpty();
 }

@@ -12,13 +12,16 @@ namespace {
 
 /// A read or a copy takes at most three threads beside its own: more gain little, for they share the allocator.
 constexpr int kMaxWorkers = 3;
+/// The tasks that may run beside those of reads and copies (CBesideTask): the start's read-ahead or a wait for a
+/// save's lock, and the digest of a file that is being parsed.
+constexpr int kBesideThreads = 2;
 
 QThreadPool& WorkerPool()
 {
     // Never destroyed: its threads may still be asked for while static objects are destroyed, and end with the process.
     static QThreadPool* const pool = [] {
         auto* workers = new QThreadPool;
-        workers->setMaxThreadCount(kMaxWorkers);
+        workers->setMaxThreadCount(kMaxWorkers + kBesideThreads);
         workers->setExpiryTimeout(-1);
         return workers;
     }();
@@ -72,4 +75,9 @@ void RunWithWorkers(int helpers, const std::function<void()>& work)
     allDone.wait(lock, [&] { return running == 0; });
     if (failure)
         std::rethrow_exception(failure);
+}
+
+bool StartBeside(std::function<void()> work)
+{
+    return WorkerPool().tryStart(std::move(work));
 }

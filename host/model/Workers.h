@@ -1,6 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 /// Runs `work` on the calling thread and, at the same time, on up to `helpers` threads of the model's own pool, and
 /// returns once every one of them has returned; rethrows the first exception that one of them threw. `work` takes its
@@ -15,3 +20,54 @@ void RunWithWorkers(int helpers, const std::function<void()>& work);
 /// How many threads a read or a copy may share its work among: its own and the pool's, and no more than the
 /// processors. Asked of the system once, for it reads a file to answer, and files come by the thousand.
 int WorkerThreadCount();
+
+/// Starts `work` on a free thread of the pool, and returns at once. False when every thread is busy.
+bool StartBeside(std::function<void()> work);
+
+/// What a task that runs beside the caller will give (RunBeside). Where no thread of the pool was free, the task runs
+/// on the thread that asks for its answer. Destroying it waits for a task that runs elsewhere, for the task may use
+/// what its caller holds.
+template <typename Answer>
+class CBesideTask
+{
+public:
+    explicit CBesideTask(std::function<Answer()> task)
+    {
+        auto work = std::make_shared<std::packaged_task<Answer()>>(std::move(task));
+        m_answer = work->get_future();
+        if (!StartBeside([work] { (*work)(); }))
+            m_pLater = std::move(work);
+    }
+    ~CBesideTask()
+    {
+        if (!m_pLater && m_answer.valid())
+            m_answer.wait();
+    }
+    CBesideTask(const CBesideTask&) = delete;
+    CBesideTask& operator=(const CBesideTask&) = delete;
+
+    /// True once Answer() needn't wait for another thread: the task has ended, or it never started and Answer() runs
+    /// it. Waits up to `patience` for that.
+    bool IsDone(std::chrono::milliseconds patience) const
+    {
+        return m_pLater || m_answer.wait_for(patience) == std::future_status::ready;
+    }
+    /// Until the task has ended; one that never started runs here.
+    void Wait()
+    {
+        if (const auto later = std::exchange(m_pLater, nullptr))
+            (*later)();
+        m_answer.wait();
+    }
+    /// Once only. Rethrows what the task threw.
+    Answer TakeAnswer()
+    {
+        Wait();
+        return m_answer.get();
+    }
+
+private:
+    std::future<Answer> m_answer;
+    /// The task, while no thread has taken it.
+    std::shared_ptr<std::packaged_task<Answer()>> m_pLater;
+};

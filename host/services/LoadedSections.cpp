@@ -68,9 +68,9 @@ constexpr std::chrono::milliseconds kWaitPoll{20};
 /// Waits on the GUI's thread for the work of another, and tells the user for as long as that thread waits for another
 /// save.
 template <typename T>
-void AwaitTellingOfSaves(const std::future<T>& work, const CLockWait& wait)
+void AwaitTellingOfSaves(const CBesideTask<T>& work, const CLockWait& wait)
 {
-    const auto isDone = [&] { return work.wait_for(kWaitPoll) == std::future_status::ready; };
+    const auto isDone = [&] { return work.IsDone(kWaitPoll); };
     while (!isDone()) {
         if (wait.Lasted() >= kWaitShownAfter) {
             Prompts().ShowWhileWaiting(qvedGetZelkFrame(), kWaitingForSave,
@@ -79,15 +79,14 @@ void AwaitTellingOfSaves(const std::future<T>& work, const CLockWait& wait)
     }
 }
 
-/// Takes the lock of a main file's saves on a thread of its own, so that this one can tell the user while another
+/// Takes the lock of a main file's saves on a thread of the pool, so that this one can tell the user while another
 /// save holds it.
 std::unique_ptr<CSaveLock> AwaitSavesOf(const QString& mainPath, std::chrono::milliseconds patience)
 {
     CLockWait wait;
-    std::future<std::unique_ptr<CSaveLock>> locking =
-        std::async(std::launch::async, [&] { return LockSavesOf(mainPath, patience, wait); });
+    CBesideTask<std::unique_ptr<CSaveLock>> locking([&] { return LockSavesOf(mainPath, patience, wait); });
     AwaitTellingOfSaves(locking, wait);
-    return locking.get();
+    return locking.TakeAnswer();
 }
 
 InterruptedSaves CompleteSaves(const QString& folder, const CSaveLock* lock)
@@ -100,7 +99,7 @@ InterruptedSaves CompleteSaves(const QString& folder, const CSaveLock* lock)
 /// Those who read a main file's partial files at once; a few, for each is a read from the disk and a parse.
 constexpr unsigned kMaxPartialFileReaders = 4;
 
-/// The read-ahead's own work, on a thread of its own: no widget, no service, no command line.
+/// The read-ahead's own work, on a thread of the pool: no widget, no service, no command line.
 CNyReadAhead::Result ReadAhead(const QString& mainPath, CLockWait& wait)
 {
     CNyReadAhead::Result result;
@@ -160,8 +159,7 @@ bool IsAsRead(const CNyCustSection& section, const QString& fullPath)
 } // namespace
 
 CNyReadAhead::CNyReadAhead(const QString& mainPath)
-    : m_strMainPath(FullPathOf(mainPath)),
-      m_result(std::async(std::launch::async, ReadAhead, m_strMainPath, std::ref(m_wait)))
+    : m_strMainPath(FullPathOf(mainPath)), m_result([this] { return ReadAhead(m_strMainPath, m_wait); })
 {}
 
 CNyReadAhead::~CNyReadAhead() = default;
@@ -259,7 +257,7 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
         ahead && ahead->m_strMainPath == FullPathOf(path)) {
         AwaitTellingOfSaves(ahead->m_result, ahead->m_wait);
         try {
-            scope.readAhead = &readAhead.emplace(ahead->m_result.get());
+            scope.readAhead = &readAhead.emplace(ahead->m_result.TakeAnswer());
         } catch (...) {
             // Then the files are read here, which tells what went wrong.
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Workers.h"
 #include "platform/FileTransaction.h"
 #include "services/HostResult.h"
 
@@ -10,7 +11,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -93,7 +93,7 @@ public:
     /// Waits for the threads.
     ~CNyReadAhead();
     /// Until the threads have read everything.
-    void Wait() const { m_result.wait(); }
+    void Wait() { m_result.Wait(); }
     CNyReadAhead(const CNyReadAhead&) = delete;
     CNyReadAhead& operator=(const CNyReadAhead&) = delete;
 
@@ -114,7 +114,7 @@ private:
     QString m_strMainPath;
     /// Before the threads that tell it, which end first.
     CLockWait m_wait;
-    std::future<Result> m_result;
+    CBesideTask<Result> m_result;
 };
 
 /// Loads and unloads the live files. Why a file was left out is printed on the command line.

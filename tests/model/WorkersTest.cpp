@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -148,6 +150,53 @@ TEST(Workers, AnExceptionOfAnyThreadReachesTheCallerOnceAllHaveReturned)
         shared += ran.size() > 1 ? 1 : 0;
     }
     EXPECT_GT(shared, 0);
+}
+
+// A task beside the caller runs on a thread of the pool while one is free, and where none is, on the caller's own
+// thread once it asks for the answer; it never waits for a thread, and nothing makes one anew.
+TEST(Workers, ATaskBesideRunsOnThePoolOrWhereItsAnswerIsAskedFor)
+{
+    LetThePoolSettle();
+    std::atomic<bool> release{false};
+    const auto holdThePool = [&] {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::this_thread::get_id();
+    };
+    constexpr int kTasks = 12;
+    std::vector<std::unique_ptr<CBesideTask<std::thread::id>>> tasks;
+    for (int i = 0; i < kTasks; ++i)
+        tasks.push_back(std::make_unique<CBesideTask<std::thread::id>>(holdThePool));
+    const int waiting =
+        static_cast<int>(std::ranges::count_if(tasks, [](const auto& task) { return task->IsDone({}); }));
+    release = true;
+    int here = 0;
+    for (const auto& task : tasks)
+        here += task->TakeAnswer() == std::this_thread::get_id() ? 1 : 0;
+    EXPECT_EQ(here, waiting);
+    EXPECT_GT(here, 0);
+    EXPECT_LT(here, kTasks);
+
+    CBesideTask<int> failing([]() -> int { throw std::runtime_error("no room"); });
+    EXPECT_THROW(failing.TakeAnswer(), std::runtime_error);
+}
+
+// A task may use what its caller holds, so an answer that nobody asked for is still waited for; the sanitizers see
+// the task read freed memory otherwise.
+TEST(Workers, ATaskBesideEndsBeforeItsAnswerIsDestroyed)
+{
+    LetThePoolSettle();
+    auto held = std::make_unique<std::vector<int>>(1000, 7);
+    std::atomic<int> sum{0};
+    {
+        CBesideTask<void> reading([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            for (const int value : *held)
+                sum += value;
+        });
+    }
+    held.reset();
+    EXPECT_EQ(sum, 7000);
 }
 
 } // namespace
