@@ -15,7 +15,8 @@ namespace {
 bool Contains(const auto& keys, const QString& key)
 {
     return std::ranges::any_of(keys, [&](const QString& held) {
-        return held.size() == key.size() && held.compare(key, Qt::CaseInsensitive) == 0;
+        // Nearly every key is looked up as it is spelt, and the caseless comparison folds each character.
+        return held.size() == key.size() && (held == key || held.compare(key, Qt::CaseInsensitive) == 0);
     });
 }
 

@@ -100,7 +100,8 @@ CCUIDlg::~CCUIDlg()
 void CCUIDlg::CreatePages()
 {
     m_tabCtrl = new QTabWidget(this);
-    m_tabCuiDef = new CTabCuiDef(m_tabCtrl, m_sections, m_saver);
+    // Importing and exporting open on the Transfer tab, which shows the main file's tree as large as this one's.
+    m_tabCuiDef = new CTabCuiDef(m_tabCtrl, m_sections, m_saver, !IsTransferMode(m_nMode));
     m_tabWorkSpace = new CTabWorkSpace(m_tabCtrl, m_sections);
     m_tabTranslate = new CTabTranslate(m_tabCtrl, m_sections, m_saver, m_nMode);
     m_tabCtrl->addTab(m_tabCuiDef, LoadResIcon(kIconElementsTab), LoadResString(kStrElementsTab));

@@ -17,7 +17,7 @@
 #include "tabs/TreeNotify.h"
 #include "tree/FileCombo.h"
 
-CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
+CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver, bool shownAtOpening)
     : CTabPage(parent),
       m_sections(sections),
       m_fileOperations(*this, sections, saver),
@@ -36,7 +36,8 @@ CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& 
             &CElementProperties::ShowNodeProperties);
     // Reading the setting gives a new profile its key.
     ReadShowEmptyRibbonTabSelector();
-    ReloadAll();
+    if (shownAtOpening)
+        ReloadAll();
 }
 
 CTabCuiDef::~CTabCuiDef()
@@ -94,6 +95,7 @@ void CTabCuiDef::ShowExpandedLayout()
 
 void CTabCuiDef::ReloadAll(int fileEntry)
 {
+    m_bFilled = true;
     FillFileCombo(*m_panes.m_comboFiles, m_sections);
     m_commandList.FillCategoryCombo();
     m_commandList.FillCommandList({.fileData = fileEntry});
@@ -109,6 +111,14 @@ void CTabCuiDef::RebuildTree()
     m_commandList.RefillCommandList();
     m_shortcutList.FillShortcutList();
     ShowTree(kAllFilesEntry);
+}
+
+void CTabCuiDef::RebuildFromFiles()
+{
+    if (m_bFilled)
+        RebuildTree();
+    else
+        ReloadAll();
 }
 
 void CTabCuiDef::ShowSelection()

@@ -23,7 +23,8 @@ class QAbstractButton;
 class CTabCuiDef final : public CTabPage
 {
 public:
-    CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver);
+    /// A page that the dialog doesn't open on fills itself when it first comes into view, since it may never.
+    CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver, bool shownAtOpening);
     ~CTabCuiDef() override;
 
     void ShowExpandedLayout();
@@ -37,7 +38,7 @@ public:
     const CElementProperties& GetProperties() const { return m_properties; }
 
 private:
-    void RebuildFromFiles() override { RebuildTree(); }
+    void RebuildFromFiles() override;
     void ShowSelection() override;
 
     void ConnectButtons();
@@ -77,4 +78,5 @@ private:
     CShortcutList m_shortcutList{*m_panes.m_rightColumn.m_listShortcuts, m_sections};
     CButtonImages m_buttonImages{m_sections};
     CElementProperties m_properties{*this, m_panes.m_rightColumn, m_synchronizer, m_commandList, m_shortcutList};
+    bool m_bFilled = false;
 };

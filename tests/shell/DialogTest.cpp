@@ -1,6 +1,7 @@
 #include "controls/list/CuiListCtrl.h"
 #include "controls/panes/StretchShrinkWnd.h"
 #include "controls/tree/CuiTreeCtrl.h"
+#include "lists/CommandList.h"
 #include "model/Schema.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <gmock/gmock.h>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -69,6 +71,20 @@ TEST_F(Dialog, EachCommandOpensItsModeWithNothingToApply)
         EXPECT_FALSE(editor.IsEnabled("Apply"));
         editor.Press("Cancel");
         EXPECT_FALSE(editor.IsOpen());
+    }
+}
+
+TEST_F(Dialog, AnEditorThatOpensOnTheTransferTabFillsTheElementsPageWhenItIsFirstShown)
+{
+    main.Toolbar("Draw", {"Line"});
+    for (const char* command : {"CUIEXPORT", "CUIIMPORT"}) {
+        SCOPED_TRACE(command);
+        Open(command);
+        EXPECT_EQ(editor.Dialog().findChild<CCuiTreeCtrl*>("IDC_CUI_TREE")->topLevelItemCount(), 0);
+        editor.ShowTab("Elements Customization");
+        EXPECT_THAT(editor.Children("MAIN/Toolbars"), ElementsAre("Draw"));
+        EXPECT_THAT(editor.Column(editor.Commands(), kCommandNameColumn), Contains("Line"));
+        editor.Press("Cancel");
     }
 }
 
