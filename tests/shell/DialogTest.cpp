@@ -239,6 +239,23 @@ TEST_F(Dialog, TheKeyboardStartsInTheTreeOrInTheCompactLayoutInTheCommandList)
     EXPECT_TRUE(editor.Tree().hasFocus());
 }
 
+TEST_F(Dialog, EveryTabGivesTheKeyboardToItsFirstTree)
+{
+    Open();
+    for (const QString tab : {"Workspace Customization", "Transfer", "Elements Customization"}) {
+        SCOPED_TRACE(tab.toStdString());
+        editor.ShowTab(tab);
+        EXPECT_TRUE(editor.Tree().hasFocus());
+        // Also when the tab that is clicked is shown already: the press has given the tab bar the keyboard.
+        editor.ShowTab(tab);
+        EXPECT_TRUE(editor.Tree().hasFocus());
+        const QString selected = editor.Selection();
+        user::Key(Qt::Key_Down);
+        EXPECT_NE(editor.Selection(), selected);
+    }
+    editor.Press("Cancel");
+}
+
 TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)
 {
     Open();
