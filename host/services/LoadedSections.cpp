@@ -65,15 +65,15 @@ constexpr std::chrono::milliseconds kWaitShownAfter{250};
 /// How often the GUI's thread looks up from a wait, to paint or to show the notice.
 constexpr std::chrono::milliseconds kWaitPoll{20};
 
-/// Waits on the GUI's thread for the work of another, and tells the user for as long as that thread waits for another
-/// save.
+/// Waits on the GUI's thread for the work of another, and tells the user over `parent` for as long as that thread waits
+/// for another save.
 template <typename T>
-void AwaitTellingOfSaves(const std::future<T>& work, const CLockWait& wait)
+void AwaitTellingOfSaves(const std::future<T>& work, const CLockWait& wait, QWidget* parent = qvedGetZelkFrame())
 {
     const auto isDone = [&] { return work.wait_for(kWaitPoll) == std::future_status::ready; };
     while (!isDone()) {
         if (wait.Lasted() >= kWaitShownAfter) {
-            Prompts().ShowWhileWaiting(qvedGetZelkFrame(), kWaitingForSave,
+            Prompts().ShowWhileWaiting(parent, kWaitingForSave,
                                        [&] { return !isDone() && wait.Lasted() > CLockWait::Clock::duration::zero(); });
         }
     }
@@ -158,6 +158,17 @@ bool IsAsRead(const CNyCustSection& section, const QString& fullPath)
 }
 
 } // namespace
+
+std::unique_ptr<CFileTransaction> BeginSaveOf(QWidget* parent, const QString& mainPath)
+{
+    CLockWait wait;
+    std::future<std::unique_ptr<CFileTransaction>> beginning = std::async(std::launch::async, [&] {
+        const auto ended = qScopeGuard([&] { wait.Ended(); });
+        return std::make_unique<CFileTransaction>(mainPath, [&] { wait.Waiting(); });
+    });
+    AwaitTellingOfSaves(beginning, wait, parent);
+    return beginning.get();
+}
 
 CNyReadAhead::CNyReadAhead(const QString& mainPath)
     : m_strMainPath(FullPathOf(mainPath)),
