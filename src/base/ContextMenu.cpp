@@ -132,7 +132,7 @@ private:
 
     void End()
     {
-        // What the round trip delivers may open another menu, whose hold is this one, and end it again.
+        // A click that the round trip delivers may open another menu, which joins this hold and would end it again.
         if (std::exchange(m_bEnding, true))
             return;
         QGuiApplication::sync();
