@@ -3,9 +3,11 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 
 namespace {
@@ -16,16 +18,26 @@ constexpr int kMaxWorkers = 3;
 /// save's lock, and the digest of a file that is being parsed.
 constexpr int kBesideThreads = 2;
 
+/// The pool of this process. A child that fork() made has none of the pool's threads, and perhaps a lock that one of
+/// them held at the fork, so it forgets the pool and makes its own.
+std::atomic<QThreadPool*> g_pWorkerPool{nullptr};
+
 QThreadPool& WorkerPool()
 {
+    static const int forgotInChild = ::pthread_atfork(nullptr, nullptr, [] { g_pWorkerPool = nullptr; });
+    Q_UNUSED(forgotInChild);
+    if (QThreadPool* const pool = g_pWorkerPool)
+        return *pool;
     // Never destroyed: its threads may still be asked for while static objects are destroyed, and end with the process.
-    static QThreadPool* const pool = [] {
-        auto* workers = new QThreadPool;
-        workers->setMaxThreadCount(kMaxWorkers + kBesideThreads);
-        workers->setExpiryTimeout(-1);
-        return workers;
-    }();
-    return *pool;
+    auto* workers = new QThreadPool;
+    workers->setMaxThreadCount(kMaxWorkers + kBesideThreads);
+    workers->setExpiryTimeout(-1);
+    QThreadPool* expected = nullptr;
+    if (!g_pWorkerPool.compare_exchange_strong(expected, workers)) {
+        delete workers;
+        return *expected;
+    }
+    return *workers;
 }
 
 } // namespace

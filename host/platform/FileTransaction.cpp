@@ -321,8 +321,8 @@ DiskChange CheckFile(const FileStamp& stamp)
     }
 }
 
-CFileTransaction::CFileTransaction(const QString& mainPath)
-    : m_lock(SavePlaceOf(mainPath), kPatience),
+CFileTransaction::CFileTransaction(const QString& mainPath, const CSaveLock::WaitObserver& waiting)
+    : m_lock(SavePlaceOf(mainPath), kPatience, CSaveLock::kCreate, waiting),
       m_journalPath(SidePath(m_lock.Folder() + '/' + FileNameOf(TargetOf(mainPath)), RandomTag(), kJournalSuffix))
 {
     // A save cut short is finished or taken back before this one checks or writes anything, so that this one sees

@@ -137,9 +137,9 @@ struct InterruptedSaves
 class CFileTransaction
 {
 public:
-    /// The journal of the save lies in SavePlaceOf(mainPath). Waits briefly for another save there, and completes or
-    /// abandons what an interrupted one left. Throws FileError.
-    explicit CFileTransaction(const QString& mainPath);
+    /// The journal of the save lies in SavePlaceOf(mainPath). Waits briefly for another save there, telling
+    /// `waiting`, and completes or abandons what an interrupted one left. Throws FileError.
+    explicit CFileTransaction(const QString& mainPath, const CSaveLock::WaitObserver& waiting = {});
     ~CFileTransaction();
     Q_DISABLE_COPY_MOVE(CFileTransaction)
 

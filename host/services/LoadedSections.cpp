@@ -65,28 +65,38 @@ constexpr std::chrono::milliseconds kWaitShownAfter{250};
 /// How often the GUI's thread looks up from a wait, to paint or to show the notice.
 constexpr std::chrono::milliseconds kWaitPoll{20};
 
-/// Waits on the GUI's thread for the work of another, and tells the user for as long as that thread waits for another
-/// save.
+/// Waits on the GUI's thread for the work of another, and tells the user over `parent` for as long as that thread waits
+/// for another save.
 template <typename T>
-void AwaitTellingOfSaves(const CBesideTask<T>& work, const CLockWait& wait)
+void AwaitTellingOfSaves(const CBesideTask<T>& work, const CLockWait& wait, QWidget* parent)
 {
     const auto isDone = [&] { return work.IsDone(kWaitPoll); };
     while (!isDone()) {
         if (wait.Lasted() >= kWaitShownAfter) {
-            Prompts().ShowWhileWaiting(qvedGetZelkFrame(), kWaitingForSave,
+            Prompts().ShowWhileWaiting(parent, kWaitingForSave,
                                        [&] { return !isDone() && wait.Lasted() > CLockWait::Clock::duration::zero(); });
         }
     }
 }
 
-/// Takes the lock of a main file's saves on a thread of the pool, so that this one can tell the user while another
-/// save holds it.
-std::unique_ptr<CSaveLock> AwaitSavesOf(const QString& mainPath, std::chrono::milliseconds patience)
+/// Runs `begin`, which may wait for the lock of another save and tells its CLockWait meanwhile, on a thread of the
+/// pool, so that this one can tell the user over `parent` while it waits.
+template <typename Begin>
+auto AwaitBeside(QWidget* parent, const Begin& begin)
 {
     CLockWait wait;
-    CBesideTask<std::unique_ptr<CSaveLock>> locking([&] { return LockSavesOf(mainPath, patience, wait); });
-    AwaitTellingOfSaves(locking, wait);
-    return locking.TakeAnswer();
+    CBesideTask<std::invoke_result_t<const Begin&, CLockWait&>> task([&] {
+        const auto ended = qScopeGuard([&] { wait.Ended(); });
+        return begin(wait);
+    });
+    AwaitTellingOfSaves(task, wait, parent);
+    return task.TakeAnswer();
+}
+
+/// Takes the lock of a main file's saves, telling the user while another save holds it.
+std::unique_ptr<CSaveLock> AwaitSavesOf(const QString& mainPath, std::chrono::milliseconds patience)
+{
+    return AwaitBeside(qvedGetZelkFrame(), [&](CLockWait& wait) { return LockSavesOf(mainPath, patience, wait); });
 }
 
 InterruptedSaves CompleteSaves(const QString& folder, const CSaveLock* lock)
@@ -157,6 +167,12 @@ bool IsAsRead(const CNyCustSection& section, const QString& fullPath)
 }
 
 } // namespace
+
+std::unique_ptr<CFileTransaction> BeginSaveOf(QWidget* parent, const QString& mainPath)
+{
+    return AwaitBeside(
+        parent, [&](CLockWait& wait) { return std::make_unique<CFileTransaction>(mainPath, [&] { wait.Waiting(); }); });
+}
 
 CNyReadAhead::CNyReadAhead(const QString& mainPath)
     : m_strMainPath(FullPathOf(mainPath)), m_result([this] { return ReadAhead(m_strMainPath, m_wait); })
@@ -255,7 +271,7 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
     std::optional<CNyReadAhead::Result> readAhead;
     if (const std::unique_ptr<CNyReadAhead> ahead = std::move(m_pReadAhead);
         ahead && ahead->m_strMainPath == FullPathOf(path)) {
-        AwaitTellingOfSaves(ahead->m_result, ahead->m_wait);
+        AwaitTellingOfSaves(ahead->m_result, ahead->m_wait, qvedGetZelkFrame());
         try {
             scope.readAhead = &readAhead.emplace(ahead->m_result.TakeAnswer());
         } catch (...) {

@@ -17,6 +17,7 @@
 
 class CNyCustSection;
 class CNyMenuMacro;
+class QWidget;
 
 /// The host's live customization files: the main file, then its partial files in load order. Each stays valid until
 /// its menu group is unloaded.
@@ -184,6 +185,10 @@ CNyLoadedSectionList& GetLoadedSections();
 
 bool qvedLoadMenuGroup(const QString& path, bool asMainFile);
 bool qvedUnloadMenuGroup(const QString& groupName);
+
+/// Begins a save of the files of `mainPath`: makes its transaction on another thread, while this one, the GUI's, tells
+/// the user over `parent` for as long as it waits for another Velmora's save, as a load does. Throws FileError.
+std::unique_ptr<CFileTransaction> BeginSaveOf(QWidget* parent, const QString& mainPath);
 
 /// Tells on the command line what completing or abandoning interrupted saves did, with full paths.
 void ReportInterruptedSaves(const InterruptedSaves& saves);

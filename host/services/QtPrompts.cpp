@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -149,16 +150,23 @@ void CQtPrompts::ShowWhileWaiting(QWidget* parent, const QString& text, const st
 {
     // A window that is not shown yet, as the main window while the program starts, is no place to stand over: the
     // notice then stands in the middle of the screen.
+    // Without a frame from the window manager, which would give it a close box that can do nothing while the code
+    // that waits is on the stack; the window draws a frame of its own. Nor does it take the keyboard, not even when
+    // clicked: the user's focus stays where it was, for what they type next.
     QDialog notice(parent && parent->isVisible() ? parent : nullptr,
-                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     notice.setWindowTitle(QApplication::applicationName());
-    // The user's focus stays where it was, for what they type next.
     notice.setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* layout = new QVBoxLayout(&notice);
-    auto* label = new QLabel(text, &notice);
+    auto* outer = new QVBoxLayout(&notice);
+    outer->setContentsMargins({});
+    auto* frame = new QFrame(&notice);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    outer->addWidget(frame);
+    auto* layout = new QVBoxLayout(frame);
+    auto* label = new QLabel(text, frame);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
-    auto* busy = new QProgressBar(&notice);
+    auto* busy = new QProgressBar(frame);
     busy->setRange(0, 0);
     busy->setTextVisible(false);
     layout->addWidget(busy);

@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
@@ -60,6 +61,11 @@ bool IsChoosable(const QAction* entry)
 /// them on in order to whatever has the keyboard: the editor that the command has opened, say. The menu's event loop
 /// goes on to deliver the keys that arrived together with the choice, and without the hold they would reach the control
 /// below the menu, whose type-ahead would take them and move its selection.
+///
+/// Keys typed fast, or sent at once as a remote desktop does after a stall, are still on their way when the command
+/// runs: the window system addressed them to the menu, which had the keyboard until it closed, and Qt drops whatever it
+/// receives for a window that is gone. So the menus live until the hold ends, and the hold ends only once a round trip
+/// to the window system has brought every key typed before the menu let the keyboard go.
 class CKeyHold final : public QObject
 {
 public:
@@ -75,6 +81,16 @@ public:
     {
         if (s_pCurrent)
             QTimer::singleShot(0, s_pCurrent, &CKeyHold::End);
+    }
+
+    /// At once when no hold is under way; otherwise once it has ended, for keys addressed to the menu may be on their
+    /// way still.
+    static void DeleteMenu(QMenu* menu)
+    {
+        if (s_pCurrent)
+            s_pCurrent->m_menus.emplace_back(menu);
+        else
+            delete menu;
     }
 
 private:
@@ -116,9 +132,15 @@ private:
 
     void End()
     {
+        // A click that the round trip delivers may open another menu, which joins this hold and would end it again.
+        if (std::exchange(m_bEnding, true))
+            return;
+        QGuiApplication::sync();
         QCoreApplication::instance()->removeEventFilter(this);
         if (s_pCurrent == this)
             s_pCurrent = nullptr;
+        for (const QPointer<QMenu>& menu : std::exchange(m_menus, {}))
+            delete menu.data();
         // A key may open a message box, whose event loop then delivers whatever is typed meanwhile. Each key goes where
         // the keys before it have left the keyboard.
         for (const std::unique_ptr<QKeyEvent>& key : std::exchange(m_keys, {})) {
@@ -131,14 +153,22 @@ private:
     static inline QPointer<CKeyHold> s_pCurrent;
     const QPointer<QWidget> m_pWindow;
     std::vector<std::unique_ptr<QKeyEvent>> m_keys;
+    /// The menus that are done with; their parents may delete them first.
+    std::vector<QPointer<QMenu>> m_menus;
+    bool m_bEnding = false;
 };
 
 } // namespace
 
-CContextMenu::CContextMenu(QWidget* parent) : m_menu(parent)
+CContextMenu::CContextMenu(QWidget* parent) : m_pMenu(new CPopupMenu(parent))
 {
-    QObject::connect(&m_menu, &QMenu::triggered, &m_menu,
+    QObject::connect(m_pMenu, &QMenu::triggered, m_pMenu,
                      [parent] { CKeyHold::Begin(parent ? parent->window() : QApplication::activeWindow()); });
+}
+
+CContextMenu::~CContextMenu()
+{
+    CKeyHold::DeleteMenu(m_pMenu.data());
 }
 
 MenuKey GetClipboardMenuKey(const QKeyEvent& event)
@@ -161,6 +191,14 @@ void CContextMenu::CPopupMenu::keyPressEvent(QKeyEvent* event)
     QMenu::keyPressEvent(event);
 }
 
+void CContextMenu::CPopupMenu::closeEvent(QCloseEvent* event)
+{
+    // A closed window is destroyed, though the window system may still be sending it the keys that were typed while
+    // it had the keyboard. A hidden one takes them, and the key hold hands them on.
+    hide();
+    event->ignore();
+}
+
 QAction* CContextMenu::Add(const ResString& text, ContextCommandId id, bool enabled)
 {
     QString label = LoadResString(text);
@@ -173,7 +211,7 @@ QAction* CContextMenu::Add(const ResString& text, ContextCommandId id, bool enab
             label.chop(keyText.size());
         label = label.trimmed() + u'\t' + keyText;
     }
-    QAction* entry = m_menu.addAction(label);
+    QAction* entry = m_pMenu->addAction(label);
     entry->setData(static_cast<int>(id));
     entry->setEnabled(enabled);
     if (keyed)
@@ -183,7 +221,7 @@ QAction* CContextMenu::Add(const ResString& text, ContextCommandId id, bool enab
 
 std::optional<ContextCommandId> CContextMenu::Track(QPoint screenPoint)
 {
-    const QAction* chosen = Prompts().TrackPopupMenu(m_menu, screenPoint);
+    const QAction* chosen = Prompts().TrackPopupMenu(*m_pMenu, screenPoint);
     CKeyHold::EndLater();
     if (!chosen)
         return std::nullopt;

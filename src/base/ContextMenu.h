@@ -4,6 +4,7 @@
 #include "base/ResString.h"
 
 #include <QMenu>
+#include <QPointer>
 
 #include <optional>
 #include <utility>
@@ -30,9 +31,12 @@ class CContextMenu
 {
 public:
     explicit CContextMenu(QWidget* parent);
+    /// The menu itself may live on a little, for the keys that the window system still sends it.
+    ~CContextMenu();
+    Q_DISABLE_COPY_MOVE(CContextMenu)
 
     QAction* Add(const ResString& text, ContextCommandId id, bool enabled = true);
-    void AddSeparator() { m_menu.addSeparator(); }
+    void AddSeparator() { m_pMenu->addSeparator(); }
 
     /// Nothing when the user dismisses the menu. The keys typed after the choice reach the program only once the caller
     /// has run the command and returned to the event loop, so that they go to the editor that the command opens.
@@ -43,6 +47,7 @@ public:
 private:
     /// Enter takes the first entry while none is highlighted, as in a menu that the keyboard opened on the desktop:
     /// otherwise what the user types next would go to the menu, and not to the editor that its entry opens.
+    /// The menu closes by hiding, which keeps its window: Qt drops the keys that arrive for a window that is gone.
     class CPopupMenu final : public QMenu
     {
     public:
@@ -50,9 +55,11 @@ private:
 
     protected:
         void keyPressEvent(QKeyEvent* event) override;
+        void closeEvent(QCloseEvent* event) override;
     };
 
-    CPopupMenu m_menu;
+    /// Also a child of the parent, which may delete it first.
+    const QPointer<CPopupMenu> m_pMenu;
     std::vector<std::pair<QAction*, MenuKey>> m_keys;
 };
 

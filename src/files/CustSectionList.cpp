@@ -156,9 +156,13 @@ bool CCustSectionList::RestoreFromBackup(const QString& backupPath, const QStrin
 
 bool CCustSectionList::ReplacePartial(int index, std::unique_ptr<CNyCustSection> partial)
 {
-    if (!RemovePartial(index))
+    if (index < 1 || index >= GetCount())
         return false;
-    AddPartial(std::move(partial));
+    // The new copy has the old one's path, which the main file names already as the user wrote it, and where: it
+    // changes only if it had lost the name.
+    RemoveAt(index);
+    GetMainSection()->AddPartialSection(partial.get());
+    Append(std::move(partial));
     return true;
 }
 

@@ -41,8 +41,8 @@ public:
     bool SavePartialAs(int index, const QString& newPath);
 
     /// Puts the content of `backupPath` in the place of the file at `filePath`, as an unsaved change. The partial file
-    /// at `index` moves to the end of the list; the main file brings its partial files anew from disk. A reset is
-    /// the same with the installed copy for a backup.
+    /// at `index` moves to the end of the list, and the main file's reference to it stays as it was; the main file
+    /// brings its partial files anew from disk. A reset is the same with the installed copy for a backup.
     bool RestoreFromBackup(const QString& backupPath, const QString& filePath, bool partial, int index);
 
     /// The toolbar that a flyout of any file shows. The text before the last dot of its reference is a group: the

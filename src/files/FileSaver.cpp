@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 
 #include <unistd.h>
 
@@ -261,9 +260,9 @@ bool SaveFilesTogether(QWidget* parent, const QString& mainPath, const std::func
     };
     std::vector<Answer> answered;
     while (true) {
-        std::optional<CFileTransaction> transaction;
+        std::unique_ptr<CFileTransaction> transaction;
         try {
-            transaction.emplace(mainPath);
+            transaction = BeginSaveOf(parent, mainPath);
         } catch (const FileError& error) {
             ReportFailure(parent, mainPath, false, error);
             return false;

@@ -2,6 +2,7 @@
 
 #include "controls/panes/PaneColumn.h"
 #include "controls/panes/StretchShrinkWnd.h"
+#include "controls/tree/CuiTreeCtrl.h"
 
 namespace {
 
@@ -60,4 +61,9 @@ void CTabTranslate::OnSize(QSize size)
     const PageColumns columns = FitColumns(*m_splitter, m_left.GetPane().width(), size);
     m_left.GetPane().Place(columns.left);
     m_right.GetPane().Place(columns.right);
+}
+
+QWidget* CTabTranslate::GetWorkControl() const
+{
+    return &m_left.GetTree();
 }

@@ -25,6 +25,7 @@ private:
     void RebuildFromFiles() override { RebuildBothTrees(); }
     int OnNotify(const Notification& notification) override;
     void OnSize(QSize size) override;
+    QWidget* GetWorkControl() const override;
 
     CTransferPanel m_left;
     CTransferPanel m_right;

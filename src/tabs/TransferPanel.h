@@ -57,8 +57,9 @@ public:
     /// Asks for a name when the file has none. False when the user backs out or, after a message, when writing fails.
     bool SavePanelFile();
 
-private:
     CCuiTreeCtrl& GetTree() const { return m_synchronizer.GetTree(); }
+
+private:
     /// Never null. The main working copy is looked up on each call, because Reset and Restore replace it.
     CNyCustSection* GetSection() const;
 

@@ -49,6 +49,11 @@ void CTabWorkSpace::ShowSelection()
     m_properties.ShowSelectedProperties();
 }
 
+QWidget* CTabWorkSpace::GetWorkControl() const
+{
+    return m_panes.m_treeCustomizations;
+}
+
 void CTabWorkSpace::CommitPendingEdit()
 {
     m_panes.m_paneProperties.propList->CommitPendingEdit();

@@ -42,6 +42,7 @@ private:
     /// Runs what was chosen from a context menu, if anything was.
     void OnContextMenuCommand(std::optional<ContextCommandId> id);
     void OnSize(QSize size) override { m_panes.OnSize(size); }
+    QWidget* GetWorkControl() const override;
 
     CCustSectionList& m_sections;
     CWorkspacePanes m_panes{*this};

@@ -1,5 +1,6 @@
 # A start while another Velmora saves the files says so at once, in a window of its own, and loads the files once that
-# save is done; the editor then opens on them.
+# save is done; the editor then opens on them, and an OK that meets another save says so in the same window and saves
+# once that save is done.
 lock=$profile/Support/.velmora.lock
 
 # notice: prints the id of the small window that tells of the wait; a main window without a file has its title too.
@@ -36,6 +37,16 @@ activate '^main.cuix - Velmora$'
 eventually "the notice stayed after the wait" no_notice
 enter 'cui'
 activate "$editor"
-press 85 # Cancel
+xdotool key Down Down Down sleep 0.5 key shift+F10 Return sleep 1 type 'Mine' # a new toolbar on "Toolbars"
+xdotool key Return sleep 0.5
+flock "$lock" sleep 2 &
+holder=$!
+eventually "the other save did not take the lock" locked
+press 170 # OK
+eventually "no notice of the wait for OK" notice
+locked || fail "the other save ended before the notice of OK showed"
+wait "$holder"
 expect_closed "$editor"
+eventually "the notice stayed after the wait for OK" no_notice
+grep -q '<toolbar [^>]*name="Mine"' "$profile/Support/main.cuix" || fail "OK did not save once the other save was done"
 quit

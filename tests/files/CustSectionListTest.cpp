@@ -62,10 +62,16 @@ TEST_F(WorkingCopies, AFlyoutFindsItsToolbarByGroupAndThenByItsWholeText)
     }
 }
 
-TEST_F(WorkingCopies, ARestoredPartialFileMovesToTheEndAsAnUnsavedChange)
+TEST_F(WorkingCopies, ARestoredPartialFileMovesToTheEndAsAnUnsavedChangeOfItsOwn)
 {
     FileBuilder backup("ONE");
     backup.Toolbar("Old");
+    // As a user writes them: relative to the main file, and in an order of their own.
+    Main().RemovePartialFile(host.Path("ONE.cuix"));
+    Main().AddPartialFile("ONE.cuix");
+    Main().AddPartialFile("gone.cuix");
+    Main().SetModified(false);
+    const QStringList listed = {host.Path("TWO.cuix"), "ONE.cuix", "gone.cuix"};
 
     ASSERT_TRUE(sections.RestoreFromBackup(host.Save(*backup.File(), "one.bak"), host.Path("ONE.cuix"), true, 1));
 
@@ -74,7 +80,11 @@ TEST_F(WorkingCopies, ARestoredPartialFileMovesToTheEndAsAnUnsavedChange)
     EXPECT_THAT(NamesOf(*restored.GetMenuGroup()->GetToolbars()), ElementsAre("Old"));
     EXPECT_EQ(restored.GetFilePath(), host.Path("ONE.cuix"));
     EXPECT_TRUE(restored.IsModified());
-    EXPECT_EQ(Main().GetPartialFileCount(), 2);
+    QStringList stillListed;
+    for (int i = 0; i < Main().GetPartialFileCount(); ++i)
+        stillListed << Main().GetPartialFilePath(i);
+    EXPECT_EQ(stillListed, listed);
+    EXPECT_FALSE(Main().IsModified());
 }
 
 TEST_F(WorkingCopies, AFailedRestoreOrSaveAsChangesNothing)

@@ -96,19 +96,20 @@ TEST(QtPrompts, AWaitShowsAndPaintsAWindowWithoutButtonsUntilItIsOver)
     };
     const CLabelPaints paints(text);
     qsizetype shown = 0;
-    bool closable = false;
+    bool framedByTheWindowManager = true;
     QElapsedTimer waited;
     waited.start();
     prompts.ShowWhileWaiting(nullptr, text, [&] {
         const QList<QWidget*> windows = shownWithText();
         shown = windows.size();
-        closable = std::ranges::any_of(
-            windows, [](const QWidget* window) { return window->windowFlags().testFlag(Qt::WindowCloseButtonHint); });
+        // A window manager may give a close box to any window that it frames.
+        framedByTheWindowManager = std::ranges::any_of(
+            windows, [](const QWidget* window) { return !window->windowFlags().testFlag(Qt::FramelessWindowHint); });
         QThread::msleep(10);
         return waited.elapsed() < 300;
     });
     EXPECT_EQ(shown, 1);
-    EXPECT_FALSE(closable);
+    EXPECT_FALSE(framedByTheWindowManager);
     EXPECT_GT(paints.count, 0);
     EXPECT_THAT(shownWithText(), IsEmpty());
 }

@@ -255,6 +255,23 @@ TEST_F(Dialog, TheKeyboardStartsInTheTreeOrInTheCompactLayoutInTheCommandList)
     EXPECT_TRUE(editor.Tree().hasFocus());
 }
 
+TEST_F(Dialog, EveryTabGivesTheKeyboardToItsFirstTree)
+{
+    Open();
+    for (const QString tab : {"Workspace Customization", "Transfer", "Elements Customization"}) {
+        SCOPED_TRACE(tab.toStdString());
+        editor.ShowTab(tab);
+        EXPECT_TRUE(editor.Tree().hasFocus());
+        // Also when the tab that is clicked is shown already: the press has given the tab bar the keyboard.
+        editor.ShowTab(tab);
+        EXPECT_TRUE(editor.Tree().hasFocus());
+        const QString selected = editor.Selection();
+        user::Key(Qt::Key_Down);
+        EXPECT_NE(editor.Selection(), selected);
+    }
+    editor.Press("Cancel");
+}
+
 TEST_F(Dialog, TheElementsPageCatchesUpWheneverItComesIntoView)
 {
     Open();
@@ -451,6 +468,37 @@ TEST_F(Dialog, AFailedSaveKeepsTheDialogAndItsEdits)
 
     editor.Press("Cancel");
     EXPECT_THAT(ToolbarsOf(*editor.Saved()), IsEmpty()) << "one save writes all of its files or none";
+}
+
+TEST_F(Dialog, AnOkThatWaitsForAnotherSaveSaysSoInTheWindowOfAStartsWait)
+{
+    using namespace std::chrono;
+    const struct
+    {
+        const char* case_;
+        milliseconds held;
+        bool saved;
+    } cases[] = {{"the other save lets go", 1500ms, true}, {"it holds on too long", 4500ms, false}};
+    for (const auto& [case_, held, saved] : cases) {
+        SCOPED_TRACE(case_);
+        Open();
+        AddToolbar("Mine");
+        const OtherSave other(Live().GetFilePath(), held);
+        const auto pressed = steady_clock::now();
+        editor.Press("OK");
+        const std::vector<ScriptedPrompts::Wait> waits = editor.prompts.TakeWaits();
+        ASSERT_EQ(waits.size(), 1U);
+        EXPECT_EQ(waits[0].text, "Waiting for another Velmora to finish saving your customization files\u2026");
+        EXPECT_LT(duration_cast<milliseconds>(waits[0].shown - pressed).count(), 1000);
+        EXPECT_EQ(editor.IsOpen(), !saved);
+        EXPECT_THAT(ToolbarsOf(*editor.Saved()), SizeIs(saved ? 1 : 0));
+        if (!saved) {
+            EXPECT_THAT(editor.prompts.TakeMessages(),
+                        ElementsAre("Customization file 'main.cuix' can't be saved: Another Velmora is saving these "
+                                    "files. Try again in a moment."));
+            editor.Press("Cancel");
+        }
+    }
 }
 
 TEST_F(Dialog, AFailedBackupStopsTheSaveButAVanishedFileDoesNot)

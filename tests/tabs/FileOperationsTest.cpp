@@ -45,6 +45,12 @@ struct FileOperations : FilesFixture
         return EditorDriver::Column(list, kShortcutNameColumn);
     }
 
+    static QString Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     static QStringList LiveFiles()
     {
         QStringList names;
@@ -226,6 +232,24 @@ TEST_F(FileOperations, ResetTakesOnlyTheChosenFileBackToItsInstalledCopy)
     EXPECT_THAT(editor.Children("MAIN/Partial Customization Files"), ElementsAre("ARCH"));
     EXPECT_TRUE(editor.IsEnabled("Apply"));
     EXPECT_EQ(editor.File()->GetFilePath(), editor.host.System().GetProfileManager().GetMainFilePath());
+}
+
+TEST_F(FileOperations, ReplacingAPartialFileLeavesTheMainFileAsWritten)
+{
+    editor.OpenInstalledFiles();
+    const QString mainPath = editor.File()->GetFilePath();
+    const QString written = Contents(mainPath);
+    for (const char* replace : {"Reset", "Restore"}) {
+        SCOPED_TRACE(replace);
+        AddToolbar(editor.File("ARCH"), "Mine");
+        editor.Choose(replace, "MAIN/Partial Customization Files/ARCH", Answer::Yes);
+        EXPECT_THAT(ToolbarsOf(editor.File("ARCH")), Not(Contains("Mine")));
+        EXPECT_FALSE(editor.File()->IsModified());
+        editor.Press("OK");
+        EXPECT_EQ(Contents(mainPath), written);
+        EXPECT_THAT(LiveFiles(), ElementsAre("main.cuix", "architecture.cuix"));
+        editor.Run("CUI");
+    }
 }
 
 TEST_F(FileOperations, AStoredCopyThatHasVanishedCostsNoEdit)
