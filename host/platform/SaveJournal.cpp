@@ -389,6 +389,9 @@ bool KeepWhatItWrote(const JournalFile& file, TargetState state, Replayed& repla
             return false;
         }
         StepDone();
+    } else if (state == TargetState::kOld && hadFile) {
+        // Put back by that start, which could not say so.
+        replay.Say(QStringLiteral("%1 holds again what it held before an interrupted save.").arg(file.target));
     }
     aside.append(name);
     return true;
