@@ -255,7 +255,7 @@ TEST(InterruptedSaveOfAProfile, IsSettledBeforeTheInstalledFilesFillTheProfile)
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(ReadBytes(main), "new main");
     // Another program has written tools.cuix since, and a start that took the save back was cut short between
-    // setting main.cuix aside and putting its old content back, as one could be before.
+    // setting main.cuix aside and putting its old content back, as a start of an earlier version could leave it.
     WriteAnew(tools, "other's tools");
     const QString aside = main + ".unsaved-20260101-000000";
     ASSERT_TRUE(QFile::rename(main, aside));
