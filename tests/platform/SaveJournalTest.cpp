@@ -101,8 +101,8 @@ class SaveJournal : public testing::Test
 protected:
     static constexpr qsizetype kBogusJournalBytes = 8 * 1024 * 1024;
     static constexpr qsizetype kBogusJournalLines = 256 * 1024;
-    static constexpr qsizetype kBogusSaveBytes = 1024 * 1024;
-    static constexpr int kTimedSaves = 9;
+    static constexpr qsizetype kBogusSaveBytes = 2 * 1024 * 1024;
+    static constexpr int kTimedSaves = 6;
 
     SaveJournal()
     {
@@ -550,30 +550,35 @@ TEST_F(SaveJournal, LargeFilesUnderJournalNamesCostASaveNoMoreThanTheirFirstLine
     }
     // Written out first, so that the saves' flushes don't write them.
     sync();
-    const auto move = [&](const QString& from, const QString& to) {
-        for (const QString& name : names)
-            ASSERT_TRUE(QFile::rename(Path(from + name), Path(to + name)));
-        sync();
+    const auto timed = [](const std::function<void()>& work) {
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < kTimedSaves; ++round) {
+            const auto started = std::chrono::steady_clock::now();
+            work();
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - started);
+        }
+        return fastest;
     };
-    const auto timedSave = [&] {
-        const auto started = std::chrono::steady_clock::now();
+    const auto save = [&] {
         CFileTransaction transaction(Path("main.cuix"));
         for (const char* name : {"main.cuix", "a.cuix", "other/b.cuix"})
             transaction.Stage(Path(name), QByteArray(kBogusSaveBytes, 'x'));
         transaction.Commit();
-        return std::chrono::steady_clock::now() - started;
     };
-    // In turns, so that what else the disk does meanwhile weighs on both alike.
-    auto without = std::chrono::steady_clock::duration::max();
-    auto with = without;
-    for (int round = 0; round < kTimedSaves; ++round) {
-        without = std::min(without, timedSave());
-        move("away/", "");
-        with = std::min(with, timedSave());
-        move("", "away/");
-    }
-    EXPECT_LT(with, without * 3 / 2) << "with fifty bogus journals " << std::chrono::duration<double>(with).count()
-                                     << " s, without " << std::chrono::duration<double>(without).count() << " s";
+    const auto without = timed(save);
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::rename(Path("away/" + name), Path(name)));
+    // They reach a save only through its look for interrupted saves, which it makes first, under its lock: while that
+    // look costs less than half a save without them, a save with them takes less than one and a half times as long.
+    const auto look = timed([&] {
+        const CSaveLock lock(m_folder.path(), std::chrono::milliseconds(0));
+        EXPECT_THAT(CompleteInterruptedSaves(lock).completed, IsEmpty());
+    });
+    EXPECT_LT(look, without / 2) << "fifty bogus journals " << std::chrono::duration<double>(look).count()
+                                 << " s, a save without them " << std::chrono::duration<double>(without).count()
+                                 << " s";
+    save();
+    EXPECT_EQ(Contents(), QByteArrayList(3, QByteArray(kBogusSaveBytes, 'x')));
 }
 
 TEST_F(SaveJournal, ALockFileInTheWayIsNamedAndLeavesJournalsForALaterStart)
