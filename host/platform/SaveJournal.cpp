@@ -14,6 +14,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,8 +25,26 @@ namespace {
 const QString kMarker = QStringLiteral(".velmora-");
 /// What a save that a start abandoned would have written lies beside its target under this name and a time.
 const QString kAsideMarker = QStringLiteral(".unsaved-");
+/// What a target held before such a save, when another program has written the target since, lies beside it under
+/// this name and a time.
+const QString kPreviousMarker = QStringLiteral(".previous-");
+/// Names with the time alone, then with a number, are tried first, for they sort as the user expects; past these, a
+/// random part gives a name that nobody can have planted ahead.
+constexpr int kNumberedAsideNames = 10;
+constexpr int kRandomAsideNames = 100;
 /// A journal holds a few lines for each file of one save; anything larger is not one of ours.
 constexpr qint64 kMaxJournalBytes = 8 * 1024 * 1024;
+/// The longest line of ours: a word, a path of PATH_MAX bytes, each of them percent-encoded, a tag, two sizes, two
+/// digests and the check.
+constexpr qsizetype kMaxJournalLine = 3 * PATH_MAX + 512;
+/// The lines of a journal besides those of its files (the header, the commit and the abort), and those that each
+/// file adds (its stage, a name found taken, its record at the commit).
+constexpr qsizetype kJournalLinesBesideFiles = 3;
+constexpr qsizetype kJournalLinesPerFile = 3;
+/// A journal is read this much at a time, so that one that is not ours costs no more than its first lines.
+constexpr qsizetype kJournalPiece = 4 * 1024;
+/// Room for the header that starts a journal of ours.
+constexpr size_t kJournalHeaderRoom = 64;
 constexpr auto kCheck = QCryptographicHash::Sha256;
 
 const QRegularExpression& JournalName()
@@ -85,12 +105,31 @@ bool IsPlainFullPath(const QString& path)
     return QFileInfo(path).isAbsolute() && QDir::cleanPath(path) == path && !path.endsWith('/');
 }
 
-/// The content of a journal: only a regular file of this user's within the bound, opened without following a link
-/// and without waiting for a writer. Nothing for anything else.
-std::optional<QByteArray> ReadJournal(const QString& path)
+/// Whether `line`, without its end, is a line of ours that follows the line whose check `chain` holds; then `chain`
+/// holds this line's, and `text` the line without it.
+bool IsCheckedLine(QByteArrayView line, QByteArray& chain, const QByteArray& key, QByteArray& text)
+{
+    const qsizetype space = line.lastIndexOf(' ');
+    if (space < 0)
+        return false;
+    text = line.first(space).toByteArray();
+    QByteArray expected = chain;
+    if (SignedLine(text, expected, key) != line.toByteArray() + '\n')
+        return false;
+    chain = expected;
+    return true;
+}
+
+/// The content of the journal at `path` as far as one of ours could reach. Only a regular file within the bound is
+/// read, opened without following a link and without waiting for a writer, whoever the file system says owns it:
+/// some give every file to one owner, and the key tells ours. Each line is checked under `key()` as it comes, and the
+/// reading stops at the first that fails its check, that is longer than one of ours, or that goes past the lines its
+/// files give: nothing then, so that a large file that is not ours costs no more than its first lines. A journal cut
+/// short before its first line was whole comes back as it is, without asking for the key. Throws what `key` throws.
+std::optional<QByteArray> ReadJournal(const QString& path, const std::function<QByteArray()>& key)
 {
     const std::optional<struct stat> before = StatOf(path);
-    if (!before || !S_ISREG(before->st_mode) || before->st_uid != ::geteuid() || before->st_size > kMaxJournalBytes)
+    if (!before || !S_ISREG(before->st_mode) || before->st_size > kMaxJournalBytes)
         return std::nullopt;
     const FileDescriptor file(
         ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -98,20 +137,44 @@ std::optional<QByteArray> ReadJournal(const QString& path)
     if (file.value < 0 || ::fstat(file.value, &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_ino != before->st_ino || status.st_dev != before->st_dev)
         return std::nullopt;
-    QByteArray content(kMaxJournalBytes + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < content.size()) {
-        const ssize_t count = ::read(file.value, content.data() + size, content.size() - size);
-        if (count == 0)
-            break;
-        if (count < 0 && errno != EINTR)
-            return std::nullopt;
-        size += std::max<ssize_t>(count, 0);
-    }
-    if (size > kMaxJournalBytes)
+    // One of ours starts with its header, or with the start of it when it was cut short there.
+    static const QByteArray header = JournalHeader() + ' ';
+    std::array<char, kJournalHeaderRoom> start = {};
+    const ssize_t begun = ::pread(file.value, start.data(), header.size(), 0);
+    if (begun < 0 || !header.startsWith(QByteArrayView(start.data(), begun)))
         return std::nullopt;
-    content.truncate(size);
-    return content;
+    QByteArray content;
+    QByteArray checkKey;
+    QByteArray chain = JournalChainStart(path);
+    QByteArray text;
+    qsizetype checked = 0;
+    qsizetype lines = 0;
+    qsizetype files = 0;
+    for (;;) {
+        const qsizetype size = content.size();
+        content.resize(size + kJournalPiece);
+        const ssize_t count = ::read(file.value, content.data() + size, kJournalPiece);
+        content.resize(size + std::max<ssize_t>(count, 0));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || content.size() > kMaxJournalBytes)
+            return std::nullopt;
+        if (count == 0)
+            return content;
+        for (qsizetype end = 0; (end = content.indexOf('\n', checked)) >= 0; checked = end + 1) {
+            if (end - checked > kMaxJournalLine)
+                return std::nullopt;
+            if (checkKey.isEmpty())
+                checkKey = key();
+            if (!IsCheckedLine(QByteArrayView(content).sliced(checked, end - checked), chain, checkKey, text))
+                return std::nullopt;
+            files += text.startsWith("stage ") ? 1 : 0;
+            if (++lines > kJournalLinesBesideFiles + kJournalLinesPerFile * files)
+                return std::nullopt;
+        }
+        if (content.size() - checked > kMaxJournalLine)
+            return std::nullopt;
+    }
 }
 
 /// A journal that a kill or a power cut cut short before its first line was whole names no file: all it can hold is
@@ -123,13 +186,24 @@ bool IsCutBeforeItsFirstLine(const QByteArray& content)
            (start.startsWith(content) || content.startsWith(start));
 }
 
-/// Gives what lies at `from` a name beside `target` that a user can see, never over a file, also where the file
-/// system has no hard links; answers that name, or nothing when it could not be given one.
-QString MoveAside(const QString& from, const QString& target)
+/// The `attempt`th name for what is set aside beside `target` with `marker`: the time, then the time and a number,
+/// then the time and a random part.
+QString AsideName(const QString& target, const QString& marker, int attempt)
 {
-    const QString base = target + kAsideMarker + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    for (int attempt = 1; attempt < 100; ++attempt) {
-        const QString aside = attempt == 1 ? base : base + '-' + QString::number(attempt);
+    const QString base = target + marker + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    if (attempt == 0)
+        return base;
+    if (attempt < kNumberedAsideNames)
+        return base + '-' + QString::number(attempt + 1);
+    return base + '-' + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+/// Gives what lies at `from` a name beside `target` that a user can see, never over a file, also where the file
+/// system has no hard links; answers that name, or nothing when it could not be given one, with errno saying why.
+QString MoveAside(const QString& from, const QString& target, const QString& marker)
+{
+    for (int attempt = 0; attempt < kNumberedAsideNames + kRandomAsideNames; ++attempt) {
+        const QString aside = AsideName(target, marker, attempt);
         if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(aside).constData(), RENAME_NOREPLACE) == 0)
             return aside;
         if (errno == EEXIST)
@@ -140,6 +214,74 @@ QString MoveAside(const QString& from, const QString& target)
         if (StatOf(aside))
             continue;
         return ::rename(Native(from).constData(), Native(aside).constData()) == 0 ? aside : QString();
+    }
+    errno = EEXIST;
+    return {};
+}
+
+/// Copies `from` into a file made at `to`, which must not be there yet. False, with errno saying why, when that
+/// could not be done; then nothing is left at `to`.
+bool CopyExclusively(const QString& from, const QString& to)
+{
+    const FileDescriptor copy(
+        ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (copy.value < 0)
+        return false;
+    try {
+        if (const std::optional<struct stat> status = StatOf(from))
+            ::fchmod(copy.value, status->st_mode & 07777);
+        ReadFileInPieces(from, [&](QByteArrayView piece) {
+            for (qsizetype done = 0; done < piece.size();) {
+                const ssize_t written = ::write(copy.value, piece.data() + done, piece.size() - done);
+                if (written < 0 && errno != EINTR)
+                    throw SystemError(errno);
+                done += std::max<ssize_t>(written, 0);
+            }
+        });
+        if (::fsync(copy.value) != 0)
+            throw SystemError(errno);
+        return true;
+    } catch (const FileError& error) {
+        Remove(to);
+        errno = error.code != 0 ? error.code : EIO;
+        return false;
+    }
+}
+
+/// Gives the file at `target` a second name beside it that a user can see, a link or a copy where the file system
+/// has no links, so that `target` itself can be replaced in one step; answers that name, or nothing, with errno
+/// saying why.
+QString CopyAside(const QString& target, const QString& marker)
+{
+    for (int attempt = 0; attempt < kNumberedAsideNames + kRandomAsideNames; ++attempt) {
+        const QString aside = AsideName(target, marker, attempt);
+        if (::link(Native(target).constData(), Native(aside).constData()) == 0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+            return {};
+        if (CopyExclusively(target, aside))
+            return aside;
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+/// A file beside `target` with `marker` in its name that holds what `stamp` records: one that a start which was cut
+/// short had set aside already. Empty when there is none.
+QString FoundAside(const QString& target, const QString& marker, const FileStamp& stamp)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + marker;
+    QStringList names = QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.sort();
+    for (const QString& name : names) {
+        const QString path = info.path() + '/' + name;
+        if (name.startsWith(prefix) && IsAsRecorded(path, stamp))
+            return path;
     }
     return {};
 }
@@ -186,20 +328,32 @@ struct Replayed
 };
 
 /// Puts the rest of a committed save in place, through the save's own staged files. False, with `why` said, when a
-/// target is no longer what the journal records, or a rename fails.
+/// target is no longer what the journal records, or a staged file no longer holds what the journal says it wrote,
+/// or a rename fails. A target that someone else wrote is named first, for that is why a save is taken back; one that
+/// is missing, or a staged file that is gone, may only be what a start that was cut short in taking it back left.
 bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QString& why)
 {
     QStringList completed;
     std::vector<const JournalFile*> waiting;
+    const JournalFile* written = nullptr;
+    const JournalFile* missing = nullptr;
+    const JournalFile* lost = nullptr;
     for (const JournalFile* file : targets) {
         const TargetState state = StateOf(*file);
-        if (state == TargetState::kNew)
-            continue;
-        if (state != TargetState::kOld || !IsAsRecorded(file->Staged(), file->staged)) {
-            why = QStringLiteral("%1 has changed since").arg(file->target);
-            return false;
-        }
-        waiting.push_back(file);
+        if (state == TargetState::kOther)
+            written = written ? written : file;
+        else if (state == TargetState::kMissing)
+            missing = missing ? missing : file;
+        else if (state == TargetState::kOld && !IsAsRecorded(file->Staged(), file->staged))
+            lost = lost ? lost : file;
+        else if (state == TargetState::kOld)
+            waiting.push_back(file);
+    }
+    if (written || missing || lost) {
+        why = written   ? QStringLiteral("%1 has changed since").arg(written->target)
+              : missing ? QStringLiteral("%1 has been removed since").arg(missing->target)
+                        : QStringLiteral("what it wrote for %1 is no longer in %2").arg(lost->target, lost->Staged());
+        return false;
     }
     for (const JournalFile* file : waiting) {
         if (::rename(Native(file->Staged()).constData(), Native(file->target).constData()) != 0) {
@@ -213,45 +367,85 @@ bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QS
     return true;
 }
 
+/// Keeps what the save wrote for a target beside it, under a name that a user can see, before the target is taken
+/// back: the target itself when the save made it, a second name of it when the target is to hold its kept file again
+/// (so that no step leaves the target without a file), else the staged file. A file that a start which was cut short
+/// had set aside already is taken as it is. False, with the reason said, when it could not be kept.
+bool KeepWhatItWrote(const JournalFile& file, TargetState state, Replayed& replay, QStringList& aside)
+{
+    const bool hadFile = file.old.IsKnown();
+    QString name =
+        state == TargetState::kNew && !hadFile ? QString() : FoundAside(file.target, kAsideMarker, file.staged);
+    if (name.isEmpty()) {
+        if (state == TargetState::kNew)
+            name = hadFile ? CopyAside(file.target, kAsideMarker) : MoveAside(file.target, file.target, kAsideMarker);
+        else if (IsAsRecorded(file.Staged(), file.staged))
+            name = MoveAside(file.Staged(), file.target, kAsideMarker);
+        else
+            return true;
+        if (name.isEmpty()) {
+            replay.Say(QStringLiteral("%1 could not be put back: what the save wrote can't be kept beside it: %2")
+                           .arg(file.target, SystemError(errno).reason));
+            return false;
+        }
+        StepDone();
+    } else if (state == TargetState::kOld && hadFile) {
+        // Put back by that start, which could not say so.
+        replay.Say(QStringLiteral("%1 holds again what it held before an interrupted save.").arg(file.target));
+    }
+    aside.append(name);
+    return true;
+}
+
+/// Takes one target of a save back through its kept file, and keeps what the save wrote aside, never removing a
+/// target. A target that another program has written since keeps what it holds, and its kept file is set aside where
+/// the user sees it. False, with the reason said, when that could not be done.
+bool PutBack(const JournalFile& file, Replayed& replay, QStringList& aside)
+{
+    const TargetState state = StateOf(file);
+    const bool hadFile = file.old.IsKnown();
+    const bool keptIsOld = hadFile && IsAsRecorded(file.Kept(), file.old);
+    if ((state == TargetState::kNew && hadFile && !keptIsOld) || (state == TargetState::kMissing && !keptIsOld)) {
+        replay.Say(QStringLiteral("%1 could not be put back: what it held before the save is not in %2.")
+                       .arg(file.target, file.Kept()));
+        return false;
+    }
+    if (!KeepWhatItWrote(file, state, replay, aside))
+        return false;
+    if (hadFile && (state == TargetState::kNew || state == TargetState::kMissing)) {
+        if (::rename(Native(file.Kept()).constData(), Native(file.target).constData()) != 0) {
+            replay.Say(QStringLiteral("%1 could not be put back from %2: %3")
+                           .arg(file.target, file.Kept(), SystemError(errno).reason));
+            return false;
+        }
+        StepDone();
+        replay.Say(QStringLiteral("%1 holds again what it held before an interrupted save.").arg(file.target));
+    } else if (hadFile && state == TargetState::kOther) {
+        const QString previous = keptIsOld ? MoveAside(file.Kept(), file.target, kPreviousMarker)
+                                           : FoundAside(file.target, kPreviousMarker, file.old);
+        if (keptIsOld && previous.isEmpty()) {
+            replay.Say(QStringLiteral("%1 has been written since; what it held before an interrupted save can't be "
+                                      "kept beside it: %2")
+                           .arg(file.target, SystemError(errno).reason));
+            return false;
+        }
+        if (keptIsOld)
+            StepDone();
+        if (!previous.isEmpty())
+            replay.Say(QStringLiteral("%1 has been written since, and keeps what it holds; what it held before an "
+                                      "interrupted save is kept in %2.")
+                           .arg(file.target, previous));
+    }
+    return true;
+}
+
 /// Takes a save back whole through its kept files, and keeps what it wrote aside, never removing a target. False when
 /// a target could not be taken back.
 bool TakeBack(const std::vector<const JournalFile*>& targets, Replayed& replay, QStringList& aside)
 {
     bool settled = true;
-    for (const JournalFile* file : targets) {
-        const TargetState state = StateOf(*file);
-        const bool keptIsOld = file->old.IsKnown() && IsAsRecorded(file->Kept(), file->old);
-        if ((state == TargetState::kNew && file->old.IsKnown() && !keptIsOld) ||
-            (state == TargetState::kMissing && !keptIsOld)) {
-            replay.Say(QStringLiteral("%1 could not be put back: what it held before the save is not in %2.")
-                           .arg(file->target, file->Kept()));
-            settled = false;
-            continue;
-        }
-        const QString wrote = state == TargetState::kNew ? file->target : file->Staged();
-        if (state == TargetState::kNew || IsAsRecorded(file->Staged(), file->staged)) {
-            if (const QString name = MoveAside(wrote, file->target); !name.isEmpty()) {
-                StepDone();
-                aside.append(name);
-            } else if (state == TargetState::kNew) {
-                replay.Say(QStringLiteral("%1 could not be put back: %2").arg(file->target, SystemError(errno).reason));
-                settled = false;
-                continue;
-            }
-        }
-        if (state == TargetState::kNew || state == TargetState::kMissing) {
-            if (!file->old.IsKnown())
-                continue;
-            if (::rename(Native(file->Kept()).constData(), Native(file->target).constData()) != 0) {
-                replay.Say(QStringLiteral("%1 could not be put back from %2: %3")
-                               .arg(file->target, file->Kept(), SystemError(errno).reason));
-                settled = false;
-                continue;
-            }
-            StepDone();
-            replay.Say(QStringLiteral("%1 holds again what it held before an interrupted save.").arg(file->target));
-        }
-    }
+    for (const JournalFile* file : targets)
+        settled = PutBack(*file, replay, aside) && settled;
     return settled;
 }
 
@@ -292,13 +486,15 @@ bool Replay(const Journal& journal, InterruptedSaves& result)
             // Putting the rest in place would mix this save with what was written since, and undo that.
             QStringList aside;
             settled = TakeBack(targets, replay, aside);
-            const QString kept = aside.isEmpty() ? QStringLiteral("no file") : aside.join(", ");
+            const QString kept = aside.isEmpty() ? QStringLiteral("Nothing that it wrote was left to keep.")
+                                                 : QStringLiteral("What it %1 written is kept in: %2.")
+                                                       .arg(journal.aborted ? "had" : "would have", aside.join(", "));
             replay.Say(journal.aborted
                            ? QStringLiteral("A save of your customization files had failed and was being taken back "
-                                            "when it was interrupted. What it had written is kept in: %1.")
+                                            "when it was interrupted. %1")
                                  .arg(kept)
                            : QStringLiteral("A save of your customization files was interrupted and could not be "
-                                            "completed, for %1. What it would have written is kept in: %2.")
+                                            "completed, for %1. %2")
                                  .arg(why, kept));
         }
     }
@@ -366,7 +562,7 @@ QString SidePath(const QString& target, const QString& tag, const QString& suffi
 
 QByteArray JournalHeader()
 {
-    return "velmora save 3";
+    return "velmora save 4";
 }
 
 QByteArray StageRecord(const QString& target, const QString& tag)
@@ -398,7 +594,11 @@ QByteArray AbortRecord()
 
 QByteArray JournalChainStart(const QString& path)
 {
-    return QFileInfo(path).fileName().toUtf8();
+    // The whole path, so that a journal copied elsewhere checks out nowhere but where it was written; its folder's
+    // own, with links resolved, so that every way to that folder reads the same journal.
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return ((folder.isEmpty() ? info.absolutePath() : folder) + '/' + info.fileName()).toUtf8();
 }
 
 QByteArray SignedLine(const QByteArray& line, QByteArray& chain, const QByteArray& key)
@@ -416,12 +616,9 @@ std::optional<Journal> ParseJournal(const QByteArray& content, const QString& pa
         return std::nullopt;
     QByteArray chain = JournalChainStart(path);
     for (QByteArray& line : lines) {
-        const qsizetype space = line.lastIndexOf(' ');
-        const QByteArray text = line.first(std::max<qsizetype>(space, 0));
-        QByteArray expected = chain;
-        if (space < 0 || SignedLine(text, expected, key) != line + '\n')
+        QByteArray text;
+        if (!IsCheckedLine(line, chain, key, text))
             return std::nullopt;
-        chain = expected;
         line = text;
     }
     if (lines.front() != JournalHeader())
@@ -524,24 +721,27 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
     const QStringList names =
         dir.entryList({"." + QStringLiteral("*") + kJournalSuffix}, QDir::AllEntries | QDir::Hidden | QDir::System);
     QByteArray key;
+    const auto keyOnce = [&] {
+        if (key.isEmpty())
+            key = JournalKey();
+        return key;
+    };
     for (const QString& name : names) {
         if (!JournalName().match(name).hasMatch())
             continue;
         const QString path = dir.filePath(name);
-        const std::optional<QByteArray> content = ReadJournal(path);
+        std::optional<QByteArray> content;
+        try {
+            content = ReadJournal(path, keyOnce);
+        } catch (const FileError& error) {
+            NoteOnce(result, "key " + dir.path(),
+                     QStringLiteral("The interrupted saves in %1 are left for a later start: %2")
+                         .arg(dir.path(), error.reason));
+            return result;
+        }
         if (content && IsCutBeforeItsFirstLine(*content)) {
             Remove(path);
             continue;
-        }
-        if (key.isEmpty()) {
-            try {
-                key = JournalKey();
-            } catch (const FileError& error) {
-                NoteOnce(result, "key " + dir.path(),
-                         QStringLiteral("The interrupted saves in %1 are left for a later start: %2")
-                             .arg(dir.path(), error.reason));
-                return result;
-            }
         }
         const std::optional<Journal> journal = content ? ParseJournal(*content, path, key) : std::nullopt;
         if (!journal) {

@@ -17,8 +17,9 @@
 // A save's files lie beside their targets under names that no user gives a file: hidden, with the target's name, a
 // random tag that nobody can guess ahead, and a suffix. A journal is a list of lines, each written and flushed before
 // what it announces is done, and each ending in a keyed check of itself and of every line before it, with the
-// journal's name as the first link, so that only this user's Velmora can write one that a start obeys:
-//   velmora save 3
+// journal's full path as the first link, so that only this user's Velmora can write one that a start obeys, and only
+// where it was written:
+//   velmora save 4
 //   stage TARGET TAG        before the staged file `.NAME.velmora-TAG.new` is created
 //   taken TARGET TAG        that name was found taken by a file that isn't the save's own
 //   file TARGET TAG SIZE DIGEST OLDSIZE OLDDIGEST
@@ -50,7 +51,7 @@ QByteArray TakenRecord(const QString& target, const QString& tag);
 QByteArray FileRecord(const QString& target, const QString& tag, const FileStamp& staged, const FileStamp& old);
 QByteArray CommitRecord();
 QByteArray AbortRecord();
-/// The first link of the checks of the journal at `path`.
+/// The first link of the checks of the journal at `path`: its full path, its folder's links resolved.
 QByteArray JournalChainStart(const QString& path);
 /// `line` as it is written to the journal: with the check of it and the lines before, which `chain` holds and is
 /// given this line's.

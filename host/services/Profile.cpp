@@ -1,7 +1,9 @@
 #include "services/Profile.h"
 
+#include "platform/FileTransaction.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "services/LoadedSections.h"
 #include "services/System.h"
 
 #include <QDir>
@@ -19,6 +21,13 @@ bool CNyProfileManager::Prepare(QString& error) const
             return false;
         }
     }
+    // A save of the profile's files that was cut short is settled first: taking it back may put back a file that is
+    // missing now, and an installed copy in its place would be taken for another program's change. A save that runs
+    // meanwhile is left to itself, for its renames never leave a file missing.
+    InterruptedSaves settled;
+    for (const QString& place : SavePlacesOf(GetMainFilePath()))
+        settled += CompleteInterruptedSaves(place, std::chrono::milliseconds::zero());
+    ReportInterruptedSaves(settled);
     for (const QFileInfo& installed : QDir(GetInstalledFilesFolder()).entryInfoList(QDir::Files)) {
         const QString copy = QDir(GetSupportFolder()).filePath(installed.fileName());
         if (QFileInfo::exists(copy))

@@ -3,6 +3,8 @@
 #include "files/FileSaver.h"
 #include "model/Model.h"
 #include "model/XmlFormat.h"
+#include "platform/FileTransaction.h"
+#include "platform/SaveJournal.h"
 #include "services/LoadedSections.h"
 #include "support/core/KillRounds.h"
 #include "support/host/TestHost.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/wait.h>
@@ -122,6 +125,90 @@ TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
     }
     close(pipeEnds[0]);
     close(pipeEnds[1]);
+    std::cout << rounds.Counts() << std::flush;
+    EXPECT_THAT(rounds.Missing(), testing::IsEmpty()) << "after " << rounds.Round() << " kills";
+}
+
+TEST_F(KilledSave, AStartKilledWhileItTakesASaveBackLosesNoFileAndTheNextStartEndsIt)
+{
+    FileBuilder other("B");
+    other.Toolbar("Other");
+    const QByteArray otherB = WriteXml(*other.File());
+    QByteArrayList old;
+    QByteArrayList saved;
+    for (size_t i = 0; i < 3; ++i) {
+        old.append(WriteXml(*m_versions[0][i]->File()));
+        saved.append(WriteXml(*m_versions[1][i]->File()));
+    }
+    const QStringList targets = {host.Path(kNames[0]), host.Path(kNames[1]), host.Path(kNames[2])};
+    const QStringList folders = {host.Path("."), host.Path("other")};
+    const auto setAside = [&] {
+        QStringList paths;
+        for (const QString& folder : folders) {
+            for (const QString& name : QDir(folder).entryList({"*.unsaved-*", "*.previous-*"}, QDir::Files))
+                paths.append(QDir::cleanPath(folder + '/' + name));
+        }
+        return paths;
+    };
+    KillRounds rounds(
+        {"killed before it put a file back", "killed partway, ended by the next start", "taken back before the kill"},
+        Setting("TAILOR_FUZZ_KILLS", 4), static_cast<unsigned>(Setting("TAILOR_FUZZ_SEED", 1)), targets);
+    while (rounds.Next()) {
+        const int round = rounds.Round();
+        for (int i = 0; i < 3; ++i)
+            ReplaceFile(targets[i], old[i]);
+        // A save killed once main.cuix was in place; another program has written b.cuix since.
+        const pid_t saver = fork();
+        if (saver == 0) {
+            alarm(60);
+            int steps = 0;
+            SetStepObserver([&] {
+                if (++steps == 12)
+                    raise(SIGKILL);
+            });
+            CFileTransaction transaction(targets[0]);
+            for (int i = 0; i < 3; ++i)
+                transaction.Stage(targets[i], saved[i]);
+            transaction.Commit();
+            _exit(EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the save was not killed";
+        ReplaceFile(targets[2], otherB);
+        const QStringList hidden = Leftovers();
+
+        // The start that takes it back, killed; the next one at once.
+        const pid_t start = fork();
+        if (start == 0) {
+            alarm(60);
+            for (const QString& folder : folders)
+                CompleteInterruptedSaves(folder, {});
+            _exit(EXIT_SUCCESS);
+        }
+        rounds.Kill(start);
+        waitpid(start, nullptr, 0);
+        for (const QString& target : targets)
+            ASSERT_TRUE(QFile::exists(target)) << "round " << round << ": " << target.toStdString() << " is missing";
+        const bool journalLeft = !Leftovers().filter(".journal").isEmpty();
+        const bool touched = Leftovers() != hidden || !setAside().isEmpty();
+
+        host.Restart();
+        ASSERT_TRUE(qvedLoadMenuGroup(targets[0], true)) << host.History().join('\n').toStdString();
+        ASSERT_THAT(FirstToolbarsLoaded(), testing::ElementsAre("V0", "V0", "Other")) << "round " << round;
+        const QString said = host.History().join('\n');
+        const QStringList aside = setAside();
+        ASSERT_EQ(aside.size(), 4) << "round " << round << ": " << said.toStdString();
+        for (const QString& path : aside) {
+            // What a killed start set aside is named by the next one; what a whole one did, by itself.
+            ASSERT_EQ(said.count(path), journalLeft ? 1 : 0) << "round " << round << ": " << path.toStdString();
+            QFile::remove(path);
+        }
+        ASSERT_THAT(Leftovers(), testing::ElementsAre()) << "round " << round;
+        rounds.Count(!journalLeft ? "taken back before the kill"
+                     : touched    ? "killed partway, ended by the next start"
+                                  : "killed before it put a file back");
+    }
     std::cout << rounds.Counts() << std::flush;
     EXPECT_THAT(rounds.Missing(), testing::IsEmpty()) << "after " << rounds.Round() << " kills";
 }

@@ -3,8 +3,10 @@
 
 #include "platform/SaveJournal.h"
 #include "platform/FileTransaction.h"
+#include "platform/Paths.h"
 #include "platform/SaveKey.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +45,13 @@ void Write(const QString& path, const QByteArray& content)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
+}
+
+/// Replaces the file by a new one, as a program that saves its files whole does.
+void WriteAnew(const QString& path, const QByteArray& content)
+{
+    Write(path + ".tmp", content);
+    ASSERT_EQ(rename(QFile::encodeName(path + ".tmp").constData(), QFile::encodeName(path).constData()), 0);
 }
 
 /// Runs `save` in a process of its own that is killed right after its `step`th step, as a kill or a power cut could
@@ -90,6 +99,11 @@ void CopyEveryFileAnew(const QString& folder)
 class SaveJournal : public testing::Test
 {
 protected:
+    static constexpr qsizetype kBogusJournalBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype kBogusJournalLines = 256 * 1024;
+    static constexpr qsizetype kBogusSaveBytes = 2 * 1024 * 1024;
+    static constexpr int kTimedSaves = 6;
+
     SaveJournal()
     {
         QDir().mkpath(Path("other"));
@@ -341,6 +355,230 @@ TEST_F(SaveJournal, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
     EXPECT_THROW(SaveAll("new"), FileError);
     EXPECT_EQ(Read(Path("elsewhere/victim")), "victim's own");
     EXPECT_EQ(Contents(), QByteArrayList({"old main", "new a", "old b"}));
+}
+
+/// The files that a start has set aside beside the targets, by full path: what a save would have written, and what a
+/// target that was written since had held.
+QStringList SetAside(const QStringList& folders)
+{
+    QStringList paths;
+    for (const QString& folder : folders) {
+        for (const QString& name : QDir(folder).entryList({"*.unsaved-*", "*.previous-*"}, QDir::Files))
+            paths.append(folder + '/' + name);
+    }
+    return paths;
+}
+
+/// Every path of `paths` that the notes name, each as often as they name it.
+std::vector<int> TimesNamed(const QStringList& notes, const QStringList& paths)
+{
+    std::vector<int> times;
+    for (const QString& path : paths)
+        times.push_back(static_cast<int>(notes.join('\n').count(path)));
+    return times;
+}
+
+TEST_F(SaveJournal, ATakeBackKilledAfterEachOfItsStepsLeavesEveryTargetInPlaceAndTheNextStartFinishesIt)
+{
+    const QStringList targets = {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")};
+    const QStringList folders = {m_folder.path(), Path("other")};
+    const auto killSaveAndWriteB = [&] {
+        // Killed once main.cuix and a.cuix are in place; another program has written b.cuix since.
+        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
+        ASSERT_EQ(Contents(), QByteArrayList({"new main", "new a", "old b"})) << "the save has other steps";
+        WriteAnew(Path("other/b.cuix"), "other's b");
+    };
+    const auto expectTakenBack = [&](const InterruptedSaves& found, const std::string& when) {
+        EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"})) << when;
+        EXPECT_THAT(Std(found.notes), Contains(HasSubstr("could not be completed, for " +
+                                                         Path("other/b.cuix").toStdString() + " has changed since")))
+            << when;
+        EXPECT_THAT(found.completed, IsEmpty()) << when;
+        // Whatever any start set aside is named once, and holds what the save wrote or what b.cuix held.
+        const QStringList aside = SetAside(folders);
+        QByteArrayList kept;
+        for (const QString& path : aside)
+            kept.append(Read(path));
+        EXPECT_THAT(kept, testing::UnorderedElementsAre("new main", "new a", "new b", "old b")) << when;
+        EXPECT_THAT(TimesNamed(found.notes, aside), testing::Each(1)) << when;
+        EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty()) << when;
+        for (const QString& path : aside)
+            QFile::remove(path);
+        WriteAnew(Path("other/b.cuix"), "old b");
+    };
+    int step = 1;
+    for (;; ++step) {
+        killSaveAndWriteB();
+        if (!KilledAtStep(step, [&] { Start(); }))
+            break;
+        for (const QString& target : targets)
+            ASSERT_TRUE(QFile::exists(target)) << target.toStdString() << " is missing after a kill at step " << step;
+        expectTakenBack(Start(), "after a kill at step " + std::to_string(step));
+    }
+    EXPECT_GT(step, 6) << "the take-back has fewer steps than it should";
+    // The start that ran to its end, seen from here.
+    EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"}));
+    for (const QString& path : SetAside(folders))
+        QFile::remove(path);
+    WriteAnew(Path("other/b.cuix"), "old b");
+    killSaveAndWriteB();
+    expectTakenBack(Start(), "without a kill");
+}
+
+TEST_F(SaveJournal, WhatAStartKeepsIsKeptWhateverNamesBesideTheTargetsWereTaken)
+{
+    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
+    WriteAnew(Path("other/b.cuix"), "other's b");
+    // Every name with the time, of this second and the next few, that a start would give what it sets aside.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString& target : {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")}) {
+        for (int second = 0; second < 4; ++second) {
+            const QString base = target + ".unsaved-" + now.addSecs(second).toString("yyyyMMdd-HHmmss");
+            Write(base, "planted");
+            for (int number = 2; number < 100; ++number)
+                Write(base + '-' + QString::number(number), "planted");
+        }
+    }
+
+    const InterruptedSaves found = Start();
+    EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"}));
+    EXPECT_THAT(Std(found.notes), testing::Not(Contains(HasSubstr("no file"))));
+    QByteArrayList kept;
+    for (const QString& path : SetAside({m_folder.path(), Path("other")})) {
+        if (const QByteArray content = Read(path); content != "planted")
+            kept.append(content);
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAre("new main", "new a", "new b", "old b"));
+    EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty());
+}
+
+TEST_F(SaveJournal, AJournalIsObeyedWhoeverTheFileSystemSaysOwnsIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another user.";
+    ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); }));
+    // As a file system without owners shows every file: all of them someone else's.
+    for (const QString& folder : {m_folder.path(), Path("other")}) {
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            ASSERT_EQ(chown(QFile::encodeName(folder + '/' + name).constData(), 65534, 65534), 0);
+    }
+    EXPECT_THAT(Start().completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
+    EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a", "new b"}));
+    EXPECT_THAT(Leftovers(), IsEmpty());
+}
+
+TEST_F(SaveJournal, WhatWasPlantedOrChangedBesideAKilledSaveIsNeverTakenForItsOwn)
+{
+    int next = 0;
+    const auto countedTags = [&] { return QStringLiteral("%1").arg(++next, 16, 16, QLatin1Char('0')); };
+    const auto sideFile = [&](const QString& name, const QString& suffix) {
+        const QStringList found =
+            QDir(FolderOf(Path(name)))
+                .entryList({"." + FileNameOf(name) + ".velmora-*" + suffix}, QDir::Files | QDir::Hidden);
+        return found.size() == 1 ? FolderOf(Path(name)) + '/' + found.front() : QString();
+    };
+    const auto stageTakenName = [&] {
+        // The journal takes the first tag, a.cuix the second; main.cuix's name is taken by a regular file.
+        Write(Path(".main.cuix.velmora-0000000000000003.new"), "planted");
+        CFileTransaction transaction(Path("main.cuix"));
+        transaction.Stage(Path("a.cuix"), QByteArray("new a"));
+        EXPECT_THROW(transaction.Stage(Path("main.cuix"), QByteArray("new main")), FileError);
+        raise(SIGKILL);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> save;
+        int killAt;
+        std::function<void()> change;
+        QString startIn;
+        QString path;
+        QByteArray holds;
+    } cases[] = {
+        {"a staged file that now holds something else is not put in place", [&] { SaveAll("new"); }, 11,
+         [&] { Write(sideFile("a.cuix", ".new"), "evil!"); }, m_folder.path(), Path("a.cuix"), "old a"},
+        {"a kept file that now holds something else is not put back", [&] { SaveAll("new"); }, 13,
+         [&] {
+             Write(sideFile("main.cuix", ".old"), "evil!!!!");
+             Write(Path("other/b.cuix"), "other's b");
+         },
+         m_folder.path(), Path("main.cuix"), "new main"},
+        {"a regular file under a name that the save found taken is not removed", stageTakenName, 99, [] {},
+         m_folder.path(), Path(".main.cuix.velmora-0000000000000003.new"), "planted"},
+        {"a journal copied into another folder acts on nothing", [&] { SaveAll("new"); }, 11,
+         [&] {
+             const QString journal = sideFile("main.cuix", ".journal");
+             ASSERT_TRUE(QFile::copy(journal, Path("elsewhere/" + FileNameOf(journal))));
+         },
+         Path("elsewhere"), Path("main.cuix"), "old main"},
+    };
+    for (const auto& [what, save, killAt, change, startIn, path, holds] : cases) {
+        next = 0;
+        SetTagSource(countedTags);
+        ASSERT_TRUE(KilledAtStep(killAt, [&] {
+            save();
+            raise(SIGKILL);
+        })) << what;
+        SetTagSource({});
+        change();
+        CompleteInterruptedSaves(startIn, {});
+        EXPECT_EQ(Read(path), holds) << what;
+        for (const QString& folder : {m_folder.path(), Path("other"), Path("elsewhere")}) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                if (name.contains(".velmora-") || name.contains(".unsaved-") || name.contains(".previous-"))
+                    QFile::remove(folder + '/' + name);
+            }
+        }
+        SaveAll("old");
+    }
+}
+
+TEST_F(SaveJournal, LargeFilesUnderJournalNamesCostASaveNoMoreThanTheirFirstLines)
+{
+    QDir().mkpath(Path("away"));
+    QStringList names;
+    for (int number = 0; number < 50; ++number) {
+        names.append(QStringLiteral(".bogus%1.velmora-%2.journal").arg(number).arg(number, 16, 10, QChar('0')));
+        // Lines that look like ours at the start, half of them with our header, and then nothing but zeros, which a
+        // file system need not store.
+        QByteArray content = number % 2 == 0 ? JournalHeader() + ' ' + QByteArray(64, '0') + '\n' : QByteArray();
+        for (int line = 0; content.size() < kBogusJournalLines; ++line)
+            content +=
+                "stage /some/file" + QByteArray::number(line) + " 00000000000000aa " + QByteArray(64, 'f') + '\n';
+        Write(Path("away/" + names.back()), content);
+        ASSERT_TRUE(QFile::resize(Path("away/" + names.back()), kBogusJournalBytes));
+    }
+    // Written out first, so that the saves' flushes don't write them.
+    sync();
+    const auto timed = [](const std::function<void()>& work) {
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < kTimedSaves; ++round) {
+            const auto started = std::chrono::steady_clock::now();
+            work();
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - started);
+        }
+        return fastest;
+    };
+    const auto save = [&] {
+        CFileTransaction transaction(Path("main.cuix"));
+        for (const char* name : {"main.cuix", "a.cuix", "other/b.cuix"})
+            transaction.Stage(Path(name), QByteArray(kBogusSaveBytes, 'x'));
+        transaction.Commit();
+    };
+    const auto without = timed(save);
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::rename(Path("away/" + name), Path(name)));
+    // They reach a save only through its look for interrupted saves, which it makes first, under its lock: while that
+    // look costs less than half a save without them, a save with them takes less than one and a half times as long.
+    const auto look = timed([&] {
+        const CSaveLock lock(m_folder.path(), std::chrono::milliseconds(0));
+        EXPECT_THAT(CompleteInterruptedSaves(lock).completed, IsEmpty());
+    });
+    EXPECT_LT(look, without / 2) << "fifty bogus journals " << std::chrono::duration<double>(look).count()
+                                 << " s, a save without them " << std::chrono::duration<double>(without).count()
+                                 << " s";
+    save();
+    EXPECT_EQ(Contents(), QByteArrayList(3, QByteArray(kBogusSaveBytes, 'x')));
 }
 
 TEST_F(SaveJournal, ALockFileInTheWayIsNamedAndLeavesJournalsForALaterStart)

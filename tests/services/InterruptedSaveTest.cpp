@@ -1,6 +1,8 @@
 #include "model/Model.h"
 #include "platform/FileTransaction.h"
+#include "platform/SaveJournal.h"
 #include "services/LoadedSections.h"
+#include "services/Profile.h"
 #include "services/System.h"
 #include "support/host/TestHost.h"
 #include "support/model/FileBuilder.h"
@@ -202,6 +204,73 @@ TEST_F(InterruptedSave, FilesOfASaveThatNeverCommittedAreRemovedInEveryFolder)
     EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("Old", "Old", "Old"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 0);
     EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+} // namespace
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+void WriteAnew(const QString& path, const QByteArray& content)
+{
+    QFile file(path + ".tmp");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    ASSERT_TRUE(QFile::rename(path + ".tmp", path) || (QFile::remove(path) && QFile::rename(path + ".tmp", path)));
+}
+
+TEST(InterruptedSaveOfAProfile, IsSettledBeforeTheInstalledFilesFillTheProfile)
+{
+    TestHost host;
+    const CNyProfileManager& profile = CNySystem::instance().GetProfileManager();
+    QString error;
+    ASSERT_TRUE(profile.Prepare(error)) << error.toStdString();
+    const QString main = profile.GetMainFilePath();
+    const QString tools = profile.GetSupportFolder() + "/tools.cuix";
+    const QByteArray installed = ReadBytes(main);
+    WriteAnew(main, "user's main");
+    WriteAnew(tools, "user's tools");
+    // A save of both, killed once main.cuix was in place.
+    const pid_t saver = fork();
+    if (saver == 0) {
+        alarm(20);
+        int steps = 0;
+        SetStepObserver([&] {
+            if (++steps == 9)
+                raise(SIGKILL);
+        });
+        CFileTransaction transaction(main);
+        transaction.Stage(main, QByteArray("new main"));
+        transaction.Stage(tools, QByteArray("new tools"));
+        transaction.Commit();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(ReadBytes(main), "new main");
+    // Another program has written tools.cuix since, and a start that took the save back was cut short between
+    // setting main.cuix aside and putting its old content back, as a start of an earlier version could leave it.
+    WriteAnew(tools, "other's tools");
+    const QString aside = main + ".unsaved-20260101-000000";
+    ASSERT_TRUE(QFile::rename(main, aside));
+
+    ASSERT_TRUE(profile.Prepare(error)) << error.toStdString();
+    EXPECT_EQ(ReadBytes(main), "user's main");
+    EXPECT_NE(ReadBytes(main), installed);
+    EXPECT_EQ(ReadBytes(tools), "other's tools");
+    EXPECT_EQ(ReadBytes(aside), "new main");
+    const QString said = host.History().join('\n');
+    EXPECT_THAT(said.toStdString(), HasSubstr(main.toStdString() + " holds again what it held"));
+    EXPECT_THAT(said.toStdString(),
+                HasSubstr("could not be completed, for " + tools.toStdString() + " has changed since"));
+    EXPECT_EQ(said.count(aside), 1);
+    EXPECT_EQ(said.count(".unsaved-"), 2) << "what the save wrote for tools.cuix is kept too";
 }
 
 } // namespace
