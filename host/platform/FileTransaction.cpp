@@ -170,11 +170,8 @@ std::optional<int> WhyFolderIsClosed(const QString& folder)
 /// The user's own folder for the saves of a main file whose folder they can't write, keyed by its full path.
 QString UserSavePlaceOf(const QString& target, bool create)
 {
-    const QString place = UserSaveFolder() + "/saves/" +
-                          QCryptographicHash::hash(target.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    if (create && !QDir().mkpath(place))
-        throw FileError{QStringLiteral("The folder %1 can't be made.").arg(place), 0, EACCES};
-    return place;
+    const QByteArray key = QCryptographicHash::hash(target.toUtf8(), QCryptographicHash::Sha256);
+    return UserSaveFolder({QStringLiteral("saves"), QString::fromLatin1(key.toHex().left(32))}, create);
 }
 
 FileError UnusableLock(const QString& path, const QString& why)
@@ -250,7 +247,14 @@ QString SavePlaceOf(const QString& mainPath)
 {
     const QString target = TargetOf(mainPath);
     const QString folder = FolderOf(target);
-    return WhyFolderIsClosed(folder) ? UserSavePlaceOf(target, true) : folder;
+    if (!WhyFolderIsClosed(folder))
+        return folder;
+    try {
+        return UserSavePlaceOf(target, true);
+    } catch (const FileError& error) {
+        // What is missing is a place for the lock, which no other name for the file would give.
+        throw FileError{error.reason, 0, CSaveLock::kUnusableCode};
+    }
 }
 
 QStringList SavePlacesOf(const QString& mainPath)
@@ -328,6 +332,17 @@ CFileTransaction::CFileTransaction(const QString& mainPath)
     // A save cut short is finished or taken back before this one checks or writes anything, so that this one sees
     // what it left as a change on disk and asks about it.
     m_settled = CompleteInterruptedSaves(m_lock);
+    try {
+        m_key = JournalKey();
+    } catch (const FileError& error) {
+        // The key only lets a start act on the journal. Without it the save goes on, with a journal that no start
+        // obeys, and says once what that leaves to the user.
+        if (IsFirstReport("unchecked " + error.reason))
+            m_settled.notes.append(
+                QStringLiteral("Your customization files are saved without a checked journal, for "
+                               "%1 A save of them that is cut short would be left for you to settle.")
+                    .arg(error.reason));
+    }
 }
 
 CFileTransaction::~CFileTransaction()
@@ -354,20 +369,22 @@ CFileTransaction::~CFileTransaction()
 
 void CFileTransaction::Record(const QByteArrayList& lines)
 {
+    const auto line = [&](const QByteArray& text) {
+        return m_key.isEmpty() ? text + '\n' : SignedLine(text, m_chain, m_key);
+    };
     if (m_journal < 0) {
-        m_key = JournalKey();
         m_chain = JournalChainStart(m_journalPath);
         m_journal = CreateExclusively(m_journalPath, O_APPEND);
-        WriteAll(m_journal, SignedLine(JournalHeader(), m_chain, m_key));
+        WriteAll(m_journal, line(m_key.isEmpty() ? UncheckedJournalHeader() : JournalHeader()));
         // The journal must outlast a power cut before any file that it names is made.
         if (::fsync(m_journal) != 0)
             throw SystemError(errno);
         SyncFolder(QFileInfo(m_journalPath).path());
     }
-    QByteArray signedLines;
-    for (const QByteArray& line : lines)
-        signedLines += SignedLine(line, m_chain, m_key);
-    WriteAll(m_journal, signedLines);
+    QByteArray written;
+    for (const QByteArray& text : lines)
+        written += line(text);
+    WriteAll(m_journal, written);
     if (::fsync(m_journal) != 0)
         throw SystemError(errno);
     StepDone();

@@ -92,7 +92,8 @@ public:
 
     /// The error code of a lock that another save holds.
     static constexpr int kBusyCode = EWOULDBLOCK;
-    /// The error code of a lock file that is in the way: a link, a folder, or one that can't be opened.
+    /// The error code of a lock file that is in the way (a link, a folder, or one that can't be opened), or of a
+    /// place for it that can't be used.
     static constexpr int kUnusableCode = ENOLCK;
 
 private:
@@ -196,6 +197,7 @@ private:
     InterruptedSaves m_settled;
     QString m_journalPath;
     int m_journal = -1;
+    /// Empty where no key can be had: then the journal is written unchecked.
     QByteArray m_key;
     /// The check of the journal's last line, on which the next line's builds.
     QByteArray m_chain;

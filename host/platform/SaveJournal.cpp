@@ -309,18 +309,6 @@ bool Replay(const Journal& journal, InterruptedSaves& result)
     return settled;
 }
 
-/// A journal or lock that is left alone is told once in the life of the program, not at every load.
-bool IsFirstReport(const QString& what)
-{
-    static QMutex mutex;
-    static QSet<QString> reported;
-    const QMutexLocker locker(&mutex);
-    if (reported.contains(what))
-        return false;
-    reported.insert(what);
-    return true;
-}
-
 void NoteOnce(InterruptedSaves& result, const QString& key, const QString& note)
 {
     if (IsFirstReport(key))
@@ -367,6 +355,11 @@ QString SidePath(const QString& target, const QString& tag, const QString& suffi
 QByteArray JournalHeader()
 {
     return "velmora save 3";
+}
+
+QByteArray UncheckedJournalHeader()
+{
+    return JournalHeader() + " unchecked";
 }
 
 QByteArray StageRecord(const QString& target, const QString& tag)
@@ -458,6 +451,17 @@ std::optional<Journal> ParseJournal(const QByteArray& content, const QString& pa
     return journal;
 }
 
+bool IsFirstReport(const QString& what)
+{
+    static QMutex mutex;
+    static QSet<QString> reported;
+    const QMutexLocker locker(&mutex);
+    if (reported.contains(what))
+        return false;
+    reported.insert(what);
+    return true;
+}
+
 QByteArray Native(const QString& path)
 {
     return QFile::encodeName(path);
@@ -531,6 +535,13 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
         const std::optional<QByteArray> content = ReadJournal(path);
         if (content && IsCutBeforeItsFirstLine(*content)) {
             Remove(path);
+            continue;
+        }
+        if (content && content->startsWith(UncheckedJournalHeader() + '\n')) {
+            NoteOnce(result, path,
+                     QStringLiteral("%1 records a save that no key could check, and was left alone: what that save "
+                                    "left beside its files is for you to settle.")
+                         .arg(path));
             continue;
         }
         if (key.isEmpty()) {
