@@ -167,10 +167,21 @@ std::optional<int> WhyFolderIsClosed(const QString& folder)
     return std::nullopt;
 }
 
-/// The user's own folder for the saves of a main file whose folder they can't write, keyed by its full path.
+/// The file at `path` with every link resolved, where its folder is there: one spelling for all the ways to reach it.
+QString CanonicalPathOf(const QString& path)
+{
+    if (const QString file = QFileInfo(path).canonicalFilePath(); !file.isEmpty())
+        return file;
+    if (const QString folder = QFileInfo(FolderOf(path)).canonicalFilePath(); !folder.isEmpty())
+        return QDir(folder).filePath(FileNameOf(path));
+    return path;
+}
+
+/// The user's own folder for the saves of a main file whose folder they can't write, keyed by its canonical path, so
+/// that every spelling of the main file takes the same lock and finds the same journals.
 QString UserSavePlaceOf(const QString& target, bool create)
 {
-    const QByteArray key = QCryptographicHash::hash(target.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray key = QCryptographicHash::hash(CanonicalPathOf(target).toUtf8(), QCryptographicHash::Sha256);
     return UserSaveFolder({QStringLiteral("saves"), QString::fromLatin1(key.toHex().left(32))}, create);
 }
 

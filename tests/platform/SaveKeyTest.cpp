@@ -247,6 +247,38 @@ TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsNamedByAStartAndLeftAsItWas)
     EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes, IsEmpty());
 }
 
+TEST_F(SaveKey, EverySpellingOfAMainFileInAFolderThatCantBeWrittenTakesOnePlace)
+{
+    const bool asRoot = geteuid() == 0;
+    SetMode(m_folder.path(), 0755);
+    QDir().mkpath(Path("admin"));
+    Write(Path("admin/main.cuix"), "old main");
+    QDir().mkpath(Path("links"));
+    ASSERT_TRUE(QFile::link(Path("admin"), Path("links/admin")));
+    ASSERT_TRUE(QFile::link(Path("admin/main.cuix"), Path("links/main.cuix")));
+    QDir().mkpath(m_stateHome);
+    if (asRoot)
+        ASSERT_EQ(::chown(QFile::encodeName(m_stateHome).constData(), kNobody, kNobody), 0);
+    else
+        SetMode(Path("admin"), 0555);
+    const QStringList spellings = {Path("admin/main.cuix"), Path("links/admin/main.cuix"), Path("links/main.cuix"),
+                                   Path("links/admin/../admin/main.cuix")};
+    EXPECT_EQ(RunApart([&] {
+                  if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                      return 2;
+                  const QString place = SavePlaceOf(spellings.front());
+                  if (!place.startsWith(State() + "/saves/"))
+                      return 3;
+                  for (const QString& spelling : spellings) {
+                      if (SavePlaceOf(spelling) != place || SavePlacesOf(spelling).front() != place)
+                          return 1;
+                  }
+                  return 0;
+              }),
+              0);
+    SetMode(Path("admin"), 0755);
+}
+
 TEST_F(SaveKey, AMainFileWhoseFolderCantBeWrittenWithoutAStateFolderIsRefusedForTheStateFolder)
 {
     const bool asRoot = geteuid() == 0;
