@@ -77,12 +77,6 @@ void Rename(const QString& from, const QString& to)
         throw SystemError(errno);
 }
 
-/// Whether a failure to set a file's mode or owner only says that the file system keeps none, as FAT and exFAT.
-bool KeepsNoModes(int code)
-{
-    return code == ENOSYS || code == EOPNOTSUPP || code == EPERM;
-}
-
 /// Gives a file the mode that `mode` says, where the file system keeps modes.
 void SetMode(int descriptor, mode_t mode)
 {
