@@ -8,11 +8,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <ctime>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <optional>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -179,6 +182,39 @@ QString UserSavePlaceOf(const QString& target, bool create)
     return UserSaveFolder({QStringLiteral("saves"), QString::fromLatin1(key.toHex().left(32))}, create);
 }
 
+/// How far apart two writes of a file must be, at least, for the file system to give them different times: a tick of
+/// the kernel's clock, and two seconds on FAT and exFAT. Nothing where a write may leave the time as it was, as some
+/// file systems in user space do.
+std::optional<qint64> TimeResolutionNs(const QString& path)
+{
+    constexpr qint64 kTwoSecondsNs = 2'000'000'000;
+    struct timespec tick = {};
+    ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
+    const qint64 tickNs = qint64(tick.tv_sec) * 1'000'000'000 + tick.tv_nsec;
+    struct statfs system = {};
+    if (::statfs(Native(path).constData(), &system) != 0)
+        return std::nullopt;
+    switch (system.f_type) {
+    case FUSE_SUPER_MAGIC:
+        return std::nullopt;
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+        return kTwoSecondsNs + tickNs;
+    default:
+        return tickNs;
+    }
+}
+
+/// Whether a file that still has the stamp's size and time can't have been written since the stamp was taken: its
+/// time was older then by more than the file system's resolution, so any later write gives it another.
+bool IsSafelyOlder(const FileStamp& stamp)
+{
+    if (stamp.takenNs == 0)
+        return false;
+    const std::optional<qint64> resolution = TimeResolutionNs(stamp.path);
+    return resolution && stamp.takenNs - stamp.modifiedNs >= *resolution;
+}
+
 FileError UnusableLock(const QString& path, const QString& why)
 {
     return FileError{QStringLiteral("%1 %2").arg(path, why), 0, CSaveLock::kUnusableCode, path};
@@ -279,9 +315,13 @@ QStringList SavePlacesOf(const QString& mainPath)
 FileStamp StatFile(const QString& path)
 {
     FileStamp stamp{QFileInfo(WithForwardSlashes(path)).absoluteFilePath()};
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     struct stat status = {};
-    if (::stat(Native(stamp.path).constData(), &status) == 0 && S_ISREG(status.st_mode))
+    if (::stat(Native(stamp.path).constData(), &status) == 0 && S_ISREG(status.st_mode)) {
         stamp = StampOfStatus(stamp.path, status);
+        stamp.takenNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    }
     return stamp;
 }
 
@@ -313,13 +353,14 @@ DiskChange CheckFile(const FileStamp& stamp)
     if (!now.IsKnown())
         return QFileInfo::exists(stamp.path) ? DiskChange::kChanged : DiskChange::kVanished;
     // Every save replaces a file or at least touches its time, so an equal size, time and inode is taken for an
-    // unchanged file without reading it: OK stays as fast as a bare write. When they differ, or the inode is not
-    // known, the bytes decide, so that a file that was only copied over, touched or mounted anew does not count as
-    // changed.
+    // unchanged file without reading it: OK stays as fast as a bare write. But a write within the same tick of the
+    // file system's clock as the one before keeps the time, so that holds only for a file whose time was safely older
+    // than the stamp. When they differ, or the inode is not known, the bytes decide, so that a file that was only
+    // copied over, touched or mounted anew does not count as changed.
     if (now.size != stamp.size)
         return DiskChange::kChanged;
     if (stamp.inode != 0 && now.inode == stamp.inode && now.device == stamp.device &&
-        now.modifiedNs == stamp.modifiedNs)
+        now.modifiedNs == stamp.modifiedNs && IsSafelyOlder(stamp))
         return DiskChange::kUnchanged;
     if (stamp.digest.isEmpty())
         return DiskChange::kChanged;
