@@ -72,16 +72,18 @@ void MakePrivate(const QString& path)
         throw Refusal(path, why);
 }
 
-/// Makes the folder at `path` when there is none: only the last level is made private, for the levels above are the
-/// user's home and what the user chose.
-void MakeFolder(const QString& path, bool parents)
+/// Makes the folder at `path` when there is none, and where `parents` says so the folders above it that are missing,
+/// as any folder is made: those are the user's home and what the user chose. Answers the system's error code, 0 when
+/// the folder is there.
+int MakeFolder(const QString& path, mode_t mode, bool parents)
 {
     if (StatOf(path))
-        return;
-    if (parents && !QDir().mkpath(FolderOf(path)))
-        throw Refusal(path, QStringLiteral("it can't be made"));
-    if (::mkdir(Native(path).constData(), 0700) != 0 && errno != EEXIST)
-        throw Refusal(path, QStringLiteral("it can't be made: %1").arg(SystemError(errno).reason));
+        return 0;
+    if (parents && FolderOf(path) != path) {
+        if (const int code = MakeFolder(FolderOf(path), 0777, true))
+            return code;
+    }
+    return ::mkdir(Native(path).constData(), mode) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 /// Reads the key at `path`: nothing when there is no file, empty when it holds nothing.
@@ -162,7 +164,8 @@ QString UserSaveFolder(const QStringList& levels, bool create)
             folder += '/' + levels[level];
         if (!create && !StatOf(folder))
             throw FileError{QStringLiteral("%1 doesn't exist.").arg(folder), 0, ENOENT, folder};
-        MakeFolder(folder, level < 0);
+        if (const int code = MakeFolder(folder, 0700, level < 0))
+            throw Refusal(folder, QStringLiteral("it can't be made: %1").arg(SystemError(code).reason));
         MakePrivate(folder);
     }
     return folder;

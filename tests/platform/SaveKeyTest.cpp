@@ -132,7 +132,7 @@ TEST_F(SaveKey, ASaveWithoutAUsableKeySavesAllTheSameAndSaysSoOnce)
              Write(Path("a file"), "");
              SetStateHome(Path("a file"));
          },
-         " can't be used: it can't be made.", [] {}},
+         " can't be used: it can't be made: Not a directory.", [] {}},
         {"a state folder that is a link", false,
          [&] {
              QDir().mkpath(m_stateHome);
