@@ -89,7 +89,9 @@ int MakeFolder(const QString& path, mode_t mode, bool parents)
 /// Reads the key at `path`: nothing when there is no file, empty when it holds nothing.
 std::optional<QByteArray> ReadKey(const QString& path)
 {
-    const FileDescriptor file(::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    // Without waiting for a writer, should it be a pipe.
+    const FileDescriptor file(
+        ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.value < 0 && errno == ENOENT)
         return std::nullopt;
     struct stat status = {};

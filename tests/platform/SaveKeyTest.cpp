@@ -158,6 +158,13 @@ TEST_F(SaveKey, ASaveWithoutAUsableKeySavesAllTheSameAndSaysSoOnce)
          }},
         {"a key that others may read", false, [&] { MakeKey(0644); }, "/journal.key can't be used: others may read it.",
          [&] { EXPECT_EQ(ModeOf(State() + "/journal.key"), 0644U); }},
+        {"a key that is a pipe", false,
+         [&] {
+             QDir().mkpath(State());
+             SetMode(State(), 0700);
+             ASSERT_EQ(mkfifo(QFile::encodeName(State() + "/journal.key").constData(), 0600), 0);
+         },
+         "/journal.key can't be used: it is not a regular file.", [] {}},
         {"a key of another user's", true,
          [&] {
              MakeKey(0600);
