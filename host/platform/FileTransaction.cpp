@@ -383,7 +383,7 @@ CFileTransaction::CFileTransaction(const QString& mainPath)
     } catch (const FileError& error) {
         // The key only lets a start act on the journal. Without it the save goes on, with a journal that no start
         // obeys, and says once what that leaves to the user.
-        if (IsFirstReport("unchecked " + error.reason))
+        if (IsFirstNote("unchecked " + error.reason))
             m_settled.notes.append(
                 QStringLiteral("Your customization files are saved without a checked journal, for "
                                "%1 A save of them that is cut short would be left for you to settle.")

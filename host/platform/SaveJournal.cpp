@@ -309,6 +309,18 @@ bool Replay(const Journal& journal, InterruptedSaves& result)
     return settled;
 }
 
+/// A journal or lock that is left alone is told once in the life of the program, not at every load.
+bool IsFirstReport(const QString& what)
+{
+    static QMutex mutex;
+    static QSet<QString> reported;
+    const QMutexLocker locker(&mutex);
+    if (reported.contains(what))
+        return false;
+    reported.insert(what);
+    return true;
+}
+
 void NoteOnce(InterruptedSaves& result, const QString& key, const QString& note)
 {
     if (IsFirstReport(key))
@@ -451,15 +463,9 @@ std::optional<Journal> ParseJournal(const QByteArray& content, const QString& pa
     return journal;
 }
 
-bool IsFirstReport(const QString& what)
+bool IsFirstNote(const QString& what)
 {
-    static QMutex mutex;
-    static QSet<QString> reported;
-    const QMutexLocker locker(&mutex);
-    if (reported.contains(what))
-        return false;
-    reported.insert(what);
-    return true;
+    return IsFirstReport(what);
 }
 
 QByteArray Native(const QString& path)

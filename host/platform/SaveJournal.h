@@ -89,9 +89,9 @@ struct Journal
 /// its check fails under `key`.
 std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key);
 
-/// Whether `what` is told for the first time in the life of the program: a journal or lock that is left alone, or a
-/// key that can't be had, is told once, not at every save or load.
-bool IsFirstReport(const QString& what);
+/// Whether `what` is told for the first time in the life of the program, as a journal or lock that is left alone is:
+/// a key that can't be had is told once, not at every save.
+bool IsFirstNote(const QString& what);
 
 QByteArray Native(const QString& path);
 /// What lies at `path`, without following a link.
