@@ -133,6 +133,11 @@ void ReadFileInPieces(const QString& path, const std::function<void(QByteArrayVi
     }
 }
 
+bool KeepsNoModes(int code)
+{
+    return code == ENOSYS || code == EOPNOTSUPP || code == EPERM;
+}
+
 void ReplaceFile(const QString& path, const QByteArray& content)
 {
     CFileTransaction transaction(path);

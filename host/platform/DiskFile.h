@@ -42,5 +42,9 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes = kMaxFileBytes);
 void ReadFileInPieces(const QString& path, const std::function<void(QByteArrayView)>& put,
                       qint64 maxBytes = kMaxFileBytes);
 
+/// Whether a failure to set a file's mode or owner only says that the file system keeps none, as FAT and exFAT, or
+/// one that gives every file to one user.
+bool KeepsNoModes(int code);
+
 /// Creates or replaces a file, whole or not at all, and flushes it to the disk. Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& content);

@@ -8,11 +8,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <ctime>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <optional>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -75,12 +78,6 @@ void Rename(const QString& from, const QString& to)
 {
     if (::rename(Native(from).constData(), Native(to).constData()) != 0)
         throw SystemError(errno);
-}
-
-/// Whether a failure to set a file's mode or owner only says that the file system keeps none, as FAT and exFAT.
-bool KeepsNoModes(int code)
-{
-    return code == ENOSYS || code == EOPNOTSUPP || code == EPERM;
 }
 
 /// Gives a file the mode that `mode` says, where the file system keeps modes.
@@ -167,14 +164,55 @@ std::optional<int> WhyFolderIsClosed(const QString& folder)
     return std::nullopt;
 }
 
-/// The user's own folder for the saves of a main file whose folder they can't write, keyed by its full path.
+/// The file at `path` with every link resolved, where its folder is there: one spelling for all the ways to reach it.
+QString CanonicalPathOf(const QString& path)
+{
+    if (const QString file = QFileInfo(path).canonicalFilePath(); !file.isEmpty())
+        return file;
+    if (const QString folder = QFileInfo(FolderOf(path)).canonicalFilePath(); !folder.isEmpty())
+        return QDir(folder).filePath(FileNameOf(path));
+    return path;
+}
+
+/// The user's own folder for the saves of a main file whose folder they can't write, keyed by its canonical path, so
+/// that every spelling of the main file takes the same lock and finds the same journals.
 QString UserSavePlaceOf(const QString& target, bool create)
 {
-    const QString place = UserSaveFolder() + "/saves/" +
-                          QCryptographicHash::hash(target.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    if (create && !QDir().mkpath(place))
-        throw FileError{QStringLiteral("The folder %1 can't be made.").arg(place), 0, EACCES};
-    return place;
+    const QByteArray key = QCryptographicHash::hash(CanonicalPathOf(target).toUtf8(), QCryptographicHash::Sha256);
+    return UserSaveFolder({QStringLiteral("saves"), QString::fromLatin1(key.toHex().left(32))}, create);
+}
+
+/// How far apart two writes of a file must be, at least, for the file system to give them different times: a tick of
+/// the kernel's clock, and two seconds on FAT and exFAT. Nothing where a write may leave the time as it was, as some
+/// file systems in user space do.
+std::optional<qint64> TimeResolutionNs(const QString& path)
+{
+    constexpr qint64 kTwoSecondsNs = 2'000'000'000;
+    struct timespec tick = {};
+    ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
+    const qint64 tickNs = qint64(tick.tv_sec) * 1'000'000'000 + tick.tv_nsec;
+    struct statfs system = {};
+    if (::statfs(Native(path).constData(), &system) != 0)
+        return std::nullopt;
+    switch (system.f_type) {
+    case FUSE_SUPER_MAGIC:
+        return std::nullopt;
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+        return kTwoSecondsNs + tickNs;
+    default:
+        return tickNs;
+    }
+}
+
+/// Whether a file that still has the stamp's size and time can't have been written since the stamp was taken: its
+/// time was older then by more than the file system's resolution, so any later write gives it another.
+bool IsSafelyOlder(const FileStamp& stamp)
+{
+    if (stamp.takenNs == 0)
+        return false;
+    const std::optional<qint64> resolution = TimeResolutionNs(stamp.path);
+    return resolution && stamp.takenNs - stamp.modifiedNs >= *resolution;
 }
 
 FileError UnusableLock(const QString& path, const QString& why)
@@ -250,7 +288,14 @@ QString SavePlaceOf(const QString& mainPath)
 {
     const QString target = TargetOf(mainPath);
     const QString folder = FolderOf(target);
-    return WhyFolderIsClosed(folder) ? UserSavePlaceOf(target, true) : folder;
+    if (!WhyFolderIsClosed(folder))
+        return folder;
+    try {
+        return UserSavePlaceOf(target, true);
+    } catch (const FileError& error) {
+        // What is missing is a place for the lock, which no other name for the file would give.
+        throw FileError{error.reason, 0, CSaveLock::kUnusableCode};
+    }
 }
 
 QStringList SavePlacesOf(const QString& mainPath)
@@ -270,9 +315,13 @@ QStringList SavePlacesOf(const QString& mainPath)
 FileStamp StatFile(const QString& path)
 {
     FileStamp stamp{QFileInfo(WithForwardSlashes(path)).absoluteFilePath()};
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     struct stat status = {};
-    if (::stat(Native(stamp.path).constData(), &status) == 0 && S_ISREG(status.st_mode))
+    if (::stat(Native(stamp.path).constData(), &status) == 0 && S_ISREG(status.st_mode)) {
         stamp = StampOfStatus(stamp.path, status);
+        stamp.takenNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    }
     return stamp;
 }
 
@@ -304,13 +353,14 @@ DiskChange CheckFile(const FileStamp& stamp)
     if (!now.IsKnown())
         return QFileInfo::exists(stamp.path) ? DiskChange::kChanged : DiskChange::kVanished;
     // Every save replaces a file or at least touches its time, so an equal size, time and inode is taken for an
-    // unchanged file without reading it: OK stays as fast as a bare write. When they differ, or the inode is not
-    // known, the bytes decide, so that a file that was only copied over, touched or mounted anew does not count as
-    // changed.
+    // unchanged file without reading it: OK stays as fast as a bare write. But a write within the same tick of the
+    // file system's clock as the one before keeps the time, so that holds only for a file whose time was safely older
+    // than the stamp. When they differ, or the inode is not known, the bytes decide, so that a file that was only
+    // copied over, touched or mounted anew does not count as changed.
     if (now.size != stamp.size)
         return DiskChange::kChanged;
     if (stamp.inode != 0 && now.inode == stamp.inode && now.device == stamp.device &&
-        now.modifiedNs == stamp.modifiedNs)
+        now.modifiedNs == stamp.modifiedNs && IsSafelyOlder(stamp))
         return DiskChange::kUnchanged;
     if (stamp.digest.isEmpty())
         return DiskChange::kChanged;
@@ -328,6 +378,17 @@ CFileTransaction::CFileTransaction(const QString& mainPath, const CSaveLock::Wai
     // A save cut short is finished or taken back before this one checks or writes anything, so that this one sees
     // what it left as a change on disk and asks about it.
     m_settled = CompleteInterruptedSaves(m_lock);
+    try {
+        m_key = JournalKey();
+    } catch (const FileError& error) {
+        // The key only lets a start act on the journal. Without it the save goes on, with a journal that no start
+        // obeys, and says once what that leaves to the user.
+        if (IsFirstNote("unchecked " + error.reason))
+            m_settled.notes.append(
+                QStringLiteral("Your customization files are saved without a checked journal, for "
+                               "%1 A save of them that is cut short would be left for you to settle.")
+                    .arg(error.reason));
+    }
 }
 
 CFileTransaction::~CFileTransaction()
@@ -354,20 +415,22 @@ CFileTransaction::~CFileTransaction()
 
 void CFileTransaction::Record(const QByteArrayList& lines)
 {
+    const auto line = [&](const QByteArray& text) {
+        return m_key.isEmpty() ? text + '\n' : SignedLine(text, m_chain, m_key);
+    };
     if (m_journal < 0) {
-        m_key = JournalKey();
         m_chain = JournalChainStart(m_journalPath);
         m_journal = CreateExclusively(m_journalPath, O_APPEND);
-        WriteAll(m_journal, SignedLine(JournalHeader(), m_chain, m_key));
+        WriteAll(m_journal, line(m_key.isEmpty() ? UncheckedJournalHeader() : JournalHeader()));
         // The journal must outlast a power cut before any file that it names is made.
         if (::fsync(m_journal) != 0)
             throw SystemError(errno);
         SyncFolder(QFileInfo(m_journalPath).path());
     }
-    QByteArray signedLines;
-    for (const QByteArray& line : lines)
-        signedLines += SignedLine(line, m_chain, m_key);
-    WriteAll(m_journal, signedLines);
+    QByteArray written;
+    for (const QByteArray& text : lines)
+        written += line(text);
+    WriteAll(m_journal, written);
     if (::fsync(m_journal) != 0)
         throw SystemError(errno);
     StepDone();

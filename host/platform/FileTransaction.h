@@ -38,6 +38,9 @@ struct FileStamp
     quint64 inode = 0;
     /// What the file holds; empty when it is not known.
     QByteArray digest;
+    /// When the size and time were read, by the clock that gives files their times; 0 when it is not known. A file
+    /// whose time is not safely older than that may have been written again since within the same time.
+    qint64 takenNs = 0;
 
     bool IsKnown() const { return size >= 0; }
 };
@@ -56,7 +59,8 @@ FileStamp StatFile(const QString& path);
 /// The same with the digest of what the file holds, which this reads.
 FileStamp ReadStamp(const QString& path);
 /// Whether the file at the stamp's path holds something else than the stamp says. An equal size, time, device and
-/// inode count as unchanged; otherwise the content decides. A stamp that knows nothing never counts as changed.
+/// inode count as unchanged where the time was safely older than the stamp, as far as the file system tells times
+/// apart; otherwise the content decides. A stamp that knows nothing never counts as changed.
 DiskChange CheckFile(const FileStamp& stamp);
 
 /// The saves of one main file take turns under this lock, and so do the starts that look for a save that was cut
@@ -92,7 +96,8 @@ public:
 
     /// The error code of a lock that another save holds.
     static constexpr int kBusyCode = EWOULDBLOCK;
-    /// The error code of a lock file that is in the way: a link, a folder, or one that can't be opened.
+    /// The error code of a lock file that is in the way (a link, a folder, or one that can't be opened), or of a
+    /// place for it that can't be used.
     static constexpr int kUnusableCode = ENOLCK;
 
 private:
@@ -196,6 +201,7 @@ private:
     InterruptedSaves m_settled;
     QString m_journalPath;
     int m_journal = -1;
+    /// Empty where no key can be had: then the journal is written unchecked.
     QByteArray m_key;
     /// The check of the journal's last line, on which the next line's builds.
     QByteArray m_chain;

@@ -164,6 +164,9 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
         for (qsizetype end = 0; (end = content.indexOf('\n', checked)) >= 0; checked = end + 1) {
             if (end - checked > kMaxJournalLine)
                 return std::nullopt;
+            // A save that had no key to check its journal with: nothing in it is obeyed, so nothing more is read.
+            if (lines == 0 && QByteArrayView(content).first(end) == UncheckedJournalHeader())
+                return content.first(end + 1);
             if (checkKey.isEmpty())
                 checkKey = key();
             if (!IsCheckedLine(QByteArrayView(content).sliced(checked, end - checked), chain, checkKey, text))
@@ -565,6 +568,11 @@ QByteArray JournalHeader()
     return "velmora save 4";
 }
 
+QByteArray UncheckedJournalHeader()
+{
+    return JournalHeader() + " unchecked";
+}
+
 QByteArray StageRecord(const QString& target, const QString& tag)
 {
     return "stage " + Encoded(target) + ' ' + tag.toLatin1();
@@ -655,6 +663,11 @@ std::optional<Journal> ParseJournal(const QByteArray& content, const QString& pa
     return journal;
 }
 
+bool IsFirstNote(const QString& what)
+{
+    return IsFirstReport(what);
+}
+
 QByteArray Native(const QString& path)
 {
     return QFile::encodeName(path);
@@ -741,6 +754,13 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
         }
         if (content && IsCutBeforeItsFirstLine(*content)) {
             Remove(path);
+            continue;
+        }
+        if (content && content->startsWith(UncheckedJournalHeader() + '\n')) {
+            NoteOnce(result, path,
+                     QStringLiteral("%1 records a save that no key could check, and was left alone: what that save "
+                                    "left beside its files is for you to settle.")
+                         .arg(path));
             continue;
         }
         const std::optional<Journal> journal = content ? ParseJournal(*content, path, key) : std::nullopt;

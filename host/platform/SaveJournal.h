@@ -27,6 +27,8 @@
 //                           kept as `.NAME.velmora-TAG.old` when there was one
 //   commit                  every file is staged, kept and flushed: from here on a start finishes the save
 //   abort                   the save failed, and takes back what it had put in place
+// Where no key can be had, a save writes the same lines without their checks under the header `velmora save 3
+// unchecked`: a start obeys none of it, and names it.
 
 inline const QString kStagedSuffix = QStringLiteral(".new");
 inline const QString kKeptSuffix = QStringLiteral(".old");
@@ -46,6 +48,7 @@ QString SidePath(const QString& target, const QString& tag, const QString& suffi
 
 /// Lines of a journal, without their checks.
 QByteArray JournalHeader();
+QByteArray UncheckedJournalHeader();
 QByteArray StageRecord(const QString& target, const QString& tag);
 QByteArray TakenRecord(const QString& target, const QString& tag);
 QByteArray FileRecord(const QString& target, const QString& tag, const FileStamp& staged, const FileStamp& old);
@@ -86,6 +89,10 @@ struct Journal
 /// The journal at `path` as the lines that were written whole say; nothing when one of them is not of a journal, or
 /// its check fails under `key`.
 std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key);
+
+/// Whether `what` is told for the first time in the life of the program, as a journal or lock that is left alone is:
+/// a key that can't be had is told once, not at every save.
+bool IsFirstNote(const QString& what);
 
 QByteArray Native(const QString& path);
 /// What lies at `path`, without following a link.

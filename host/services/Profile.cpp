@@ -1,5 +1,6 @@
 #include "services/Profile.h"
 
+#include "platform/DiskFile.h"
 #include "platform/FileTransaction.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -9,6 +10,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+/// Copies an installed file into the profile, for the user to write. The installed files may be read-only, and a copy
+/// starts with their permissions; a file system that keeps no modes gives the copy what it gives every file, as a
+/// save takes it.
+bool CopyInstalledFile(const QString& installed, const QString& copy)
+{
+    if (!QFile::copy(installed, copy))
+        return false;
+    const QByteArray name = QFile::encodeName(copy);
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0)
+        return false;
+    return (status.st_mode & S_IWUSR) || ::chmod(name.constData(), (status.st_mode & 07777) | S_IWUSR) == 0 ||
+           KeepsNoModes(errno);
+}
+
+} // namespace
 
 CNyProfileManager::CNyProfileManager(const QString& folder) : m_strFolder(QDir::cleanPath(QDir(folder).absolutePath()))
 {}
@@ -32,9 +54,7 @@ bool CNyProfileManager::Prepare(QString& error) const
         const QString copy = QDir(GetSupportFolder()).filePath(installed.fileName());
         if (QFileInfo::exists(copy))
             continue;
-        // The installed files may be read-only, and a copy starts with their permissions.
-        if (!QFile::copy(installed.filePath(), copy) ||
-            !QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner)) {
+        if (!CopyInstalledFile(installed.filePath(), copy)) {
             error = "cannot write the file " + copy;
             return false;
         }

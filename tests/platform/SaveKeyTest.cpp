@@ -1,0 +1,318 @@
+// A save never stops for its key: where no usable key can be had it goes on, with a journal that no start obeys, and
+// says so once; and nothing in the state folder is changed through a link or when it is another user's.
+
+#include "platform/SaveKey.h"
+#include "platform/SaveJournal.h"
+#include "support/core/NoModes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+void Write(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+void SetMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+/// Runs `work` in a process of its own; its exit code, or -1 when it didn't exit.
+int RunApart(const std::function<int()>& work)
+{
+    const pid_t process = fork();
+    if (process == 0) {
+        alarm(20);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Saves in a folder of their own, with a state folder of their own.
+class SaveKey : public testing::Test
+{
+protected:
+    SaveKey() : m_savedState(qgetenv("XDG_STATE_HOME"))
+    {
+        QDir().mkpath(Path("files"));
+        Write(Path("files/main.cuix"), "old main");
+        Write(Path("files/a.cuix"), "old a");
+        SetStateHome(Path("state"));
+    }
+    ~SaveKey() override { qputenv("XDG_STATE_HOME", m_savedState); }
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+    QString State() const { return m_stateHome + "/velmora"; }
+    void SetStateHome(const QString& home)
+    {
+        m_stateHome = home;
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home));
+    }
+
+    /// Saves both files; answers what the save has for the command line.
+    QStringList SaveBoth(const QByteArray& version) const
+    {
+        CFileTransaction transaction(Path("files/main.cuix"));
+        transaction.Stage(Path("files/main.cuix"), version + " main");
+        transaction.Stage(Path("files/a.cuix"), version + " a");
+        transaction.Commit();
+        return transaction.Settled().notes;
+    }
+
+    QByteArrayList Contents() const { return {Read(Path("files/main.cuix")), Read(Path("files/a.cuix"))}; }
+
+    QStringList Leftovers() const
+    {
+        QStringList names = QDir(Path("files")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.removeAll(".velmora.lock");
+        names.removeAll("main.cuix");
+        names.removeAll("a.cuix");
+        return names;
+    }
+
+    void MakeKey(mode_t mode) const
+    {
+        QDir().mkpath(State());
+        SetMode(State(), 0700);
+        Write(State() + "/journal.key", QByteArray(32, 'k'));
+        SetMode(State() + "/journal.key", mode);
+    }
+
+    QTemporaryDir m_folder;
+    QByteArray m_savedState;
+    QString m_stateHome;
+};
+
+TEST_F(SaveKey, ASaveWithoutAUsableKeySavesAllTheSameAndSaysSoOnce)
+{
+    const struct
+    {
+        const char* what;
+        bool asRoot;
+        std::function<void()> make;
+        /// What the note says is wrong, after the state folder or the key.
+        const char* why;
+        /// What must have stayed as it was.
+        std::function<void()> check;
+    } cases[] = {
+        {"a state folder that can't be made", false,
+         [&] {
+             Write(Path("a file"), "");
+             SetStateHome(Path("a file"));
+         },
+         " can't be used: it can't be made: Not a directory.", [] {}},
+        {"a state folder that is a link", false,
+         [&] {
+             QDir().mkpath(m_stateHome);
+             QDir().mkpath(Path("linked"));
+             SetMode(Path("linked"), 0755);
+             ASSERT_TRUE(QFile::link(Path("linked"), State()));
+         },
+         " can't be used: it is a link.",
+         [&] {
+             EXPECT_EQ(ModeOf(Path("linked")), 0755U);
+             EXPECT_THAT(QDir(Path("linked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
+         }},
+        {"a state folder of another user's", true,
+         [&] {
+             QDir().mkpath(State());
+             SetMode(State(), 0755);
+             ASSERT_EQ(::chown(QFile::encodeName(State()).constData(), kNobody, kNobody), 0);
+         },
+         " can't be used: it belongs to another user.",
+         [&] {
+             EXPECT_EQ(ModeOf(State()), 0755U);
+             EXPECT_FALSE(QFile::exists(State() + "/journal.key"));
+         }},
+        {"a key that others may read", false, [&] { MakeKey(0644); }, "/journal.key can't be used: others may read it.",
+         [&] { EXPECT_EQ(ModeOf(State() + "/journal.key"), 0644U); }},
+        {"a key that is a pipe", false,
+         [&] {
+             QDir().mkpath(State());
+             SetMode(State(), 0700);
+             ASSERT_EQ(mkfifo(QFile::encodeName(State() + "/journal.key").constData(), 0600), 0);
+         },
+         "/journal.key can't be used: it is not a regular file.", [] {}},
+        {"a key of another user's", true,
+         [&] {
+             MakeKey(0600);
+             ASSERT_EQ(::chown(QFile::encodeName(State() + "/journal.key").constData(), kNobody, kNobody), 0);
+         },
+         "/journal.key can't be used: it belongs to another user.",
+         [&] { EXPECT_EQ(Read(State() + "/journal.key"), QByteArray(32, 'k')); }},
+    };
+    int number = 0;
+    for (const auto& [what, asRoot, make, why, check] : cases) {
+        if (asRoot && geteuid() != 0)
+            continue;
+        // Each case has a state folder of its own, so that nothing the last one left, or told, counts.
+        SetStateHome(Path(QStringLiteral("state%1").arg(++number)));
+        make();
+        const QStringList notes = SaveBoth(QByteArray("new ") + what);
+        EXPECT_EQ(Contents(), QByteArrayList({QByteArray("new ") + what + " main", QByteArray("new ") + what + " a"}))
+            << what;
+        ASSERT_EQ(notes.size(), 1) << what;
+        EXPECT_THAT(notes.front().toStdString(), HasSubstr(why)) << what;
+        EXPECT_THAT(notes.front().toStdString(), HasSubstr("cut short would be left for you")) << what;
+        // Once in the life of the program.
+        EXPECT_THAT(SaveBoth("newer"), IsEmpty()) << what;
+        EXPECT_THAT(Leftovers(), IsEmpty()) << what;
+        check();
+    }
+}
+
+TEST_F(SaveKey, AStateFolderThatOthersMayReadStillWhereItsModeCantBeSetGivesNoKey)
+{
+    QDir().mkpath(State());
+    SetMode(State(), 0755);
+    EXPECT_EQ(RunApart([&] {
+                  if (!FailModeChanges(EPERM))
+                      return 2;
+                  const QStringList notes = SaveBoth("new");
+                  const bool told = notes.size() == 1 && notes.front().contains(State() + " can't be used: others may "
+                                                                                          "read it.");
+                  return told && Contents() == QByteArrayList({"new main", "new a"}) ? 0 : 1;
+              }),
+              0);
+    EXPECT_FALSE(QFile::exists(State() + "/journal.key"));
+}
+
+TEST_F(SaveKey, AKeyIsMadeWholeAndAnEmptyOneIsMadeAnew)
+{
+    // A key of no bytes, as a kill between the creation of a key and its write left one.
+    QDir().mkpath(State());
+    SetMode(State(), 0700);
+    Write(State() + "/journal.key", "");
+    SetMode(State() + "/journal.key", 0600);
+    EXPECT_THAT(SaveBoth("new"), IsEmpty());
+    EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a"}));
+    const QByteArray key = Read(State() + "/journal.key");
+    EXPECT_EQ(key.size(), 32);
+    EXPECT_EQ(key, JournalKey());
+    EXPECT_EQ(ModeOf(State() + "/journal.key"), 0600U);
+    // Nothing but the key: the name it was written under is gone.
+    EXPECT_THAT(QDir(State()).entryList(QDir::Files | QDir::Hidden | QDir::System), ElementsAre("journal.key"));
+}
+
+TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsNamedByAStartAndLeftAsItWas)
+{
+    MakeKey(0644);
+    ASSERT_EQ(RunApart([&] {
+                  CFileTransaction transaction(Path("files/main.cuix"));
+                  transaction.Stage(Path("files/main.cuix"), QByteArray("new main"));
+                  transaction.Stage(Path("files/a.cuix"), QByteArray("new a"));
+                  transaction.Prepare();
+                  raise(SIGKILL);
+                  return 0;
+              }),
+              -1);
+    const QStringList left = Leftovers();
+    ASSERT_EQ(left.filter(".journal").size(), 1);
+    const QString journal = Path("files/" + left.filter(".journal").front());
+    EXPECT_TRUE(Read(journal).startsWith(UncheckedJournalHeader() + '\n'));
+
+    // The start's own key is fine by now: the journal is still not obeyed.
+    SetMode(State() + "/journal.key", 0600);
+    const InterruptedSaves found = CompleteInterruptedSaves(Path("files"), {});
+    EXPECT_THAT(found.completed, IsEmpty());
+    ASSERT_EQ(found.notes.size(), 1);
+    EXPECT_THAT(found.notes.front().toStdString(), HasSubstr(journal.toStdString() + " records a save that no key"));
+    EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a"}));
+    EXPECT_EQ(Leftovers(), left);
+    EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes, IsEmpty());
+}
+
+TEST_F(SaveKey, EverySpellingOfAMainFileInAFolderThatCantBeWrittenTakesOnePlace)
+{
+    const bool asRoot = geteuid() == 0;
+    SetMode(m_folder.path(), 0755);
+    QDir().mkpath(Path("admin"));
+    Write(Path("admin/main.cuix"), "old main");
+    QDir().mkpath(Path("links"));
+    ASSERT_TRUE(QFile::link(Path("admin"), Path("links/admin")));
+    ASSERT_TRUE(QFile::link(Path("admin/main.cuix"), Path("links/main.cuix")));
+    QDir().mkpath(m_stateHome);
+    if (asRoot)
+        ASSERT_EQ(::chown(QFile::encodeName(m_stateHome).constData(), kNobody, kNobody), 0);
+    else
+        SetMode(Path("admin"), 0555);
+    const QStringList spellings = {Path("admin/main.cuix"), Path("links/admin/main.cuix"), Path("links/main.cuix"),
+                                   Path("links/admin/../admin/main.cuix")};
+    EXPECT_EQ(RunApart([&] {
+                  if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                      return 2;
+                  const QString place = SavePlaceOf(spellings.front());
+                  if (!place.startsWith(State() + "/saves/"))
+                      return 3;
+                  for (const QString& spelling : spellings) {
+                      if (SavePlaceOf(spelling) != place || SavePlacesOf(spelling).front() != place)
+                          return 1;
+                  }
+                  return 0;
+              }),
+              0);
+    SetMode(Path("admin"), 0755);
+}
+
+TEST_F(SaveKey, AMainFileWhoseFolderCantBeWrittenWithoutAStateFolderIsRefusedForTheStateFolder)
+{
+    const bool asRoot = geteuid() == 0;
+    SetMode(m_folder.path(), 0755);
+    QDir().mkpath(Path("admin"));
+    Write(Path("admin/main.cuix"), "old main");
+    QDir().mkpath(m_stateHome);
+    QDir().mkpath(Path("linked"));
+    ASSERT_TRUE(QFile::link(Path("linked"), State()));
+    if (!asRoot)
+        SetMode(Path("admin"), 0555);
+    EXPECT_EQ(RunApart([&] {
+                  if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                      return 2;
+                  try {
+                      SavePlaceOf(Path("admin/main.cuix"));
+                  } catch (const FileError& error) {
+                      // Another name for the file would not help, and the reason names what is wrong.
+                      return error.code == CSaveLock::kUnusableCode &&
+                                     error.reason == State() + " can't be used: it is a link."
+                                 ? 0
+                                 : 1;
+                  }
+                  return 3;
+              }),
+              0);
+    SetMode(Path("admin"), 0755);
+}
+
+} // namespace

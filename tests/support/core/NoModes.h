@@ -1,0 +1,5 @@
+#pragma once
+
+/// Has every later change of a file's mode in this process fail with `code`, as a file system that keeps no modes
+/// answers; for a process that a test forks, since it lasts as long as the process. False when the kernel refused.
+bool FailModeChanges(int code);
