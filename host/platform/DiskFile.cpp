@@ -144,3 +144,35 @@ void ReplaceFile(const QString& path, const QByteArray& content)
     transaction.Stage(path, content);
     transaction.Commit();
 }
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+std::optional<struct stat> StatOf(const QString& path)
+{
+    struct stat status = {};
+    if (::lstat(Native(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+void SyncFolder(const QString& folder)
+{
+    const FileDescriptor descriptor(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems can't flush a folder; the rename has happened all the same.
+    if (descriptor.value >= 0)
+        ::fsync(descriptor.value);
+}
+
+void SyncFolders(const std::set<QString>& folders)
+{
+    for (const QString& folder : folders)
+        SyncFolder(folder);
+}
+
+void Remove(const QString& path)
+{
+    ::unlink(Native(path).constData());
+}

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
 
 /// Ends the reading or writing of a file. Whoever started that turns it into a result, as CNyCustSection does.
 struct FileError
@@ -48,3 +51,13 @@ bool KeepsNoModes(int code);
 
 /// Creates or replaces a file, whole or not at all, and flushes it to the disk. Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& content);
+
+/// The name of `path` as the system takes it.
+QByteArray Native(const QString& path);
+/// What lies at `path`, without following a link.
+std::optional<struct stat> StatOf(const QString& path);
+/// Flushes the names in a folder; where the file system can't, nothing happens.
+void SyncFolder(const QString& folder);
+void SyncFolders(const std::set<QString>& folders);
+/// Removes the name `path`; nothing when there is none.
+void Remove(const QString& path);

@@ -22,6 +22,21 @@
 
 namespace {
 
+qint64 ModifiedNs(const struct stat& status)
+{
+    return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+FileStamp StampOfStatus(const QString& path, const struct stat& status)
+{
+    FileStamp stamp{path};
+    stamp.size = status.st_size;
+    stamp.modifiedNs = ModifiedNs(status);
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    return stamp;
+}
+
 const QString kLockName = QStringLiteral(".velmora.lock");
 constexpr std::chrono::milliseconds kLockPoll{10};
 
@@ -276,7 +291,6 @@ CSaveLock::CSaveLock(const QString& folder, std::chrono::milliseconds patience, 
             waiting();
         std::this_thread::sleep_for(kLockPoll);
     }
-    m_bHeld = true;
 }
 
 CSaveLock::~CSaveLock()

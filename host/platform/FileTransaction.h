@@ -89,8 +89,6 @@ public:
     Q_DISABLE_COPY_MOVE(CSaveLock)
 
     QString Folder() const { return m_strFolder; }
-    /// False where the file system has no locks.
-    bool IsHeld() const { return m_bHeld; }
     /// What the command line should be told of this folder's lock, once in the life of the program; mostly empty.
     QString Note() const { return m_strNote; }
 
@@ -103,7 +101,6 @@ public:
 private:
     QString m_strFolder;
     int m_descriptor = -1;
-    bool m_bHeld = false;
     QString m_strNote;
 };
 
@@ -172,7 +169,6 @@ public:
     QString FailedPath() const { return m_failedPath; }
     /// After Commit(): the stamp of what now lies at `path`.
     FileStamp StampOf(const QString& path) const;
-    bool IsEmpty() const { return m_files.empty(); }
 
 private:
     struct Staged
@@ -212,12 +208,3 @@ private:
     /// A failure that could not be taken back wholly leaves the journal, so that a start can finish taking it back.
     bool m_bKeepJournal = false;
 };
-
-/// Under `lock`: finishes each save that a journal in the lock's folder records as committed, while every target is
-/// still what it records, and abandons it otherwise; removes whatever a save that never reached its commit left. Only
-/// a journal that proves itself this user's is obeyed.
-InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock);
-/// The same, locking the folder first and waiting up to `patience` for a save that holds it. A folder that never held
-/// a save is left as it is; one whose lock can't be taken is left for a later start, and the notes say why.
-InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience,
-                                          const CSaveLock::WaitObserver& waiting = {});

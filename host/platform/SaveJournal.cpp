@@ -19,8 +19,35 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+/// One target of a save, as its journal records it.
+struct JournalFile
+{
+    QString target;
+    QString tag;
+    /// Its staged name was someone else's file.
+    bool taken = false;
+    /// Staged again later in the same save, which supersedes this one.
+    bool superseded = false;
+    /// Its `file` line was written.
+    bool recorded = false;
+    /// What the save wrote, and what the target held: unknown when there was no file.
+    FileStamp staged;
+    FileStamp old;
+
+    QString Staged() const { return SidePath(target, tag, kStagedSuffix); }
+    QString Kept() const { return SidePath(target, tag, kKeptSuffix); }
+};
+
+struct Journal
+{
+    std::vector<JournalFile> files;
+    bool committed = false;
+    bool aborted = false;
+};
 
 const QString kMarker = QStringLiteral(".velmora-");
 /// What a save that a start abandoned would have written lies beside its target under this name and a time.
@@ -66,11 +93,6 @@ std::function<void()> g_stepObserver;
 QByteArray Encoded(const QString& path)
 {
     return QUrl::toPercentEncoding(path, "/");
-}
-
-qint64 ModifiedNs(const struct stat& status)
-{
-    return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
 /// Whether what lies at `path` is what the journal recorded: a regular file of that size and content, or no file at
@@ -126,22 +148,36 @@ bool IsCheckedLine(QByteArrayView line, QByteArray& chain, const QByteArray& key
 /// reading stops at the first that fails its check, that is longer than one of ours, or that goes past the lines its
 /// files give: nothing then, so that a large file that is not ours costs no more than its first lines. A journal cut
 /// short before its first line was whole comes back as it is, without asking for the key. Throws what `key` throws.
-std::optional<QByteArray> ReadJournal(const QString& path, const std::function<QByteArray()>& key)
+/// The journal at `path`, opened for reading: a regular file within the bound, not through a link, that starts with
+/// the header of ours or with the start of it. -1 for anything else.
+int OpenJournal(const QString& path)
 {
     const std::optional<struct stat> before = StatOf(path);
     if (!before || !S_ISREG(before->st_mode) || before->st_size > kMaxJournalBytes)
-        return std::nullopt;
-    const FileDescriptor file(
-        ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        return -1;
+    FileDescriptor file(::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status = {};
     if (file.value < 0 || ::fstat(file.value, &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_ino != before->st_ino || status.st_dev != before->st_dev)
-        return std::nullopt;
-    // One of ours starts with its header, or with the start of it when it was cut short there.
+        return -1;
     static const QByteArray header = JournalHeader() + ' ';
     std::array<char, kJournalHeaderRoom> start = {};
     const ssize_t begun = ::pread(file.value, start.data(), header.size(), 0);
     if (begun < 0 || !header.startsWith(QByteArrayView(start.data(), begun)))
+        return -1;
+    return std::exchange(file.value, -1);
+}
+
+/// The content of the journal at `path` as far as one of ours could reach. Only a regular file within the bound is
+/// read, opened without following a link and without waiting for a writer, whoever the file system says owns it:
+/// some give every file to one owner, and the key tells ours. Each line is checked under `key()` as it comes, and the
+/// reading stops at the first that fails its check, that is longer than one of ours, or that goes past the lines its
+/// files give: nothing then, so that a large file that is not ours costs no more than its first lines. A journal cut
+/// short before its first line was whole comes back as it is, without asking for the key. Throws what `key` throws.
+std::optional<QByteArray> ReadJournal(const QString& path, const std::function<QByteArray()>& key)
+{
+    const FileDescriptor file(OpenJournal(path));
+    if (file.value < 0)
         return std::nullopt;
     QByteArray content;
     QByteArray checkKey;
@@ -526,6 +562,103 @@ void NoteOnce(InterruptedSaves& result, const QString& key, const QString& note)
         result.notes.append(note);
 }
 
+/// Whether `path` is the very file that has this inode: only within the life of the process that saw it.
+bool IsFile(const QString& path, quint64 inode)
+{
+    const std::optional<struct stat> now = StatOf(path);
+    return now && S_ISREG(now->st_mode) && now->st_ino == inode;
+}
+
+/// The lines of a journal that were written whole, without their checks; nothing when there are none or a check fails
+/// under `key`.
+std::optional<QByteArrayList> CheckedLines(const QByteArray& content, const QString& path, const QByteArray& key)
+{
+    QByteArrayList lines = content.split('\n');
+    // A line that the process was writing when it died was never flushed, and what it announces never happened.
+    lines.removeLast();
+    if (lines.isEmpty())
+        return std::nullopt;
+    QByteArray chain = JournalChainStart(path);
+    for (QByteArray& line : lines) {
+        QByteArray text;
+        if (!IsCheckedLine(line, chain, key, text))
+            return std::nullopt;
+        line = text;
+    }
+    return lines;
+}
+
+/// The journal at `path` as the lines that were written whole say; nothing when one of them is not of a journal, or
+/// its check fails under `key`.
+std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key)
+{
+    const std::optional<QByteArrayList> checked = CheckedLines(content, path, key);
+    if (!checked || checked->front() != JournalHeader())
+        return std::nullopt;
+    const QByteArrayList& lines = *checked;
+    Journal journal;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArrayList fields = lines[i].split(' ');
+        const QByteArray& kind = fields.front();
+        if ((kind == "commit" || kind == "abort") && fields.size() == 1) {
+            (kind == "commit" ? journal.committed : journal.aborted) = true;
+            continue;
+        }
+        if (fields.size() < 3)
+            return std::nullopt;
+        const QString target = QUrl::fromPercentEncoding(fields[1]);
+        const QString tag = QString::fromLatin1(fields[2]);
+        if (!IsPlainFullPath(target) || !TagPattern().match(tag).hasMatch())
+            return std::nullopt;
+        if (kind == "stage" && fields.size() == 3) {
+            for (JournalFile& earlier : journal.files)
+                earlier.superseded = earlier.superseded || earlier.target == target;
+            journal.files.push_back({target, tag});
+            continue;
+        }
+        const auto file = std::ranges::find_if(
+            journal.files, [&](const JournalFile& each) { return each.target == target && each.tag == tag; });
+        if (file == journal.files.end())
+            return std::nullopt;
+        if (kind == "taken" && fields.size() == 3)
+            file->taken = true;
+        else if (kind != "file" || fields.size() != 7 || !ReadFileRecord(fields, *file))
+            return std::nullopt;
+    }
+    return journal;
+}
+
+/// Does what the journal at `path` asks, which holds `content` as far as ReadJournal() read it, and removes it when
+/// it is done; leaves it alone, and names it, when it is not one of ours or its save could not be settled wholly.
+void Settle(const QString& path, const std::optional<QByteArray>& content, const QByteArray& key,
+            InterruptedSaves& result)
+{
+    if (content && IsCutBeforeItsFirstLine(*content)) {
+        Remove(path);
+        return;
+    }
+    if (content && content->startsWith(UncheckedJournalHeader() + '\n')) {
+        NoteOnce(result, path,
+                 QStringLiteral("%1 records a save that no key could check, and was left alone: what that save "
+                                "left beside its files is for you to settle.")
+                     .arg(path));
+        return;
+    }
+    const std::optional<Journal> journal = content ? ParseJournal(*content, path, key) : std::nullopt;
+    if (!journal) {
+        NoteOnce(result, path,
+                 QStringLiteral("%1 is not a journal of a save of this user's, and was left alone.").arg(path));
+        return;
+    }
+    if (!Replay(*journal, result)) {
+        NoteOnce(result, path,
+                 QStringLiteral("An interrupted save could not be taken back wholly; %1 keeps what it did.").arg(path));
+        return;
+    }
+    Remove(path);
+    SyncFolder(QFileInfo(path).path());
+}
+
 } // namespace
 
 QString RandomTag()
@@ -615,105 +748,9 @@ QByteArray SignedLine(const QByteArray& line, QByteArray& chain, const QByteArra
     return line + ' ' + chain + '\n';
 }
 
-std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key)
-{
-    QByteArrayList lines = content.split('\n');
-    // A line that the process was writing when it died was never flushed, and what it announces never happened.
-    lines.removeLast();
-    if (lines.isEmpty())
-        return std::nullopt;
-    QByteArray chain = JournalChainStart(path);
-    for (QByteArray& line : lines) {
-        QByteArray text;
-        if (!IsCheckedLine(line, chain, key, text))
-            return std::nullopt;
-        line = text;
-    }
-    if (lines.front() != JournalHeader())
-        return std::nullopt;
-    Journal journal;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArrayList fields = lines[i].split(' ');
-        const QByteArray& kind = fields.front();
-        if ((kind == "commit" || kind == "abort") && fields.size() == 1) {
-            (kind == "commit" ? journal.committed : journal.aborted) = true;
-            continue;
-        }
-        if (fields.size() < 3)
-            return std::nullopt;
-        const QString target = QUrl::fromPercentEncoding(fields[1]);
-        const QString tag = QString::fromLatin1(fields[2]);
-        if (!IsPlainFullPath(target) || !TagPattern().match(tag).hasMatch())
-            return std::nullopt;
-        if (kind == "stage" && fields.size() == 3) {
-            for (JournalFile& earlier : journal.files)
-                earlier.superseded = earlier.superseded || earlier.target == target;
-            journal.files.push_back({target, tag});
-            continue;
-        }
-        const auto file = std::ranges::find_if(
-            journal.files, [&](const JournalFile& each) { return each.target == target && each.tag == tag; });
-        if (file == journal.files.end())
-            return std::nullopt;
-        if (kind == "taken" && fields.size() == 3)
-            file->taken = true;
-        else if (kind != "file" || fields.size() != 7 || !ReadFileRecord(fields, *file))
-            return std::nullopt;
-    }
-    return journal;
-}
-
 bool IsFirstNote(const QString& what)
 {
     return IsFirstReport(what);
-}
-
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-std::optional<struct stat> StatOf(const QString& path)
-{
-    struct stat status = {};
-    if (::lstat(Native(path).constData(), &status) != 0)
-        return std::nullopt;
-    return status;
-}
-
-FileStamp StampOfStatus(const QString& path, const struct stat& status)
-{
-    FileStamp stamp{path};
-    stamp.size = status.st_size;
-    stamp.modifiedNs = ModifiedNs(status);
-    stamp.device = status.st_dev;
-    stamp.inode = status.st_ino;
-    return stamp;
-}
-
-bool IsFile(const QString& path, quint64 inode)
-{
-    const std::optional<struct stat> now = StatOf(path);
-    return now && S_ISREG(now->st_mode) && now->st_ino == inode;
-}
-
-void SyncFolder(const QString& folder)
-{
-    const FileDescriptor descriptor(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // Some file systems can't flush a folder; the rename has happened all the same.
-    if (descriptor.value >= 0)
-        ::fsync(descriptor.value);
-}
-
-void SyncFolders(const std::set<QString>& folders)
-{
-    for (const QString& folder : folders)
-        SyncFolder(folder);
-}
-
-void Remove(const QString& path)
-{
-    ::unlink(Native(path).constData());
 }
 
 bool TakeBackFile(const QString& target, quint64 stagedInode, const QString& kept, quint64 keptInode, bool hadFile)
@@ -752,31 +789,7 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
                          .arg(dir.path(), error.reason));
             return result;
         }
-        if (content && IsCutBeforeItsFirstLine(*content)) {
-            Remove(path);
-            continue;
-        }
-        if (content && content->startsWith(UncheckedJournalHeader() + '\n')) {
-            NoteOnce(result, path,
-                     QStringLiteral("%1 records a save that no key could check, and was left alone: what that save "
-                                    "left beside its files is for you to settle.")
-                         .arg(path));
-            continue;
-        }
-        const std::optional<Journal> journal = content ? ParseJournal(*content, path, key) : std::nullopt;
-        if (!journal) {
-            NoteOnce(result, path,
-                     QStringLiteral("%1 is not a journal of a save of this user's, and was left alone.").arg(path));
-            continue;
-        }
-        if (!Replay(*journal, result)) {
-            NoteOnce(
-                result, path,
-                QStringLiteral("An interrupted save could not be taken back wholly; %1 keeps what it did.").arg(path));
-            continue;
-        }
-        Remove(path);
-        SyncFolder(dir.path());
+        Settle(path, content, key, result);
     }
     return result;
 }

@@ -60,49 +60,19 @@ QByteArray JournalChainStart(const QString& path);
 /// given this line's.
 QByteArray SignedLine(const QByteArray& line, QByteArray& chain, const QByteArray& key);
 
-/// One target of a save, as its journal records it.
-struct JournalFile
-{
-    QString target;
-    QString tag;
-    /// Its staged name was someone else's file.
-    bool taken = false;
-    /// Staged again later in the same save, which supersedes this one.
-    bool superseded = false;
-    /// Its `file` line was written.
-    bool recorded = false;
-    /// What the save wrote, and what the target held: unknown when there was no file.
-    FileStamp staged;
-    FileStamp old;
-
-    QString Staged() const { return SidePath(target, tag, kStagedSuffix); }
-    QString Kept() const { return SidePath(target, tag, kKeptSuffix); }
-};
-
-struct Journal
-{
-    std::vector<JournalFile> files;
-    bool committed = false;
-    bool aborted = false;
-};
-
-/// The journal at `path` as the lines that were written whole say; nothing when one of them is not of a journal, or
-/// its check fails under `key`.
-std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key);
-
 /// Whether `what` is told for the first time in the life of the program, as a journal or lock that is left alone is:
 /// a key that can't be had is told once, not at every save.
 bool IsFirstNote(const QString& what);
 
-QByteArray Native(const QString& path);
-/// What lies at `path`, without following a link.
-std::optional<struct stat> StatOf(const QString& path);
-FileStamp StampOfStatus(const QString& path, const struct stat& status);
-/// Whether `path` is the very file that has this inode: only within the life of the process that saw it.
-bool IsFile(const QString& path, quint64 inode);
-void SyncFolder(const QString& folder);
-void SyncFolders(const std::set<QString>& folders);
-void Remove(const QString& path);
 /// Puts back what a target held before this process put its file there, while the target still holds that file: the
 /// file kept under `kept`, or no file when there was none. False when that could not be done.
 bool TakeBackFile(const QString& target, quint64 stagedInode, const QString& kept, quint64 keptInode, bool hadFile);
+
+/// Under `lock`: finishes each save that a journal in the lock's folder records as committed, while every target is
+/// still what it records, and abandons it otherwise; removes whatever a save that never reached its commit left. Only
+/// a journal that proves itself this user's is obeyed.
+InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock);
+/// The same, locking the folder first and waiting up to `patience` for a save that holds it. A folder that never held
+/// a save is left as it is; one whose lock can't be taken is left for a later start, and the notes say why.
+InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience,
+                                          const CSaveLock::WaitObserver& waiting = {});

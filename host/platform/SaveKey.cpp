@@ -2,7 +2,6 @@
 
 #include "platform/DiskFile.h"
 #include "platform/Paths.h"
-#include "platform/SaveJournal.h"
 
 #include <QDir>
 #include <QMutex>

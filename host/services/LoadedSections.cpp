@@ -7,6 +7,7 @@
 #include "platform/FileTransaction.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "platform/SaveJournal.h"
 #include "services/CommandLine.h"
 #include "services/Profile.h"
 #include "services/System.h"

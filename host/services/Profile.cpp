@@ -1,8 +1,8 @@
 #include "services/Profile.h"
 
 #include "platform/DiskFile.h"
-#include "platform/FileTransaction.h"
 #include "platform/Paths.h"
+#include "platform/SaveJournal.h"
 #include "platform/SettingsStore.h"
 #include "services/LoadedSections.h"
 #include "services/System.h"

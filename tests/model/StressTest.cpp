@@ -6,6 +6,7 @@
 #include "model/Workspaces.h"
 #include "model/XmlFormat.h"
 #include "platform/FileTransaction.h"
+#include "platform/SaveJournal.h"
 #include "support/core/KillRounds.h"
 #include "support/model/FileBuilder.h"
 

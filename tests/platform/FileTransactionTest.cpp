@@ -1,5 +1,7 @@
 #include "platform/FileTransaction.h"
 
+#include "platform/SaveJournal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
