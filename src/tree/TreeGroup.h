@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/Ref.h"
+
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+class CCustSectionList;
+class CTreeSynchronizer;
+
+/// The trees that show one set of working copies, on whichever page, and whose changes count as one. What their
+/// refreshes find changed, and what a refresh changes in a file itself by a repair, is due in every tree, and as the
+/// outermost change of any of them ends, each tree on show follows what is due once.
+class CTreeGroup
+{
+public:
+    /// Something whose nodes are due. Nodes that were brought in step at `version` or later are in step with it.
+    struct Due
+    {
+        CNyRef<const CNyObject> object;
+        quint64 version = 0;
+        /// The object is a file, and due are its folders of nodes that show commands by their ids.
+        bool commands = false;
+    };
+
+    /// The group of the synchroniser's working copies, made for the first of its trees.
+    static std::shared_ptr<CTreeGroup> Join(CTreeSynchronizer& member);
+    void Leave(CTreeSynchronizer& member);
+    Q_DISABLE_COPY_MOVE(CTreeGroup)
+
+    void BeginChange() { ++m_nDepth; }
+    /// Has every tree on show follow, once the outermost change ends.
+    void EndChange();
+    /// While the trees follow, their refreshes neither report nor mark anything.
+    bool IsFollowing() const { return m_bFollowing; }
+    /// What a refresh brings in step now is in step with every mark made so far.
+    quint64 GetVersion() const { return m_nVersion; }
+
+    /// A refresh found the object's nodes out of step with it: they are due wherever nothing has followed the files
+    /// since they last changed.
+    void MarkChanged(const CNyObject& object);
+    /// The object has changed just now, within the change: its nodes are due that were brought in step before.
+    void MarkChangedNow(const CNyObject& object, bool commands = false);
+    /// A refresh has taken place, after which the trees have something to follow: the commands of their files at
+    /// least.
+    void MarkRefreshed() { m_bPending |= !m_bFollowing; }
+
+    explicit CTreeGroup(const CCustSectionList& sections) : m_sections(sections) {}
+
+private:
+    const CCustSectionList& m_sections;
+    std::vector<CTreeSynchronizer*> m_members;
+    std::vector<Due> m_due;
+    int m_nDepth = 0;
+    bool m_bFollowing = false;
+    bool m_bPending = false;
+    quint64 m_nVersion = 0;
+};
