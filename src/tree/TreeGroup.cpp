@@ -1,5 +1,6 @@
 #include "tree/TreeGroup.h"
 
+#include "model/CustSection.h"
 #include "tree/TreeSynchronizer.h"
 
 #include <algorithm>
@@ -51,18 +52,26 @@ void CTreeGroup::EndChange()
     m_bFollowing = false;
 }
 
-void CTreeGroup::MarkChanged(const CNyObject& object)
+void CTreeGroup::MarkChanged(const CNyObject& object, const CTreeSynchronizer& source)
 {
     if (m_bFollowing)
         return;
     m_bPending = true;
-    m_due.push_back({&object, m_nVersion});
+    m_due.push_back({&object, m_nVersion, false, &source});
 }
 
-void CTreeGroup::MarkChangedNow(const CNyObject& object, bool commands)
+void CTreeGroup::MarkChangedNow(const CNyObject& object, const CTreeSynchronizer& source)
 {
     if (m_bFollowing)
         return;
     m_bPending = true;
-    m_due.push_back({&object, ++m_nVersion, commands});
+    m_due.push_back({&object, ++m_nVersion, false, &source});
+}
+
+void CTreeGroup::MarkCommandsChanged(const CNyCustSection& file)
+{
+    if (m_bFollowing)
+        return;
+    m_bPending = true;
+    m_due.push_back({&file, ++m_nVersion, true});
 }

@@ -23,6 +23,8 @@ public:
         quint64 version = 0;
         /// The object is a file, and due are its folders of nodes that show commands by their ids.
         bool commands = false;
+        /// The tree whose refresh found it, which has its own way with it; null for every tree.
+        const CTreeSynchronizer* source = nullptr;
     };
 
     /// The group of the synchroniser's working copies, made for the first of its trees.
@@ -38,11 +40,14 @@ public:
     /// What a refresh brings in step now is in step with every mark made so far.
     quint64 GetVersion() const { return m_nVersion; }
 
-    /// A refresh found the object's nodes out of step with it: they are due wherever nothing has followed the files
-    /// since they last changed.
-    void MarkChanged(const CNyObject& object);
-    /// The object has changed just now, within the change: its nodes are due that were brought in step before.
-    void MarkChangedNow(const CNyObject& object, bool commands = false);
+    /// A refresh of the tree found the object's nodes out of step with it: they are due in the other trees wherever
+    /// nothing has followed the files since they last changed.
+    void MarkChanged(const CNyObject& object, const CTreeSynchronizer& source);
+    /// The object has changed just now, within the change: its nodes are due that were brought in step before. A
+    /// refresh that repairs a file deletes what the repair removed from its own tree itself.
+    void MarkChangedNow(const CNyObject& object, const CTreeSynchronizer& source);
+    /// The same for the nodes that show the file's commands, in every tree.
+    void MarkCommandsChanged(const CNyCustSection& file);
     /// A refresh has taken place, after which the trees have something to follow: the commands of their files at
     /// least.
     void MarkRefreshed() { m_bPending |= !m_bFollowing; }

@@ -74,12 +74,13 @@ namespace {
 /// What is due, by object, each at the latest version that it is due with.
 struct DueObjects
 {
-    explicit DueObjects(std::span<const CTreeGroup::Due> due)
+    DueObjects(std::span<const CTreeGroup::Due> due, const CTreeSynchronizer& follower)
     {
         for (const CTreeGroup::Due& entry : due) {
-            if (const CNyObject* object = entry.object) {
+            if (const CNyObject* object = entry.object; object && entry.source != &follower) {
                 quint64& version = (entry.commands ? commandFiles : versions)[object];
                 version = std::max(version, entry.version);
+                latest = std::max(latest, entry.commands ? 0 : entry.version);
                 files.insert(object->GetCustSection());
                 anyContainer |= !entry.commands &&
                                 (dynamic_cast<const CNyToolbar*>(object) || dynamic_cast<const CNyPopMenu*>(object));
@@ -103,6 +104,7 @@ struct DueObjects
     }
 
     QHash<const CNyObject*, quint64> versions;
+    quint64 latest = 0;
     QHash<const CNyObject*, quint64> commandFiles;
     /// Those of the objects, whose nodes this tree may show.
     QSet<const CNyCustSection*> files;
@@ -202,7 +204,7 @@ void CTreeSynchronizer::RefreshCommandName(const CNyMenuMacro& command)
 {
     const CCuiTreeCtrl::ChangeScope change(m_tree);
     if (const CNyCustSection* file = command.GetCustSection())
-        m_group->MarkChangedNow(*file, true);
+        m_group->MarkCommandsChanged(*file);
     RefreshMainShortcutsFolder(command);
 }
 
@@ -231,19 +233,22 @@ bool CTreeSynchronizer::IsOnShow() const
 /// What these refreshes insert or delete follows from the edit, but is not what it has made, so they don't report.
 void CTreeSynchronizer::Follow(std::span<const CTreeGroup::Due> due)
 {
-    const DueObjects objects(due);
+    const DueObjects objects(due, *this);
     std::vector<CTreeItemRef> items;
     if (GetRootItem() && IsOnShow()) {
         bool showsDueFile = objects.files.contains(GetNode(GetRootItem())->section);
+        // After a refresh of the whole tree nothing is left to look for.
+        bool wholeInStep = IsInStep(GetRootItem(), objects.latest);
         for (QTreeWidgetItem* fileItem : CollectFileNodes(GetRootItem())) {
             const CNyCustSection* file = GetNode(fileItem)->section;
             if (!file)
                 continue;
             showsDueFile |= objects.files.contains(file);
+            wholeInStep &= IsInStep(fileItem, objects.latest);
             if (const bool moved = !SeeCommandSet(*file); moved || objects.commandFiles.contains(file))
                 CollectCommandFolders(fileItem, moved ? 0 : objects.commandFiles.value(file), items);
         }
-        if (!objects.versions.isEmpty() && (objects.anyContainer || showsDueFile)) {
+        if (!objects.versions.isEmpty() && !wholeInStep && (objects.anyContainer || showsDueFile)) {
             for (QTreeWidgetItem* item : CollectNodes(GetRootItem(), [&](const CuiTreeNode& node) {
                      const std::optional<quint64> version = objects.Of(node, m_sections);
                      return version && !IsInStep(node.item, *version);
@@ -378,7 +383,7 @@ void CTreeSynchronizer::Refresh(const NodeContext& context, QTreeWidgetItem* ite
     if (context.type->children)
         changed |= RefreshChildren(context, item, options);
     if (changed && context.object)
-        m_group->MarkChanged(context.shown ? *context.shown : *context.object);
+        m_group->MarkChanged(context.shown ? *context.shown : *context.object, *this);
 }
 
 bool CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetItem* item,
@@ -395,7 +400,7 @@ bool CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetI
             deleted |= cursor.DeleteUpTo(found);
             if (options.repair && wanted.type->repair && wanted.type->repair(child)) {
                 // The file itself has changed now, below whatever shows the container.
-                m_group->MarkChangedNow(*context.shown);
+                m_group->MarkChangedNow(*context.shown, *this);
                 m_bRepaired = true;
                 cursor.DeleteCurrent();
                 continue;
