@@ -10,9 +10,10 @@
 class CCustSectionList;
 class CTreeSynchronizer;
 
-/// The trees that show one set of working copies, on whichever page, and whose changes count as one. What their
-/// refreshes find changed, and what a refresh changes in a file itself by a repair, is due in every tree, and as the
-/// outermost change of any of them ends, each tree on show follows what is due once.
+/// The trees that show one set of working copies, on whichever page, and whose changes count as one. What the
+/// refreshes of one of them find changed, and what a refresh changes in a file itself by a repair, is due in the
+/// others, a rename's commands in all; as the outermost change of any of them ends, each tree on show follows what is
+/// due once.
 class CTreeGroup
 {
 public:
