@@ -108,9 +108,6 @@ void CTransferPanel::Refresh()
 {
     FillFileCombo();
     m_synchronizer.BuildPanelTree(GetSection());
-    // Bringing a tree in step can repair its file, whose elements the other tree may show too.
-    if (m_pOther)
-        m_pOther->m_synchronizer.RefreshAll();
     UpdateApplyButton(&m_page);
 }
 

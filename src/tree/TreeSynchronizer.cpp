@@ -11,6 +11,7 @@
 #include "tree/NodeTypes.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -68,49 +69,77 @@ private:
     bool m_bIndexed = false;
 };
 
+namespace {
+
+/// What is due, by object, each at the latest version that it is due with.
+struct DueObjects
+{
+    DueObjects(std::span<const CTreeGroup::Due> due, const CTreeSynchronizer& follower)
+    {
+        for (const CTreeGroup::Due& entry : due) {
+            if (const CNyObject* object = entry.object; object && entry.source != &follower) {
+                quint64& version = (entry.commands ? commandFiles : versions)[object];
+                version = std::max(version, entry.version);
+                latest = std::max(latest, entry.commands ? 0 : entry.version);
+                files.insert(object->GetCustSection());
+                anyContainer |= !entry.commands &&
+                                (dynamic_cast<const CNyToolbar*>(object) || dynamic_cast<const CNyPopMenu*>(object));
+            }
+        }
+    }
+
+    /// The version that the node is due with, if it shows something due.
+    std::optional<quint64> Of(const CuiTreeNode& node, const CCustSectionList& sections) const
+    {
+        const CNyObject* shown[] = {node.kind == CuiNodeKind::kFile ? node.section.Get() : node.object.Get(),
+                                    anyContainer ? GetShownToolbar(&node, sections) : nullptr,
+                                    anyContainer ? GetShownMenu(&node) : nullptr};
+        std::optional<quint64> version;
+        for (const CNyObject* object : shown) {
+            if (const auto found = object ? versions.constFind(object) : versions.constEnd();
+                found != versions.constEnd())
+                version = std::max(version.value_or(0), *found);
+        }
+        return version;
+    }
+
+    QHash<const CNyObject*, quint64> versions;
+    quint64 latest = 0;
+    QHash<const CNyObject*, quint64> commandFiles;
+    /// Those of the objects, whose nodes this tree may show.
+    QSet<const CNyCustSection*> files;
+    /// A toolbar or menu is among them, which the flyouts and sub-menus of other files show too.
+    bool anyContainer = false;
+};
+
+} // namespace
+
 QTreeWidgetItem* CTreeSynchronizer::GetRootItem() const
 {
     return m_tree.GetRootItem();
 }
 
 CTreeSynchronizer::CTreeSynchronizer(CCuiTreeCtrl& tree, const CCustSectionList& sections)
-    : m_tree(tree), m_sections(sections)
+    : m_tree(tree), m_sections(sections), m_group(CTreeGroup::Join(*this))
 {
-    m_tree.SetChangesEndingHandler([this] { FollowPendingCommandSets(); });
+    m_tree.SetChangeHandlers([this] { m_group->BeginChange(); }, [this] { m_group->EndChange(); });
 }
 
 CTreeSynchronizer::~CTreeSynchronizer()
 {
-    m_tree.SetChangesEndingHandler({});
+    m_tree.SetChangeHandlers({}, {});
+    m_group->Leave(*this);
 }
 
 void CTreeSynchronizer::RefreshTreeItem(QTreeWidgetItem* item, const RefreshOptions& options)
 {
     const CCuiTreeCtrl::ChangeScope change(m_tree);
-    RefreshItem(item, options);
-    m_bFollowPending = true;
-    if (item)
-        m_pendingInStep.emplace_back(item);
-}
-
-void CTreeSynchronizer::FollowPendingCommandSets()
-{
-    if (!std::exchange(m_bFollowPending, false))
-        return;
-    std::vector<QTreeWidgetItem*> inStep;
-    for (const CTreeItemRef& item : std::exchange(m_pendingInStep, {})) {
-        if (item)
-            inStep.push_back(item);
-    }
-    FollowCommandSets(inStep, kWithoutRepairs);
-}
-
-void CTreeSynchronizer::RefreshItem(QTreeWidgetItem* item, const RefreshOptions& options)
-{
+    // Whatever it reaches, a refresh has the trees follow their files' commands at least.
+    m_group->MarkRefreshed();
     NodePath path;
     if (!GetNode(item) || item == options.skipItem || !Describe(*GetNode(item), path))
         return;
-    const CCuiTreeCtrl::ChangeScope change(m_tree);
+    NoteInStep(item);
     while (options.clearFirst && item->childCount() > 0)
         m_tree.DeleteItem(item->child(0));
     Refresh(path.back(), item, options, false);
@@ -118,16 +147,21 @@ void CTreeSynchronizer::RefreshItem(QTreeWidgetItem* item, const RefreshOptions&
         DeleteRepairedNodes();
 }
 
+void CTreeSynchronizer::NoteInStep(QTreeWidgetItem* item)
+{
+    if (!m_group->IsFollowing())
+        m_inStep.push_back({item, m_group->GetVersion()});
+    m_group->MarkRefreshed();
+}
+
 void CTreeSynchronizer::RefreshAll(const RefreshOptions& options)
 {
     const CCuiTreeCtrl::ChangeScope change(m_tree);
-    RefreshItem(GetRootItem(), options);
-    const std::vector<QTreeWidgetItem*> files = CollectFileNodes(GetRootItem());
-    for (QTreeWidgetItem* file : files) {
+    RefreshTreeItem(GetRootItem(), options);
+    for (QTreeWidgetItem* file : CollectFileNodes(GetRootItem())) {
         if (file != GetRootItem())
-            RefreshItem(file, options);
+            RefreshTreeItem(file, options);
     }
-    FollowCommandSets(files, options);
 }
 
 QTreeWidgetItem* CTreeSynchronizer::RefreshCategory(const CNyCustSection* file, CuiNodeKind kind,
@@ -169,42 +203,9 @@ void CTreeSynchronizer::RefreshMainShortcutsFolder(const CNyMenuMacro& command)
 void CTreeSynchronizer::RefreshCommandName(const CNyMenuMacro& command)
 {
     const CCuiTreeCtrl::ChangeScope change(m_tree);
-    RefreshCommandNodes(FindFileNode(GetRootItem(), command.GetCustSection()), {}, kWithoutRepairs);
+    if (const CNyCustSection* file = command.GetCustSection())
+        m_group->MarkCommandsChanged(*file);
     RefreshMainShortcutsFolder(command);
-}
-
-void CTreeSynchronizer::FollowCommandSets(std::span<QTreeWidgetItem* const> inStep, const RefreshOptions& options)
-{
-    for (QTreeWidgetItem* fileItem : CollectFileNodes(GetRootItem())) {
-        if (const CNyCustSection* file = GetNode(fileItem)->section; file && !SeeCommandSet(*file))
-            RefreshCommandNodes(fileItem, inStep, options);
-    }
-}
-
-/// What these refreshes insert or delete follows from the edit, but is not what it has made.
-void CTreeSynchronizer::RefreshCommandNodes(QTreeWidgetItem* fileItem, std::span<QTreeWidgetItem* const> inStep,
-                                            const RefreshOptions& options)
-{
-    const CNyCustSection* file = GetNode(fileItem) ? GetNode(fileItem)->section.Get() : nullptr;
-    if (!file)
-        return;
-    const auto isInStep = [&](const QTreeWidgetItem* folder) {
-        for (const QTreeWidgetItem* item = folder; item; item = item == fileItem ? nullptr : item->parent()) {
-            if (std::ranges::find(inStep, item) != inStep.end())
-                return true;
-        }
-        return false;
-    };
-    const CTreeItemRef firstInserted = m_hFirstInserted;
-    const bool inserted = m_bInserted;
-    const bool deleted = m_bDeleted;
-    for (const CuiNodeKind kind : kCommandFolders) {
-        if (QTreeWidgetItem* folder = FindCategoryNode(fileItem, file, kind); folder && !isInStep(folder))
-            RefreshItem(folder, {.repair = false, .skipItem = options.skipItem});
-    }
-    m_hFirstInserted = firstInserted;
-    m_bInserted = inserted;
-    m_bDeleted = deleted;
 }
 
 bool CTreeSynchronizer::SeeCommandSet(const CNyCustSection& file)
@@ -218,6 +219,71 @@ bool CTreeSynchronizer::SeeCommandSet(const CNyCustSection& file)
         return false;
     }
     return std::exchange(found->changes, changes) == changes;
+}
+
+bool CTreeSynchronizer::IsOnShow() const
+{
+    for (const QWidget* widget = &m_tree; !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
+/// What these refreshes insert or delete follows from the edit, but is not what it has made, so they don't report.
+void CTreeSynchronizer::Follow(std::span<const CTreeGroup::Due> due)
+{
+    const DueObjects objects(due, *this);
+    std::vector<CTreeItemRef> items;
+    if (GetRootItem() && IsOnShow()) {
+        bool showsDueFile = objects.files.contains(GetNode(GetRootItem())->section);
+        // After a refresh of the whole tree nothing is left to look for.
+        bool wholeInStep = IsInStep(GetRootItem(), objects.latest);
+        for (QTreeWidgetItem* fileItem : CollectFileNodes(GetRootItem())) {
+            const CNyCustSection* file = GetNode(fileItem)->section;
+            if (!file)
+                continue;
+            showsDueFile |= objects.files.contains(file);
+            wholeInStep &= IsInStep(fileItem, objects.latest);
+            if (const bool moved = !SeeCommandSet(*file); moved || objects.commandFiles.contains(file))
+                CollectCommandFolders(fileItem, moved ? 0 : objects.commandFiles.value(file), items);
+        }
+        if (!objects.versions.isEmpty() && !wholeInStep && (objects.anyContainer || showsDueFile)) {
+            for (QTreeWidgetItem* item : CollectNodes(GetRootItem(), [&](const CuiTreeNode& node) {
+                     const std::optional<quint64> version = objects.Of(node, m_sections);
+                     return version && !IsInStep(node.item, *version);
+                 }))
+                items.emplace_back(item);
+        }
+    }
+    m_inStep.clear();
+    const CCuiTreeCtrl::ChangeScope change(m_tree);
+    // One of these nodes may lie below another, and go when that is refreshed.
+    for (const CTreeItemRef& item : items)
+        RefreshTreeItem(item, kWithoutRepairs);
+}
+
+void CTreeSynchronizer::CollectCommandFolders(QTreeWidgetItem* fileItem, quint64 version,
+                                              std::vector<CTreeItemRef>& items) const
+{
+    const CNyCustSection* file = GetNode(fileItem)->section;
+    for (const CuiNodeKind kind : kCommandFolders) {
+        if (QTreeWidgetItem* folder = FindCategoryNode(fileItem, file, kind); folder && !IsInStep(folder, version))
+            items.emplace_back(folder);
+    }
+}
+
+/// A refresh of a file's node stops at its partial files.
+bool CTreeSynchronizer::IsInStep(const QTreeWidgetItem* item, quint64 version) const
+{
+    for (const QTreeWidgetItem* above = item; above;
+         above = GetNode(above) && GetNode(above)->kind == CuiNodeKind::kFile ? nullptr : above->parent()) {
+        const auto found = std::ranges::find_if(
+            m_inStep, [&](const InStep& entry) { return entry.item == above && entry.version >= version; });
+        if (found != m_inStep.end())
+            return true;
+    }
+    return false;
 }
 
 QTreeWidgetItem* CTreeSynchronizer::OnPopMenuTypeChanged(QTreeWidgetItem* menuItem, MenuKind oldKind, MenuKind newKind)
@@ -282,7 +348,7 @@ void CTreeSynchronizer::InsertChild(const NodeContext& context, QTreeWidgetItem*
 {
     const auto fill = [this, &context](const CuiTreeNode& node) {
         // Categories are the frame of the tree, and nothing that an edit has added.
-        if (context.parent->type->kind != CuiNodeKind::kFile) {
+        if (context.parent->type->kind != CuiNodeKind::kFile && !m_group->IsFollowing()) {
             if (!m_hFirstInserted)
                 m_hFirstInserted = node.item;
             m_bInserted = true;
@@ -300,31 +366,41 @@ void CTreeSynchronizer::FillChildren(const NodeContext& context, QTreeWidgetItem
         InsertChild(children.Describe(wanted), item, CCuiTreeCtrl::kLast);
 }
 
+/// What differs here differs wherever the object is shown, so it is due in the other trees.
 void CTreeSynchronizer::Refresh(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options,
                                 bool exactLabel)
 {
     CCuiTreeItem& treeItem = *CCuiTreeItem::From(item);
     const std::optional<QString> label = context.type->label ? context.type->label(context) : std::nullopt;
-    if (label && *label != treeItem.GetText() && (exactLabel || !EqualsNoCase(*label, treeItem.GetText())))
+    bool changed = false;
+    if (label && *label != treeItem.GetText() && (exactLabel || !EqualsNoCase(*label, treeItem.GetText()))) {
         treeItem.SetText(*label);
+        changed = true;
+    }
     // A file's icon depends on where it stands.
     if (context.parent)
         treeItem.SetImage(CCuiTreeCtrl::GetImageIndex(context.type->icon));
     if (context.type->children)
-        RefreshChildren(context, item, options);
+        changed |= RefreshChildren(context, item, options);
+    if (changed && context.object)
+        m_group->MarkChanged(context.shown ? *context.shown : *context.object, *this);
 }
 
-void CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetItem* item,
+bool CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetItem* item,
                                         const RefreshOptions& options)
 {
     const CNodeChildren children(context);
     const QTreeWidgetItem* skipItem = options.skipItem;
     ChildCursor cursor(m_tree, item);
+    bool inserted = false;
+    bool deleted = false;
     for (const WantedNode& wanted : children.GetWanted()) {
         const NodeContext child = children.Describe(wanted);
         if (QTreeWidgetItem* found = cursor.Find(wanted)) {
-            m_bDeleted |= cursor.DeleteUpTo(found);
+            deleted |= cursor.DeleteUpTo(found);
             if (options.repair && wanted.type->repair && wanted.type->repair(child)) {
+                // The file itself has changed now, below whatever shows the container.
+                m_group->MarkChangedNow(*context.shown, *this);
                 m_bRepaired = true;
                 cursor.DeleteCurrent();
                 continue;
@@ -333,11 +409,14 @@ void CTreeSynchronizer::RefreshChildren(const NodeContext& context, QTreeWidgetI
                 Refresh(child, found, options, options.exactLabels || wanted.type->exactLabel);
         } else {
             InsertChild(child, item, cursor.GetPosition());
+            inserted = true;
         }
         cursor.Advance();
     }
     const bool isFile = context.type->kind == CuiNodeKind::kFile;
-    m_bDeleted |= cursor.DeleteUpTo(isFile ? FindChildItemByKind(item, CuiNodeKind::kPartialFiles) : nullptr);
+    deleted |= cursor.DeleteUpTo(isFile ? FindChildItemByKind(item, CuiNodeKind::kPartialFiles) : nullptr);
+    m_bDeleted |= deleted && !m_group->IsFollowing();
+    return inserted || deleted;
 }
 
 /// A flyout that a repair has removed has further nodes wherever its toolbar is shown.

@@ -4,8 +4,10 @@
 #include "controls/tree/CuiTreeNode.h"
 #include "model/Codes.h"
 #include "tree/NodeType.h"
+#include "tree/TreeGroup.h"
 
 #include <deque>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -30,9 +32,11 @@ inline const RefreshOptions kWithoutRepairs{.repair = false};
 /// place stays, with its expansion and selection; the others are deleted or made anew, never moved. Building a tree
 /// is refreshing an empty one. All changes are quiet, and every operation takes a null item.
 ///
-/// Many nodes show a command that they name by its id. Every refresh, whatever its item, ends by bringing those of
-/// each file on show in step where the file has since gained or lost commands, so that no edit that brings commands
-/// into a file, or takes them out, needs to know which nodes that reaches.
+/// The trees of one set of working copies follow one another (CTreeGroup): what a refresh finds changed, or changes
+/// itself by a repair, every other tree on show follows as the outermost change of the trees ends. Many nodes show a
+/// command that they name by its id; those of each file on show follow then too where the file has gained or lost
+/// commands, so that no edit that brings commands into a file, or takes them out, needs to know which nodes that
+/// reaches.
 class CTreeSynchronizer
 {
 public:
@@ -64,7 +68,6 @@ public:
     // Refreshing
 
     /// Brings the node and all below it in step. Whether the node itself still belongs there is for its parent to say.
-    /// The nodes elsewhere that show commands by their ids follow their files' commands.
     void RefreshTreeItem(QTreeWidgetItem* item, const RefreshOptions& options = {});
     /// The whole tree with its partial files. For after an edit that nodes anywhere may depend on:
     /// they find commands, toolbars, menus and panels by ids and aliases, which can come, go, or occur twice.
@@ -75,7 +78,7 @@ public:
     void RefreshNodesShowing(const CNyObject* toolbarOrMenu, const RefreshOptions& options = kWithoutRepairs);
     /// After a command was renamed: relabels its keyboard shortcuts, also when only the letter case has changed.
     void RefreshMainShortcutsFolder(const CNyMenuMacro& command);
-    /// The same for all nodes that show the command.
+    /// The same for all nodes that show the command, in every tree.
     void RefreshCommandName(const CNyMenuMacro& command);
     /// After the aliases of the menu at this node were edited: moves it to the category of its new kind. Gives the
     /// item that it has selected, if any, whose page the caller should show.
@@ -96,9 +99,18 @@ public:
     bool m_bDeleted = false;
 
 private:
+    friend class CTreeGroup;
     class ChildCursor;
     /// A node with all its ancestors up to its file, which comes first.
     using NodePath = std::deque<NodeContext>;
+
+    /// A node that a refresh has brought in step, within the running change of the trees, with all below it up to
+    /// the next file.
+    struct InStep
+    {
+        CTreeItemRef item;
+        quint64 version = 0;
+    };
 
     /// What a file's command set was when the nodes of the file that show commands were last brought in step.
     struct CommandSetSeen
@@ -107,18 +119,20 @@ private:
         quint64 changes = 0;
     };
 
-    /// RefreshTreeItem() without following the commands.
-    void RefreshItem(QTreeWidgetItem* item, const RefreshOptions& options);
-    /// Brings in step the nodes that show commands in each file on show whose commands have changed since they were
-    /// last. The nodes at or below the items, within their files, are in step already.
-    void FollowCommandSets(std::span<QTreeWidgetItem* const> inStep, const RefreshOptions& options);
-    void RefreshCommandNodes(QTreeWidgetItem* fileItem, std::span<QTreeWidgetItem* const> inStep,
-                             const RefreshOptions& options);
+    /// As a refresh of the item begins.
+    void NoteInStep(QTreeWidgetItem* item);
     /// Notes the file's command set as seen, and tells whether it was seen as it is now already.
     bool SeeCommandSet(const CNyCustSection& file);
-    /// Follows the commands once the outermost change of the tree ends, for the items that its refreshes brought in
-    /// step: an edit that refreshes its container and then the whole tree follows them once.
-    void FollowPendingCommandSets();
+
+    // Following, as the outermost change of the trees ends. The nodes that the change has brought in step since what
+    // is due changed are left alone: an edit that refreshes its container and then the whole tree follows once.
+
+    /// Whether the page of the tree is in view. One that isn't builds its trees anew as it comes into view.
+    bool IsOnShow() const;
+    void Follow(std::span<const CTreeGroup::Due> due);
+    /// The folders of the file's nodes that show commands, unless they are in step with `version`.
+    void CollectCommandFolders(QTreeWidgetItem* fileItem, quint64 version, std::vector<CTreeItemRef>& items) const;
+    bool IsInStep(const QTreeWidgetItem* item, quint64 version) const;
 
     NodeContext DescribeRoot(CNyObject* object) const;
     bool Describe(const CuiTreeNode& node, NodePath& path) const;
@@ -129,7 +143,8 @@ private:
     void InsertChild(const NodeContext& context, QTreeWidgetItem* parent, int position);
     void FillChildren(const NodeContext& context, QTreeWidgetItem* item);
     void Refresh(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options, bool exactLabel);
-    void RefreshChildren(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options);
+    /// True when it has inserted or deleted a child.
+    bool RefreshChildren(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options);
     void DeleteRepairedNodes();
     void Adopt(const NodeContext& context, QTreeWidgetItem* item);
 
@@ -139,7 +154,6 @@ private:
     /// The running refresh has removed something from the model.
     bool m_bRepaired = false;
     std::vector<CommandSetSeen> m_commandSets;
-    /// What RefreshTreeItem() has brought in step since the outermost change of the tree began.
-    std::vector<CTreeItemRef> m_pendingInStep;
-    bool m_bFollowPending = false;
+    std::shared_ptr<CTreeGroup> m_group;
+    std::vector<InStep> m_inStep;
 };

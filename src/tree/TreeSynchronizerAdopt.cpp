@@ -42,8 +42,8 @@ void CTreeSynchronizer::RebuildFileElementNodes(CuiNodeKind kind, const CNyCustS
     if (!category || !Describe(*GetNode(category), path))
         return;
     const CCuiTreeCtrl::ChangeScope change(m_tree);
+    NoteInStep(category);
     Adopt(path.back(), category);
-    FollowCommandSets(std::span(&category, 1), kWithoutRepairs);
 }
 
 void CTreeSynchronizer::Adopt(const NodeContext& context, QTreeWidgetItem* item)

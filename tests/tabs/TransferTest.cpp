@@ -6,8 +6,10 @@
 #include "services/Module.h"
 #include "services/Profile.h"
 #include "services/System.h"
+#include "support/tree/TreeChecks.h"
 #include "tabs/FilesFixture.h"
 #include "tabs/RecentFiles.h"
+#include "tree/NodeTypes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -247,7 +249,15 @@ struct TransferWithADanglingFlyout : Transfer
     void SetUp() override
     {
         main.Toolbar("Tools", {"Line", ">Gone"});
+        main.Workspace("First");
+        main.Workspace("Second");
         Transfer::SetUp();
+    }
+
+    void ExpectFreshTrees() const
+    {
+        for (const int side : {kLeft, kRight})
+            EXPECT_TRUE(MatchesFreshTree(editor.Tree(side), editor.Dialog().GetSections(), kPanelFileNode)) << side;
     }
 };
 
@@ -262,6 +272,36 @@ TEST_F(TransferWithADanglingFlyout, WhatTheOneTreeRemovesAsItComesInStepGoesFrom
     user::Pick(Combo(kLeft), kMainEntry);
     EXPECT_THAT(editor.Children("MAIN/Toolbars/Tools"), ElementsAre("Line"));
     EXPECT_THAT(editor.Children(OnRight("OTHER/Toolbars/Stored/MAIN.Tools")), ElementsAre("Line"));
+}
+
+TEST_F(TransferWithADanglingFlyout, WhatAnEditOfTheOneTreeRemovesAsItComesInStepGoesFromTheOtherToo)
+{
+    const struct
+    {
+        const char* gesture;
+        std::function<void(EditorDriver&)> make;
+    } kCases[] = {
+        {"a workspace dragged onto another",
+         [](EditorDriver& editor) { editor.Drag("MAIN/Workspaces/Second", On("MAIN/Workspaces/[0]"), Half::Upper); }},
+        {"a workspace pasted",
+         [](EditorDriver& editor) {
+             editor.Choose("Copy", On("MAIN/Workspaces/Second"));
+             editor.Choose("Paste", On("MAIN/Workspaces"));
+         }},
+    };
+    FileBuilder other("OTHER");
+    other.Toolbar("Stored", {">MAIN.Tools"});
+    const QString otherPath = editor.host.Save(*other.File(), "other.cuix");
+    for (const auto& [gesture, make] : kCases) {
+        SCOPED_TRACE(gesture);
+        Reopen();
+        OpenIn(kRight, otherPath);
+        ASSERT_THAT(editor.Children(OnRight("OTHER/Toolbars/Stored/MAIN.Tools")), ElementsAre("Line", "Gone"));
+        make(editor);
+        EXPECT_THAT(editor.Children("MAIN/Toolbars/Tools"), ElementsAre("Line"));
+        EXPECT_THAT(editor.Children(OnRight("OTHER/Toolbars/Stored/MAIN.Tools")), ElementsAre("Line"));
+        ExpectFreshTrees();
+    }
 }
 
 TEST_F(Transfer, RecentFilesSurviveARestart)

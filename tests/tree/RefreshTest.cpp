@@ -3,6 +3,7 @@
 #include "rules/PopMenuAction.h"
 #include "rules/RibbonPanelAction.h"
 #include "rules/ToolbarAction.h"
+#include "tree/NodeTypes.h"
 
 #include <QSignalSpy>
 
@@ -13,6 +14,31 @@ using testing::ElementsAre;
 namespace {
 
 using TreeRefresh = TreeFixture;
+
+/// How often the children of each folder of a counting file have been asked for: once for each refresh.
+int folderRefreshes[2];
+
+template <int kFolder>
+NodeList CountRefresh(const NodeContext&)
+{
+    ++folderRefreshes[kFolder];
+    return {};
+}
+
+constexpr NodeType kCountedShortcuts{
+    .kind = CuiNodeKind::kKeyboardShortcut, .role = NodeRole::kCategory, .children = CountRefresh<0>};
+constexpr NodeType kCountedDoubleClicks{
+    .kind = CuiNodeKind::kDoubleClickActions, .role = NodeRole::kCategory, .children = CountRefresh<1>};
+
+/// Toolbars, and two folders of nodes that show commands which count their refreshes.
+NodeList ListCountedCategories(const NodeContext& file)
+{
+    CNyMenuGroup* group = file.section->GetMenuGroup();
+    return {{&kToolbarsNode, group->GetToolbars()}, {&kCountedShortcuts, group}, {&kCountedDoubleClicks, group}};
+}
+
+const NodeType kCountingFileNode{
+    .kind = CuiNodeKind::kFile, .role = NodeRole::kCategory, .label = FileLabel, .children = ListCountedCategories};
 
 TEST_F(TreeRefresh, KeepsTheNodesThatAreInPlaceAndReportsTheRest)
 {
@@ -121,6 +147,38 @@ TEST_F(TreeRefresh, NodesThatNameCommandsFollowTheirFilesCommandsWhicheverNodeIs
     sync.RefreshTreeItem(nullptr);
     EXPECT_EQ(Below("Double Click Actions"), "Text");
     EXPECT_TRUE(MatchesFreshTree(sync));
+}
+
+TEST_F(TreeRefresh, AChangeFollowsTheCommandsOnceHoweverManyOfItsRefreshesReachThem)
+{
+    main.Toolbar("Draw", {"Line"});
+    const struct
+    {
+        const char* change;
+        bool addsCommand;
+        bool refreshesAll;
+        int refreshes;
+    } kCases[] = {
+        {"a refresh of the toolbars", true, false, 1},
+        {"the same and then of the whole tree", true, true, 1},
+        {"both, while the commands stay as they were", false, true, 1},
+        {"the toolbars alone, while the commands stay as they were", false, false, 0},
+    };
+    sync.ShowRoot(kCountingFileNode, sections.GetMainSection());
+    int added = 0;
+    for (const auto& [change, addsCommand, refreshesAll, refreshes] : kCases) {
+        SCOPED_TRACE(change);
+        if (addsCommand)
+            main.NewCommand(QString("Added%1").arg(++added));
+        std::ranges::fill(folderRefreshes, 0);
+        {
+            const CCuiTreeCtrl::ChangeScope edit(tree);
+            Refresh("Toolbars");
+            if (refreshesAll)
+                sync.RefreshAll();
+        }
+        EXPECT_THAT(folderRefreshes, ElementsAre(refreshes, refreshes));
+    }
 }
 
 TEST_F(TreeRefresh, ReachesEveryNodeThatShowsAContainer)

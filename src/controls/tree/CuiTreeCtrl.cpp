@@ -55,7 +55,8 @@ bool IsWithin(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
 
 CCuiTreeCtrl::ChangeScope::ChangeScope(CCuiTreeCtrl& tree) : m_tree(tree)
 {
-    ++m_tree.m_nChangeDepth;
+    if (m_tree.m_nChangeDepth++ == 0 && m_tree.m_changesBeginning)
+        m_tree.m_changesBeginning();
 }
 
 CCuiTreeCtrl::ChangeScope::~ChangeScope()

@@ -51,8 +51,13 @@ public:
     private:
         CCuiTreeCtrl& m_tree;
     };
-    /// Called as the outermost scope ends, while its changes still count as one: for what follows from all of them.
-    void SetChangesEndingHandler(std::function<void()> handler) { m_changesEnding = std::move(handler); }
+    /// Called as the outermost scope begins, and as it ends while its changes still count as one: for what follows
+    /// from all of them.
+    void SetChangeHandlers(std::function<void()> beginning, std::function<void()> ending)
+    {
+        m_changesBeginning = std::move(beginning);
+        m_changesEnding = std::move(ending);
+    }
 
     enum class MarkShape
     {
@@ -231,6 +236,7 @@ private:
     bool m_bFocusingClick = false;
     int m_nChangeDepth = 0;
     bool m_bItemsDeleted = false;
+    std::function<void()> m_changesBeginning;
     std::function<void()> m_changesEnding;
     CTreeItemRef m_hEditedItem;
     QString m_strEditedLabel;
