@@ -75,6 +75,15 @@ public:
     QSize minimumSizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::minimumSizeHint(); }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // A request of the frame's own layout can't change its fixed size either, but the base class would work out
+        // its title bar and edges anew on it, and elide the title again.
+        if (event->type() == QEvent::LayoutRequest && size() == m_size)
+            return QWidget::event(event);
+        return QMdiSubWindow::event(event);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The content's layout still gets the event; only the frame's answer to it is passed over.
