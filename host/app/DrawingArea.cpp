@@ -2,8 +2,10 @@
 
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -73,6 +75,15 @@ public:
     QSize minimumSizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::minimumSizeHint(); }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // A request of the frame's own layout can't change its fixed size either, but the base class would work out
+        // its title bar and edges anew on it, and elide the title again.
+        if (event->type() == QEvent::LayoutRequest && size() == m_size)
+            return QWidget::event(event);
+        return QMdiSubWindow::event(event);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The content's layout still gets the event; only the frame's answer to it is passed over.
@@ -99,14 +110,15 @@ QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoin
     addSubWindow(frame);
     frame->Fix(title);
     frame->move(position);
-    if (isVisible()) {
+    if (isVisible())
         Place(*frame);
-    } else {
-        // A frame makes itself the active one as it comes into sight, and the area then deactivates every other frame,
-        // each of which elides its title again: shown together with the area, that would be quadratic in the frames.
-        // Their activation waits for the area instead, which then activates the last of them once.
-        frame->blockSignals(true);
-    }
+    // A frame makes itself the active one as it comes into sight, and the area then deactivates every other frame,
+    // each of which elides its title again: for the frames of a window, that would be quadratic in them. Their
+    // activation waits instead, for the area to show or, when it is on show, for the frames added along with this one
+    // to be in; the last of them is then activated once.
+    frame->blockSignals(true);
+    if (isVisible() && !std::exchange(m_bActivationPosted, true))
+        QTimer::singleShot(0, this, &CDrawingArea::ActivateWaiting);
     frame->show();
     return frame;
 }
@@ -114,6 +126,12 @@ QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoin
 void CDrawingArea::showEvent(QShowEvent* event)
 {
     QMdiArea::showEvent(event);
+    ActivateWaiting();
+}
+
+void CDrawingArea::ActivateWaiting()
+{
+    m_bActivationPosted = false;
     const QList<QMdiSubWindow*> frames = subWindowList();
     const bool waited = std::ranges::any_of(frames, &QObject::signalsBlocked);
     for (QMdiSubWindow* frame : frames)

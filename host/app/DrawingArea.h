@@ -28,4 +28,8 @@ private:
     void Arrange();
     /// The same for a frame that has just been added.
     void Place(QMdiSubWindow& frame);
+    /// Lets the frames that were added meanwhile tell the area of their state, and activates the last of them.
+    void ActivateWaiting();
+
+    bool m_bActivationPosted = false;
 };

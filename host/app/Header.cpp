@@ -20,23 +20,29 @@ namespace {
 constexpr int kMinPanelHeight = 100;
 constexpr int kMaxPanelHeight = 200;
 
-/// A tab's row of panels: as high as they are, and scrolling sideways when the window is too narrow for them.
-class CRibbonPage final : public QScrollArea
+/// A tab's row of panels: as high as they are, and scrolling sideways when the window is too narrow for them. Its
+/// scroll area is made when the panels come in, as the tab is first shown, for a workspace of a hundred tabs would
+/// otherwise build a hundred scroll areas that may never show.
+class CRibbonPage final : public QWidget
 {
 public:
-    CRibbonPage()
-    {
-        setFrameShape(QFrame::NoFrame);
-        setFocusPolicy(Qt::NoFocus);
-        setWidgetResizable(true);
-        setFixedHeight(kMinPanelHeight);
-        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CRibbonPage::FitHeight);
-    }
+    CRibbonPage() { setFixedHeight(kMinPanelHeight); }
+
+    bool HasPanels() const { return m_pScroll != nullptr; }
 
     void SetPanels(QWidget* panels)
     {
+        m_pScroll = new QScrollArea(this);
+        m_pScroll->setFrameShape(QFrame::NoFrame);
+        m_pScroll->setFocusPolicy(Qt::NoFocus);
+        m_pScroll->setWidgetResizable(true);
+        auto* fill = new QVBoxLayout(this);
+        fill->setContentsMargins({});
+        fill->addWidget(m_pScroll);
+        m_pScroll->show();
+        connect(m_pScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CRibbonPage::FitHeight);
         panels->setBackgroundRole(QPalette::Base);
-        setWidget(panels);
+        m_pScroll->setWidget(panels);
         FitHeight();
     }
 
@@ -45,12 +51,14 @@ public:
 private:
     void FitHeight()
     {
-        if (!widget())
+        if (!m_pScroll->widget())
             return;
-        const int panelHeight = std::clamp(widget()->sizeHint().height(), kMinPanelHeight, kMaxPanelHeight);
-        const QScrollBar* bar = horizontalScrollBar();
+        const int panelHeight = std::clamp(m_pScroll->widget()->sizeHint().height(), kMinPanelHeight, kMaxPanelHeight);
+        const QScrollBar* bar = m_pScroll->horizontalScrollBar();
         setFixedHeight(panelHeight + (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
     }
+
+    QScrollArea* m_pScroll = nullptr;
 };
 
 /// Qt lays a tab bar out again for every tab added to it, and measures every tab each time, so that a workspace of
@@ -171,7 +179,7 @@ void CHeader::CreateRibbon(const ShownWorkspace& workspace)
 void CHeader::FillTab(int index)
 {
     auto* page = static_cast<CRibbonPage*>(m_pRibbon->widget(index));
-    if (!page || page->widget())
+    if (!page || page->HasPanels())
         return;
     auto* panels = new QWidget(page);
     auto* row = new QHBoxLayout(panels);

@@ -3,7 +3,11 @@
 #include "model/XmlFormat.h"
 #include "platform/DiskFile.h"
 
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -23,10 +27,16 @@ private:
     void StartLine(int depth, const char* opening, QLatin1String tag);
     template <class Value>
     void WriteAttribute(QLatin1String name, const Value& value);
-    void WriteValue(int value) { m_output += QByteArray::number(value); }
-    void WriteValue(bool value) { m_output += value ? "true" : "false"; }
-    void WriteValue(const QString& text);
-    void WritePlain(QStringView text) { m_output += text.toUtf8(); }
+    /// Text, the most common, is written with one growth of the output, straight into it.
+    void WriteAttribute(QLatin1String name, const QString& text);
+    void WriteValue(int value);
+    void WriteValue(bool value) { Append(value ? QLatin1String("true") : QLatin1String("false")); }
+
+    /// Adds bytes at the end. QByteArray's own append goes through its general insertion, which a large file's
+    /// hundreds of thousands of attributes would each pay for several times.
+    void Append(const char* bytes, qsizetype count);
+    void Append(QLatin1String text) { Append(text.data(), text.size()); }
+    void Append(char byte) { Append(&byte, 1); }
 
     /// Where the text after what has been handed out stands.
     qsizetype Position() const { return m_nHandedOut + m_output.size(); }
@@ -60,6 +70,45 @@ bool NeedsEscape(QStringView text, qsizetype index)
     if (unit.isLowSurrogate())
         return index == 0 || !text[index - 1].isHighSurrogate();
     return unit < QChar::Space;
+}
+
+/// The ASCII characters that stand for themselves in an attribute whatever follows them.
+constexpr std::array<bool, 0x80> kPlainAscii = [] {
+    std::array<bool, 0x80> plain{};
+    for (char16_t unit = QChar::Space; unit < plain.size(); ++unit)
+        plain[unit] = true;
+    for (const char special : {'&', '<', '>', '"', kEscapeStart.at(0).toLatin1()})
+        plain[static_cast<unsigned char>(special)] = false;
+    return plain;
+}();
+
+/// Writes a code unit, or a surrogate pair starting at it, as UTF-8 at `out`, and returns where the bytes end; the
+/// index moves to the pair's last unit. Lone surrogates are escaped before they come here.
+char* EncodeUtf8(QStringView text, qsizetype& index, char* out)
+{
+    constexpr char32_t kTwoBytesFrom = 0x80;
+    constexpr char32_t kThreeBytesFrom = 0x800;
+    constexpr char32_t kFourBytesFrom = 0x10000;
+    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
+    char32_t code = text[index].unicode();
+    if (QChar::isHighSurrogate(code))
+        code = QChar::surrogateToUcs4(static_cast<char16_t>(code), text[++index].unicode());
+    if (code < kTwoBytesFrom) {
+        put(code);
+    } else if (code < kThreeBytesFrom) {
+        put(0xC0 | code >> 6);
+        put(0x80 | (code & 0x3F));
+    } else if (code < kFourBytesFrom) {
+        put(0xE0 | code >> 12);
+        put(0x80 | (code >> 6 & 0x3F));
+        put(0x80 | (code & 0x3F));
+    } else {
+        put(0xF0 | code >> 18);
+        put(0x80 | (code >> 12 & 0x3F));
+        put(0x80 | (code >> 6 & 0x3F));
+        put(0x80 | (code & 0x3F));
+    }
+    return out;
 }
 
 QByteArray Escaped(char16_t unit)
@@ -119,16 +168,16 @@ void XmlWriter::WriteObject(const CNyObject& object, int depth)
 
     // Text is handed out only after an element has ended, so an element without content is still in m_output.
     const qsizetype tagEnd = Position();
-    m_output += ">\n";
+    Append(QLatin1String(">\n"));
     const qsizetype contentStart = Position();
     WriteContent(description, object, depth + 1);
     if (Position() == contentStart) {
         m_output.truncate(tagEnd - m_nHandedOut);
-        m_output += '/';
+        Append('/');
     } else {
         StartLine(depth, "</", description.tag);
     }
-    m_output += ">\n";
+    Append(QLatin1String(">\n"));
     HandOut();
 }
 
@@ -159,7 +208,7 @@ void XmlWriter::WriteContent(const CNyClass& description, const CNyObject& objec
                 throw FileError{reason};
             StartLine(depth, "<", texts.tag);
             WriteAttribute(kValueAttribute, text);
-            m_output += "/>\n";
+            Append(QLatin1String("/>\n"));
         }
     }
     for (const auto part : description.parts) {
@@ -170,32 +219,67 @@ void XmlWriter::WriteContent(const CNyClass& description, const CNyObject& objec
         WriteObject(*child, depth);
 }
 
+void XmlWriter::Append(const char* bytes, qsizetype count)
+{
+    const qsizetype start = m_output.size();
+    m_output.resize(start + count);
+    std::memcpy(m_output.data() + start, bytes, count);
+}
+
 void XmlWriter::StartLine(int depth, const char* opening, QLatin1String tag)
 {
     constexpr int kIndent = 2;
-    m_output.append(qsizetype{depth} * kIndent, ' ').append(opening).append(tag.data(), tag.size());
+    const qsizetype start = m_output.size();
+    const qsizetype indent = qsizetype{depth} * kIndent;
+    m_output.resize(start + indent);
+    std::memset(m_output.data() + start, ' ', indent);
+    Append(QLatin1String(opening));
+    Append(tag);
 }
 
 template <class Value>
 void XmlWriter::WriteAttribute(QLatin1String name, const Value& value)
 {
-    m_output.append(' ').append(name.data(), name.size()).append("=\"");
+    Append(' ');
+    Append(name);
+    Append(QLatin1String("=\""));
     WriteValue(value);
-    m_output += '"';
+    Append('"');
 }
 
-void XmlWriter::WriteValue(const QString& text)
+void XmlWriter::WriteValue(int value)
 {
+    std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    Append(digits.data(), written.ptr - digits.data());
+}
+
+void XmlWriter::WriteAttribute(QLatin1String name, const QString& text)
+{
+    // Room for the longest form of every unit, the escape "{#001B}"; the end is cut back to what was written.
+    constexpr qsizetype kMostBytesPerUnit = kEscapeStart.size() + kEscapeDigits + 1;
+    constexpr QLatin1String kOpening("=\"");
     const QStringView view(text);
-    qsizetype plainStart = 0;
+    const qsizetype start = m_output.size();
+    m_output.resize(start + 1 + name.size() + kOpening.size() + view.size() * kMostBytesPerUnit + 1);
+    char* const begin = m_output.data();
+    char* out = begin + start;
+    *out++ = ' ';
+    out = std::copy(name.begin(), name.end(), out);
+    out = std::copy(kOpening.begin(), kOpening.end(), out);
     for (qsizetype index = 0; index < view.size(); ++index) {
-        if (!NeedsEscape(view, index))
-            continue;
-        WritePlain(view.sliced(plainStart, index - plainStart));
-        m_output += Escaped(view[index].unicode());
-        plainStart = index + 1;
+        const char16_t unit = view[index].unicode();
+        if (unit < kPlainAscii.size() && kPlainAscii[unit]) {
+            *out++ = static_cast<char>(unit);
+        } else if (NeedsEscape(view, index)) {
+            const QByteArray escaped = Escaped(unit);
+            out = std::copy(escaped.begin(), escaped.end(), out);
+        } else {
+            out = EncodeUtf8(view, index, out);
+        }
     }
-    WritePlain(view.sliced(plainStart));
+    *out++ = '"';
+    m_output.resize(out - begin);
 }
 
 } // namespace

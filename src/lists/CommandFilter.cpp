@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -38,6 +39,28 @@ void AppendFolded(std::u16string& out, const QString& text)
         const char16_t unit = character.unicode();
         out += unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
     }
+}
+
+/// The order of std::u16string_view's operator<, by code unit, found a few units at a time: the names of a large file's
+/// commands have long beginnings in common, which a unit-by-unit comparison walks on every step of a sort.
+bool IsBefore(std::u16string_view left, std::u16string_view right)
+{
+    constexpr size_t kUnitsPerWord = sizeof(quint64) / sizeof(char16_t);
+    const size_t common = std::min(left.size(), right.size());
+    size_t at = 0;
+    for (; at + kUnitsPerWord <= common; at += kUnitsPerWord) {
+        quint64 leftWord = 0;
+        quint64 rightWord = 0;
+        std::memcpy(&leftWord, left.data() + at, sizeof leftWord);
+        std::memcpy(&rightWord, right.data() + at, sizeof rightWord);
+        if (leftWord != rightWord)
+            break;
+    }
+    for (; at < common; ++at) {
+        if (left[at] != right[at])
+            return left[at] < right[at];
+    }
+    return left.size() < right.size();
 }
 
 /// As std::stable_sort, with a large range sorted in parts at the same time, on the threads of the model's pool that
@@ -167,8 +190,9 @@ void CCommandIndex::Read(const CCustSectionList& sections)
         }
     }
     // As the list sorts its rows: by code unit of the folded texts, and stable.
-    StableSortOnWorkers(m_entries.begin(), m_entries.end(),
-                        [this](const Entry& left, const Entry& right) { return FoldedName(left) < FoldedName(right); });
+    StableSortOnWorkers(m_entries.begin(), m_entries.end(), [this](const Entry& left, const Entry& right) {
+        return IsBefore(FoldedName(left), FoldedName(right));
+    });
 }
 
 bool IsCustomCommand(const CNyMenuMacro& command)
