@@ -125,7 +125,10 @@ DiskChange CNyCustSection::CheckDiskFile() const
 
 void CNyCustSection::StageSave(CFileTransaction& transaction) const
 {
-    transaction.Stage(m_strFilePath, [this](const CFileTransaction::ContentSink& put) { WriteXml(*this, put); });
+    // What the copy was read from, or last saved as, is what the file holds while nothing has written it since.
+    const FileStamp known = qvutPathIsSame(m_diskStamp.path, m_strFilePath) ? m_diskStamp : FileStamp{};
+    transaction.Stage(
+        m_strFilePath, [this](const CFileTransaction::ContentSink& put) { WriteXml(*this, put); }, known);
 }
 
 void CNyCustSection::StageBackup(CFileTransaction& transaction) const

@@ -116,41 +116,6 @@ QByteArray DigestOfFile(const QString& path)
     return digest.Result();
 }
 
-/// Keeps the target's content under `kept` while the renames are under way: a second name for the same file, or a
-/// copy where the file system has no such names. Answers the stamp of what lies at `kept`, its digest included.
-FileStamp Keep(const QString& target, const QString& kept)
-{
-    if (::link(Native(target).constData(), Native(kept).constData()) == 0) {
-        const std::optional<struct stat> status = StatOf(kept);
-        if (!status)
-            throw SystemError(errno);
-        FileStamp stamp = StampOfStatus(kept, *status);
-        stamp.digest = DigestOfFile(kept);
-        return stamp;
-    }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
-        throw SystemError(errno);
-    const FileDescriptor copy(CreateExclusively(kept));
-    try {
-        if (const std::optional<struct stat> status = StatOf(target))
-            SetMode(copy.value, status->st_mode & 07777);
-        CContentDigest digest;
-        ReadFileInPieces(target, [&](QByteArrayView piece) {
-            digest.Add(piece);
-            WriteAll(copy.value, piece);
-        });
-        struct stat status = {};
-        if (::fsync(copy.value) != 0 || ::fstat(copy.value, &status) != 0)
-            throw SystemError(errno);
-        FileStamp stamp = StampOfStatus(kept, status);
-        stamp.digest = digest.Result();
-        return stamp;
-    } catch (...) {
-        Remove(kept);
-        throw;
-    }
-}
-
 /// Why this process may not replace the file that `status` describes; nothing when it may.
 std::optional<FileError> WhyNotReplaceable(const QString& target, const struct stat& status)
 {
@@ -228,6 +193,50 @@ bool IsSafelyOlder(const FileStamp& stamp)
         return false;
     const std::optional<qint64> resolution = TimeResolutionNs(stamp.path);
     return resolution && stamp.takenNs - stamp.modifiedNs >= *resolution;
+}
+
+/// Whether the file that `now` describes is still the one that `stamp` describes, as far as its size and time can
+/// tell: the same file, of the same size and time, which was safely older than the stamp.
+bool IsSameByStatus(const FileStamp& stamp, const FileStamp& now)
+{
+    return stamp.IsKnown() && now.size == stamp.size && stamp.inode != 0 && now.inode == stamp.inode &&
+           now.device == stamp.device && now.modifiedNs == stamp.modifiedNs && IsSafelyOlder(stamp);
+}
+
+/// Keeps the target's content under `kept` while the renames are under way: a second name for the same file, or a
+/// copy where the file system has no such names. Answers the stamp of what lies at `kept`, its digest included: that of
+/// `known` while the file is still what that stamp says, else read from the file.
+FileStamp Keep(const QString& target, const QString& kept, const FileStamp& known)
+{
+    if (::link(Native(target).constData(), Native(kept).constData()) == 0) {
+        const std::optional<struct stat> status = StatOf(kept);
+        if (!status)
+            throw SystemError(errno);
+        FileStamp stamp = StampOfStatus(kept, *status);
+        stamp.digest = IsSameByStatus(known, stamp) && !known.digest.isEmpty() ? known.digest : DigestOfFile(kept);
+        return stamp;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+        throw SystemError(errno);
+    const FileDescriptor copy(CreateExclusively(kept));
+    try {
+        if (const std::optional<struct stat> status = StatOf(target))
+            SetMode(copy.value, status->st_mode & 07777);
+        CContentDigest digest;
+        ReadFileInPieces(target, [&](QByteArrayView piece) {
+            digest.Add(piece);
+            WriteAll(copy.value, piece);
+        });
+        struct stat status = {};
+        if (::fsync(copy.value) != 0 || ::fstat(copy.value, &status) != 0)
+            throw SystemError(errno);
+        FileStamp stamp = StampOfStatus(kept, status);
+        stamp.digest = digest.Result();
+        return stamp;
+    } catch (...) {
+        Remove(kept);
+        throw;
+    }
 }
 
 FileError UnusableLock(const QString& path, const QString& why)
@@ -373,8 +382,7 @@ DiskChange CheckFile(const FileStamp& stamp)
     // copied over, touched or mounted anew does not count as changed.
     if (now.size != stamp.size)
         return DiskChange::kChanged;
-    if (stamp.inode != 0 && now.inode == stamp.inode && now.device == stamp.device &&
-        now.modifiedNs == stamp.modifiedNs && IsSafelyOlder(stamp))
+    if (IsSameByStatus(stamp, now))
         return DiskChange::kUnchanged;
     if (stamp.digest.isEmpty())
         return DiskChange::kChanged;
@@ -457,7 +465,8 @@ void CFileTransaction::Stage(const QString& path, const QByteArray& content)
     Stage(path, [&](const ContentSink& put) { put(content); });
 }
 
-void CFileTransaction::Stage(const QString& path, const std::function<void(const ContentSink&)>& write)
+void CFileTransaction::Stage(const QString& path, const std::function<void(const ContentSink&)>& write,
+                             const FileStamp& known)
 {
     if (path.isEmpty())
         throw FileError{"The file has no name."};
@@ -483,7 +492,7 @@ void CFileTransaction::Stage(const QString& path, const std::function<void(const
     const QString tag = RandomTag();
     Record({StageRecord(target, tag)});
     Staged& file = m_files.emplace_back(
-        Staged{target, tag, SidePath(target, tag, kStagedSuffix), SidePath(target, tag, kKeptSuffix)});
+        Staged{target, tag, SidePath(target, tag, kStagedSuffix), SidePath(target, tag, kKeptSuffix), known});
     int descriptor = -1;
     try {
         descriptor = CreateExclusively(file.staged);
@@ -548,7 +557,7 @@ void CFileTransaction::Prepare()
     for (Staged& file : m_files) {
         try {
             if (StatOf(file.target)) {
-                file.old = Keep(file.target, file.kept);
+                file.old = Keep(file.target, file.kept, file.known);
                 file.keptMade = true;
                 StepDone();
             }

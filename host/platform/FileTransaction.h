@@ -157,8 +157,10 @@ public:
     /// Receives the pieces of a file's content, in order.
     using ContentSink = std::function<void(QByteArrayView)>;
     /// The same for content that `write` hands to its sink piece by piece, so that a large file is never held whole
-    /// in memory. Whatever `write` throws ends the save of this file as a FileError does.
-    void Stage(const QString& path, const std::function<void(const ContentSink&)>& write);
+    /// in memory. Whatever `write` throws ends the save of this file as a FileError does. `known` is what the caller
+    /// last saw the target hold, with its digest: while size and time say that it still holds that, the commit takes
+    /// its digest from there instead of reading the file again.
+    void Stage(const QString& path, const std::function<void(const ContentSink&)>& write, const FileStamp& known = {});
     /// Keeps what each target holds, flushes the staged files and their folders, and records the commit in the
     /// journal: from then on a start finishes the save, should this process die. Commit() does it when it wasn't done.
     /// Throws FileError, and then nothing has changed.
@@ -179,6 +181,8 @@ private:
         QString staged;
         /// Where the target's old content is kept while the renames are under way.
         QString kept;
+        /// What the caller knew the target to hold, so that keeping it needn't read it again while it is still that.
+        FileStamp known;
         /// What the target was before the save: unknown when there was none.
         FileStamp old;
         /// The staged file; its inode tells it within this process's life.

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,6 +108,43 @@ TEST_F(FileTransaction, ARenameThatFailsTakesBackTheFilesAlreadyInPlace)
     const InterruptedSaves later = CompleteInterruptedSaves(m_folder.path(), {});
     EXPECT_THAT(later.completed, ElementsAre());
     EXPECT_EQ(Read(Path("a.cuix")), "old a");
+}
+
+// The commit records what a target held from what the caller knew of it while the file's size and time say that it
+// still holds that, and from the file itself once they don't, for a start trusts the record to tell a change.
+TEST_F(FileTransaction, TheCommitTakesWhatATargetHeldFromWhatWasKnownOnlyWhileTheFileIsStillThat)
+{
+    const auto ageBy = [&](const QString& name, int seconds) {
+        struct timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path(name)).constData(), times, 0), 0);
+    };
+    for (const bool writtenSince : {false, true}) {
+        Write("a.cuix", "old a");
+        Write("b.cuix", "old b");
+        ageBy("a.cuix", 60);
+        // A digest that is not of the file's bytes shows where the record took it from.
+        const FileStamp known = StampOf(StatFile(Path("a.cuix")), "what the editor read");
+        if (writtenSince) {
+            Write("a.cuix", "OLD A");
+            ageBy("a.cuix", 30);
+        }
+        QByteArray journal;
+        SetStepObserver([&] {
+            for (const QString& name : QDir(m_folder.path()).entryList({"*.journal"}, QDir::Hidden | QDir::Files))
+                journal = Read(Path(name));
+        });
+        {
+            CFileTransaction transaction(Path("a.cuix"));
+            transaction.Stage(
+                Path("a.cuix"), [](const CFileTransaction::ContentSink& put) { put("new a"); }, known);
+            transaction.Stage(Path("b.cuix"), QByteArray("new b"));
+            transaction.Commit();
+        }
+        SetStepObserver({});
+        const QByteArray held = writtenSince ? StampOf({}, "OLD A").digest : known.digest;
+        EXPECT_THAT(journal.toStdString(), HasSubstr(" 5 " + held.toHex().toStdString() + " ")) << writtenSince;
+        EXPECT_EQ(Read(Path("a.cuix")), "new a");
+    }
 }
 
 TEST_F(FileTransaction, JournalsThatAreNoRegularFilesAreLeftAloneAndToldOnce)
