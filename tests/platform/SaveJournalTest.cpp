@@ -5,6 +5,7 @@
 #include "platform/FileTransaction.h"
 #include "platform/Paths.h"
 #include "platform/SaveKey.h"
+#include "support/core/FileContent.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,23 +35,10 @@ std::vector<std::string> Std(const QStringList& lines)
     return converted;
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void Write(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
 /// Replaces the file by a new one, as a program that saves its files whole does.
 void WriteAnew(const QString& path, const QByteArray& content)
 {
-    Write(path + ".tmp", content);
+    WriteContent(path + ".tmp", content);
     ASSERT_EQ(rename(QFile::encodeName(path + ".tmp").constData(), QFile::encodeName(path).constData()), 0);
 }
 
@@ -108,9 +96,9 @@ protected:
     {
         QDir().mkpath(Path("other"));
         QDir().mkpath(Path("elsewhere"));
-        Write(Path("main.cuix"), "old main");
-        Write(Path("a.cuix"), "old a");
-        Write(Path("other/b.cuix"), "old b");
+        WriteContent(Path("main.cuix"), "old main");
+        WriteContent(Path("a.cuix"), "old a");
+        WriteContent(Path("other/b.cuix"), "old b");
         // The folder has seen a save: it has a lock.
         const CSaveLock lock(m_folder.path(), std::chrono::milliseconds(0));
     }
@@ -124,7 +112,7 @@ protected:
 
     QByteArrayList Contents() const
     {
-        return {Read(Path("main.cuix")), Read(Path("a.cuix")), Read(Path("other/b.cuix"))};
+        return {ReadContent(Path("main.cuix")), ReadContent(Path("a.cuix")), ReadContent(Path("other/b.cuix"))};
     }
 
     void SaveAll(const QByteArray& version) const
@@ -161,7 +149,7 @@ protected:
         QByteArray content = SignedLine(JournalHeader(), chain, key);
         for (const QByteArray& line : lines)
             content += SignedLine(line, chain, key);
-        Write(path, content);
+        WriteContent(path, content);
         return path;
     }
 
@@ -220,14 +208,14 @@ TEST_F(SaveJournal, AStartObeysNoFileUnderAJournalsNameThatThisUsersVelmoraDidNo
     };
     int number = 0;
     for (const auto& [what, journal] : cases) {
-        Write(victim, "victim's");
-        Write(planted, "planted");
+        WriteContent(victim, "victim's");
+        WriteContent(planted, "planted");
         const QString path = Path(QStringLiteral(".main.cuix.velmora-%1.journal").arg(++number, 16, 10, QChar('0')));
-        Write(path, journal(path));
+        WriteContent(path, journal(path));
 
         const InterruptedSaves found = Start();
-        EXPECT_EQ(Read(victim), "victim's") << what;
-        EXPECT_EQ(Read(planted), "planted") << what;
+        EXPECT_EQ(ReadContent(victim), "victim's") << what;
+        EXPECT_EQ(ReadContent(planted), "planted") << what;
         EXPECT_THAT(found.completed, IsEmpty()) << what;
         EXPECT_THAT(Std(found.notes),
                     Contains(HasSubstr(path.toStdString() + " is not a journal of a save of this user's")))
@@ -238,18 +226,18 @@ TEST_F(SaveJournal, AStartObeysNoFileUnderAJournalsNameThatThisUsersVelmoraDidNo
 
 TEST_F(SaveJournal, AJournalOfThisUsersNamesOnlyPlainFullPaths)
 {
-    Write(Path("elsewhere/important.txt"), "victim's");
+    WriteContent(Path("elsewhere/important.txt"), "victim's");
     int number = 0;
     for (const QString& spelling : {Path("other/../elsewhere/important.txt"), Path("./elsewhere/important.txt"),
                                     QString("elsewhere/important.txt")}) {
         const QString path =
             PlantJournal({QFile::encodeName(spelling).prepend("stage ") + " 00000000000000aa"}, JournalKey(), ++number);
-        Write(Path("elsewhere/.important.txt.velmora-00000000000000aa.new"), "planted");
+        WriteContent(Path("elsewhere/.important.txt.velmora-00000000000000aa.new"), "planted");
         EXPECT_THAT(Std(Start().notes), Contains(HasSubstr("left alone"))) << spelling.toStdString();
-        EXPECT_EQ(Read(Path("elsewhere/.important.txt.velmora-00000000000000aa.new")), "planted");
+        EXPECT_EQ(ReadContent(Path("elsewhere/.important.txt.velmora-00000000000000aa.new")), "planted");
         QFile::remove(path);
     }
-    EXPECT_EQ(Read(Path("elsewhere/important.txt")), "victim's");
+    EXPECT_EQ(ReadContent(Path("elsewhere/important.txt")), "victim's");
 }
 
 TEST_F(SaveJournal, AKillAtEachStepLeavesOneOutcomeAlsoWhenEveryFileIsNumberedAnew)
@@ -292,14 +280,14 @@ TEST_F(SaveJournal, ASaveThatFailedAndWasTakingItselfBackIsTakenBackWithoutRemov
         });
         transaction.Commit();
     }));
-    ASSERT_EQ(Read(Path("fresh.cuix")), "new fresh");
+    ASSERT_EQ(ReadContent(Path("fresh.cuix")), "new fresh");
 
     const InterruptedSaves found = Start();
-    EXPECT_EQ(Read(Path("main.cuix")), "old main");
+    EXPECT_EQ(ReadContent(Path("main.cuix")), "old main");
     EXPECT_FALSE(QFile::exists(Path("fresh.cuix")));
     const QStringList aside = QDir(m_folder.path()).entryList({"fresh.cuix.unsaved-*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(Read(Path(aside.front())), "new fresh");
+    EXPECT_EQ(ReadContent(Path(aside.front())), "new fresh");
     EXPECT_THAT(Std(found.notes), Contains(HasSubstr("had failed and was being taken back")));
     EXPECT_THAT(Std(found.notes), Contains(HasSubstr(Path("main.cuix").toStdString() + " holds again what it held")));
     EXPECT_THAT(found.completed, IsEmpty());
@@ -307,7 +295,7 @@ TEST_F(SaveJournal, ASaveThatFailedAndWasTakingItselfBackIsTakenBackWithoutRemov
 
 TEST_F(SaveJournal, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
 {
-    Write(Path("elsewhere/victim"), "victim's own");
+    WriteContent(Path("elsewhere/victim"), "victim's own");
     int next = 0;
     SetTagSource([&] { return QStringLiteral("%1").arg(++next, 16, 16, QLatin1Char('0')); });
     // The journal takes the first tag and main.cuix the second; the third goes to a.cuix after the first try failed.
@@ -323,8 +311,8 @@ TEST_F(SaveJournal, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
             transaction.Commit();
         }
     }));
-    EXPECT_EQ(Read(Path("a.cuix")), "new a");
-    EXPECT_EQ(Read(Path("main.cuix")), "old main");
+    EXPECT_EQ(ReadContent(Path("a.cuix")), "new a");
+    EXPECT_EQ(ReadContent(Path("main.cuix")), "old main");
     EXPECT_TRUE(QFileInfo(stagedName).isSymLink());
 
     // Killed once the journal says that the name was taken: the start removes the save's own file, not that one.
@@ -344,7 +332,7 @@ TEST_F(SaveJournal, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
                                            Path(".a.cuix.velmora-0000000000000002.new") + "."));
     EXPECT_TRUE(QFileInfo(stagedName).isSymLink());
     EXPECT_TRUE(QFileInfo(secondName).isSymLink());
-    EXPECT_EQ(Read(Path("elsewhere/victim")), "victim's own");
+    EXPECT_EQ(ReadContent(Path("elsewhere/victim")), "victim's own");
     QFile::remove(stagedName);
     QFile::remove(secondName);
     EXPECT_THAT(Leftovers(), ElementsAre());
@@ -353,7 +341,7 @@ TEST_F(SaveJournal, NamesTakenBesideASaveAreNeitherWrittenThroughNorRemoved)
     next = 0;
     ASSERT_TRUE(QFile::link(Path("elsewhere/victim"), Path(".main.cuix.velmora-0000000000000001.journal")));
     EXPECT_THROW(SaveAll("new"), FileError);
-    EXPECT_EQ(Read(Path("elsewhere/victim")), "victim's own");
+    EXPECT_EQ(ReadContent(Path("elsewhere/victim")), "victim's own");
     EXPECT_EQ(Contents(), QByteArrayList({"old main", "new a", "old b"}));
 }
 
@@ -398,7 +386,7 @@ TEST_F(SaveJournal, ATakeBackKilledAfterEachOfItsStepsLeavesEveryTargetInPlaceAn
         const QStringList aside = SetAside(folders);
         QByteArrayList kept;
         for (const QString& path : aside)
-            kept.append(Read(path));
+            kept.append(ReadContent(path));
         EXPECT_THAT(kept, testing::UnorderedElementsAre("new main", "new a", "new b", "old b")) << when;
         EXPECT_THAT(TimesNamed(found.notes, aside), testing::Each(1)) << when;
         EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty()) << when;
@@ -434,9 +422,9 @@ TEST_F(SaveJournal, WhatAStartKeepsIsKeptWhateverNamesBesideTheTargetsWereTaken)
     for (const QString& target : {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")}) {
         for (int second = 0; second < 4; ++second) {
             const QString base = target + ".unsaved-" + now.addSecs(second).toString("yyyyMMdd-HHmmss");
-            Write(base, "planted");
+            WriteContent(base, "planted");
             for (int number = 2; number < 100; ++number)
-                Write(base + '-' + QString::number(number), "planted");
+                WriteContent(base + '-' + QString::number(number), "planted");
         }
     }
 
@@ -445,7 +433,7 @@ TEST_F(SaveJournal, WhatAStartKeepsIsKeptWhateverNamesBesideTheTargetsWereTaken)
     EXPECT_THAT(Std(found.notes), testing::Not(Contains(HasSubstr("no file"))));
     QByteArrayList kept;
     for (const QString& path : SetAside({m_folder.path(), Path("other")})) {
-        if (const QByteArray content = Read(path); content != "planted")
+        if (const QByteArray content = ReadContent(path); content != "planted")
             kept.append(content);
     }
     EXPECT_THAT(kept, testing::UnorderedElementsAre("new main", "new a", "new b", "old b"));
@@ -479,7 +467,7 @@ TEST_F(SaveJournal, WhatWasPlantedOrChangedBesideAKilledSaveIsNeverTakenForItsOw
     };
     const auto stageTakenName = [&] {
         // The journal takes the first tag, a.cuix the second; main.cuix's name is taken by a regular file.
-        Write(Path(".main.cuix.velmora-0000000000000003.new"), "planted");
+        WriteContent(Path(".main.cuix.velmora-0000000000000003.new"), "planted");
         CFileTransaction transaction(Path("main.cuix"));
         transaction.Stage(Path("a.cuix"), QByteArray("new a"));
         EXPECT_THROW(transaction.Stage(Path("main.cuix"), QByteArray("new main")), FileError);
@@ -496,11 +484,11 @@ TEST_F(SaveJournal, WhatWasPlantedOrChangedBesideAKilledSaveIsNeverTakenForItsOw
         QByteArray holds;
     } cases[] = {
         {"a staged file that now holds something else is not put in place", [&] { SaveAll("new"); }, 11,
-         [&] { Write(sideFile("a.cuix", ".new"), "evil!"); }, m_folder.path(), Path("a.cuix"), "old a"},
+         [&] { WriteContent(sideFile("a.cuix", ".new"), "evil!"); }, m_folder.path(), Path("a.cuix"), "old a"},
         {"a kept file that now holds something else is not put back", [&] { SaveAll("new"); }, 13,
          [&] {
-             Write(sideFile("main.cuix", ".old"), "evil!!!!");
-             Write(Path("other/b.cuix"), "other's b");
+             WriteContent(sideFile("main.cuix", ".old"), "evil!!!!");
+             WriteContent(Path("other/b.cuix"), "other's b");
          },
          m_folder.path(), Path("main.cuix"), "new main"},
         {"a regular file under a name that the save found taken is not removed", stageTakenName, 99, [] {},
@@ -522,7 +510,7 @@ TEST_F(SaveJournal, WhatWasPlantedOrChangedBesideAKilledSaveIsNeverTakenForItsOw
         SetTagSource({});
         change();
         CompleteInterruptedSaves(startIn, {});
-        EXPECT_EQ(Read(path), holds) << what;
+        EXPECT_EQ(ReadContent(path), holds) << what;
         for (const QString& folder : {m_folder.path(), Path("other"), Path("elsewhere")}) {
             for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
                 if (name.contains(".velmora-") || name.contains(".unsaved-") || name.contains(".previous-"))
@@ -545,7 +533,7 @@ TEST_F(SaveJournal, LargeFilesUnderJournalNamesCostASaveNoMoreThanTheirFirstLine
         for (int line = 0; content.size() < kBogusJournalLines; ++line)
             content +=
                 "stage /some/file" + QByteArray::number(line) + " 00000000000000aa " + QByteArray(64, 'f') + '\n';
-        Write(Path("away/" + names.back()), content);
+        WriteContent(Path("away/" + names.back()), content);
         ASSERT_TRUE(QFile::resize(Path("away/" + names.back()), kBogusJournalBytes));
     }
     // Written out first, so that the saves' flushes don't write them.
@@ -622,7 +610,7 @@ TEST_F(SaveJournal, ALockFileInTheWayIsNamedAndLeavesJournalsForALaterStart)
     const InterruptedSaves found = CompleteInterruptedSaves(Path("other"), {});
     EXPECT_THAT(found.notes, ElementsAre("The interrupted saves in " + Path("other") +
                                          " are left for a later start: " + lock + " is a link; remove it."));
-    EXPECT_EQ(Read(Path("other/b.cuix")), "old b");
+    EXPECT_EQ(ReadContent(Path("other/b.cuix")), "old b");
     ASSERT_TRUE(QFile::remove(lock));
     EXPECT_THAT(CompleteInterruptedSaves(Path("other"), {}).completed,
                 ElementsAre(Path("other/b.cuix"), Path("a.cuix")));
@@ -643,9 +631,9 @@ protected:
         QFile::setPermissions(m_folder.path(), QFileDevice::Permissions(0x7755));
         for (const char* folder : {"admin", "mine", "home"})
             QDir().mkpath(Path(folder));
-        Write(Path("admin/main.cuix"), "old main");
-        Write(Path("mine/a.cuix"), "old a");
-        Write(Path("mine/b.cuix"), "old b");
+        WriteContent(Path("admin/main.cuix"), "old main");
+        WriteContent(Path("mine/a.cuix"), "old a");
+        WriteContent(Path("mine/b.cuix"), "old b");
         for (const char* path : {"mine", "mine/a.cuix", "mine/b.cuix", "home"})
             EXPECT_EQ(chown(QFile::encodeName(Path(path)).constData(), kNobody, kNobody), 0);
     }
@@ -685,8 +673,8 @@ TEST_F(SaveOfAnotherUser, APartialFileIsSavedWhenTheMainFilesFolderCantBeWritten
         transaction.Stage(Path("mine/a.cuix"), QByteArray("new a"));
         transaction.Commit();
     }));
-    EXPECT_EQ(Read(Path("mine/a.cuix")), "new a");
-    EXPECT_EQ(Read(Path("admin/main.cuix")), "old main");
+    EXPECT_EQ(ReadContent(Path("mine/a.cuix")), "new a");
+    EXPECT_EQ(ReadContent(Path("admin/main.cuix")), "old main");
     EXPECT_THAT(Leftovers(), ElementsAre());
     // The lock and journal lie in a folder of the user's, which only the user may read.
     const QStringList places =
@@ -712,8 +700,8 @@ TEST_F(SaveOfAnotherUser, APartialFileIsSavedWhenTheMainFilesFolderCantBeWritten
         if (!refused)
             _exit(3);
     }));
-    EXPECT_EQ(Read(Path("admin/main.cuix")), "old main");
-    EXPECT_EQ(Read(Path("mine/b.cuix")), "old b");
+    EXPECT_EQ(ReadContent(Path("admin/main.cuix")), "old main");
+    EXPECT_EQ(ReadContent(Path("mine/b.cuix")), "old b");
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
@@ -727,7 +715,9 @@ TEST_F(SaveOfAnotherUser, AKilledSaveOfTwoPartialFilesLeavesOneOutcome)
         transaction.Stage(Path("mine/b.cuix"), version + " b");
         transaction.Commit();
     };
-    const auto contents = [&] { return QByteArrayList{Read(Path("mine/a.cuix")), Read(Path("mine/b.cuix"))}; };
+    const auto contents = [&] {
+        return QByteArrayList{ReadContent(Path("mine/a.cuix")), ReadContent(Path("mine/b.cuix"))};
+    };
     std::set<std::string> outcomes;
     int step = 1;
     for (; KilledAsNobodyAtStep(step, [&] { save("new"); }); ++step) {

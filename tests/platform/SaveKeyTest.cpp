@@ -3,6 +3,7 @@
 
 #include "platform/SaveKey.h"
 #include "platform/SaveJournal.h"
+#include "support/core/FileContent.h"
 #include "support/core/NoModes.h"
 
 #include <QDir>
@@ -22,19 +23,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr uid_t kNobody = 65534;
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void Write(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 
 mode_t ModeOf(const QString& path)
 {
@@ -67,8 +55,8 @@ protected:
     SaveKey() : m_savedState(qgetenv("XDG_STATE_HOME"))
     {
         QDir().mkpath(Path("files"));
-        Write(Path("files/main.cuix"), "old main");
-        Write(Path("files/a.cuix"), "old a");
+        WriteContent(Path("files/main.cuix"), "old main");
+        WriteContent(Path("files/a.cuix"), "old a");
         SetStateHome(Path("state"));
     }
     ~SaveKey() override { qputenv("XDG_STATE_HOME", m_savedState); }
@@ -91,7 +79,10 @@ protected:
         return transaction.Settled().notes;
     }
 
-    QByteArrayList Contents() const { return {Read(Path("files/main.cuix")), Read(Path("files/a.cuix"))}; }
+    QByteArrayList Contents() const
+    {
+        return {ReadContent(Path("files/main.cuix")), ReadContent(Path("files/a.cuix"))};
+    }
 
     QStringList Leftovers() const
     {
@@ -106,7 +97,7 @@ protected:
     {
         QDir().mkpath(State());
         SetMode(State(), 0700);
-        Write(State() + "/journal.key", QByteArray(32, 'k'));
+        WriteContent(State() + "/journal.key", QByteArray(32, 'k'));
         SetMode(State() + "/journal.key", mode);
     }
 
@@ -129,7 +120,7 @@ TEST_F(SaveKey, ASaveWithoutAUsableKeySavesAllTheSameAndSaysSoOnce)
     } cases[] = {
         {"a state folder that can't be made", false,
          [&] {
-             Write(Path("a file"), "");
+             WriteContent(Path("a file"), "");
              SetStateHome(Path("a file"));
          },
          " can't be used: it can't be made: Not a directory.", [] {}},
@@ -171,7 +162,7 @@ TEST_F(SaveKey, ASaveWithoutAUsableKeySavesAllTheSameAndSaysSoOnce)
              ASSERT_EQ(::chown(QFile::encodeName(State() + "/journal.key").constData(), kNobody, kNobody), 0);
          },
          "/journal.key can't be used: it belongs to another user.",
-         [&] { EXPECT_EQ(Read(State() + "/journal.key"), QByteArray(32, 'k')); }},
+         [&] { EXPECT_EQ(ReadContent(State() + "/journal.key"), QByteArray(32, 'k')); }},
     };
     int number = 0;
     for (const auto& [what, asRoot, make, why, check] : cases) {
@@ -214,11 +205,11 @@ TEST_F(SaveKey, AKeyIsMadeWholeAndAnEmptyOneIsMadeAnew)
     // A key of no bytes, as a kill between the creation of a key and its write left one.
     QDir().mkpath(State());
     SetMode(State(), 0700);
-    Write(State() + "/journal.key", "");
+    WriteContent(State() + "/journal.key", "");
     SetMode(State() + "/journal.key", 0600);
     EXPECT_THAT(SaveBoth("new"), IsEmpty());
     EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a"}));
-    const QByteArray key = Read(State() + "/journal.key");
+    const QByteArray key = ReadContent(State() + "/journal.key");
     EXPECT_EQ(key.size(), 32);
     EXPECT_EQ(key, JournalKey());
     EXPECT_EQ(ModeOf(State() + "/journal.key"), 0600U);
@@ -241,7 +232,7 @@ TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsNamedByAStartAndLeftAsItWas)
     const QStringList left = Leftovers();
     ASSERT_EQ(left.filter(".journal").size(), 1);
     const QString journal = Path("files/" + left.filter(".journal").front());
-    EXPECT_TRUE(Read(journal).startsWith(UncheckedJournalHeader() + '\n'));
+    EXPECT_TRUE(ReadContent(journal).startsWith(UncheckedJournalHeader() + '\n'));
 
     // The start's own key is fine by now: the journal is still not obeyed.
     SetMode(State() + "/journal.key", 0600);
@@ -259,7 +250,7 @@ TEST_F(SaveKey, EverySpellingOfAMainFileInAFolderThatCantBeWrittenTakesOnePlace)
     const bool asRoot = geteuid() == 0;
     SetMode(m_folder.path(), 0755);
     QDir().mkpath(Path("admin"));
-    Write(Path("admin/main.cuix"), "old main");
+    WriteContent(Path("admin/main.cuix"), "old main");
     QDir().mkpath(Path("links"));
     ASSERT_TRUE(QFile::link(Path("admin"), Path("links/admin")));
     ASSERT_TRUE(QFile::link(Path("admin/main.cuix"), Path("links/main.cuix")));
@@ -291,7 +282,7 @@ TEST_F(SaveKey, AMainFileWhoseFolderCantBeWrittenWithoutAStateFolderIsRefusedFor
     const bool asRoot = geteuid() == 0;
     SetMode(m_folder.path(), 0755);
     QDir().mkpath(Path("admin"));
-    Write(Path("admin/main.cuix"), "old main");
+    WriteContent(Path("admin/main.cuix"), "old main");
     QDir().mkpath(m_stateHome);
     QDir().mkpath(Path("linked"));
     ASSERT_TRUE(QFile::link(Path("linked"), State()));
