@@ -394,12 +394,25 @@ DiskChange CheckFile(const FileStamp& stamp)
 }
 
 CFileTransaction::CFileTransaction(const QString& mainPath, const CSaveLock::WaitObserver& waiting)
-    : m_lock(SavePlaceOf(mainPath), kPatience, CSaveLock::kCreate, waiting),
-      m_journalPath(SidePath(m_lock.Folder() + '/' + FileNameOf(TargetOf(mainPath)), RandomTag(), kJournalSuffix))
 {
+    QString place;
+    try {
+        place = SavePlaceOf(mainPath);
+    } catch (const FileError& error) {
+        // Neither the main file's folder nor the user's state folder can hold the lock and the journal, which only
+        // guard the save: it goes on without them, and says once what that leaves to the user.
+        if (IsFirstNote("unplaced " + error.reason))
+            m_settled.notes.append(QStringLiteral("Your customization files are saved without a lock or a journal, for "
+                                                  "%1 Two Velmoras saving them would not wait for each other, and a "
+                                                  "save of them that is cut short would be left for you to settle.")
+                                       .arg(error.reason));
+        return;
+    }
+    m_pLock = std::make_unique<CSaveLock>(place, kPatience, CSaveLock::kCreate, waiting);
+    m_journalPath = SidePath(place + '/' + FileNameOf(TargetOf(mainPath)), RandomTag(), kJournalSuffix);
     // A save cut short is finished or taken back before this one checks or writes anything, so that this one sees
     // what it left as a change on disk and asks about it.
-    m_settled = CompleteInterruptedSaves(m_lock);
+    m_settled = CompleteInterruptedSaves(*m_pLock);
     try {
         m_key = JournalKey();
     } catch (const FileError& error) {
@@ -437,6 +450,8 @@ CFileTransaction::~CFileTransaction()
 
 void CFileTransaction::Record(const QByteArrayList& lines)
 {
+    if (m_journalPath.isEmpty())
+        return;
     const auto line = [&](const QByteArray& text) {
         return m_key.isEmpty() ? text + '\n' : SignedLine(text, m_chain, m_key);
     };

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 /// A digest of content that arrives in pieces, the same wherever the pieces end, and the same in every version of
@@ -140,7 +141,8 @@ class CFileTransaction
 {
 public:
     /// The journal of the save lies in SavePlaceOf(mainPath). Waits briefly for another save there, telling
-    /// `waiting`, and completes or abandons what an interrupted one left. Throws FileError.
+    /// `waiting`, and completes or abandons what an interrupted one left. Where there is no such place, the save
+    /// goes on without a lock and a journal, and Settled() says so. Throws FileError.
     explicit CFileTransaction(const QString& mainPath, const CSaveLock::WaitObserver& waiting = {});
     ~CFileTransaction();
     Q_DISABLE_COPY_MOVE(CFileTransaction)
@@ -192,12 +194,13 @@ private:
         bool inPlace = false;
     };
 
-    /// Writes the lines to the journal, which it creates first, and flushes them.
+    /// Writes the lines to the journal, which it creates first, and flushes them; nothing without a journal.
     void Record(const QByteArrayList& lines);
     void TakeBack();
     void Fail(const QString& path, const FileError& error);
 
-    CSaveLock m_lock;
+    /// None where no place for it can be had; then the save has no journal either.
+    std::unique_ptr<CSaveLock> m_pLock;
     InterruptedSaves m_settled;
     QString m_journalPath;
     int m_journal = -1;

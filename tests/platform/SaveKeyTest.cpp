@@ -277,7 +277,7 @@ TEST_F(SaveKey, EverySpellingOfAMainFileInAFolderThatCantBeWrittenTakesOnePlace)
     SetMode(Path("admin"), 0755);
 }
 
-TEST_F(SaveKey, AMainFileWhoseFolderCantBeWrittenWithoutAStateFolderIsRefusedForTheStateFolder)
+TEST_F(SaveKey, AMainFileWhoseFolderCantBeWrittenWithoutAStateFolderSavesItsPartialFilesWithoutALock)
 {
     const bool asRoot = geteuid() == 0;
     SetMode(m_folder.path(), 0755);
@@ -286,23 +286,38 @@ TEST_F(SaveKey, AMainFileWhoseFolderCantBeWrittenWithoutAStateFolderIsRefusedFor
     QDir().mkpath(m_stateHome);
     QDir().mkpath(Path("linked"));
     ASSERT_TRUE(QFile::link(Path("linked"), State()));
+    // Its partial files lie where the user may write.
+    QDir().mkpath(Path("parts"));
+    SetMode(Path("parts"), 0777);
     if (!asRoot)
         SetMode(Path("admin"), 0555);
-    EXPECT_EQ(RunApart([&] {
-                  if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-                      return 2;
-                  try {
-                      SavePlaceOf(Path("admin/main.cuix"));
-                  } catch (const FileError& error) {
-                      // Another name for the file would not help, and the reason names what is wrong.
-                      return error.code == CSaveLock::kUnusableCode &&
-                                     error.reason == State() + " can't be used: it is a link."
-                                 ? 0
-                                 : 1;
-                  }
-                  return 3;
-              }),
-              0);
+    EXPECT_EQ(
+        RunApart([&] {
+            if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                return 2;
+            try {
+                SavePlaceOf(Path("admin/main.cuix"));
+                return 3;
+            } catch (const FileError& error) {
+                // Another name for the file would not help, and the reason names what is wrong.
+                if (error.code != CSaveLock::kUnusableCode || error.reason != State() + " can't be used: it is a link.")
+                    return 1;
+            }
+            // The lock and the journal only guard a save: without a place for them, it goes on and says so.
+            for (const QByteArray content : {"new", "newer"}) {
+                CFileTransaction transaction(Path("admin/main.cuix"));
+                transaction.Stage(Path("parts/a.cuix"), content + " a");
+                transaction.Stage(Path("parts/b.cuix"), content + " b");
+                transaction.Commit();
+                const QStringList notes = transaction.Settled().notes;
+                if (notes.size() != (content == "new" ? 1 : 0) ||
+                    (!notes.isEmpty() && !notes.front().contains("without a lock or a journal, for " + State())))
+                    return 4;
+            }
+            return ReadContent(Path("parts/a.cuix")) == "newer a" && ReadContent(Path("parts/b.cuix")) == "newer b" ? 0
+                                                                                                                    : 5;
+        }),
+        0);
     SetMode(Path("admin"), 0755);
 }
 
