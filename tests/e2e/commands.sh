@@ -3,7 +3,7 @@
 start
 enter 'cui'
 activate "$editor"
-xdotool mousemove --window "$(window "$editor")" 100 148 click 3 sleep 1 # "Toolbars"
+xdotool mousemove --window "$(shown "$editor")" 100 148 click 3 sleep 1 # "Toolbars"
 xdotool key Down Return sleep 2 # New Toolbar, whose label then opens
 xdotool key BackSpace Return
 activate 'Text Length'

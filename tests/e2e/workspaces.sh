@@ -2,7 +2,7 @@
 
 # choose_on_classic KEY...: opens the menu of the workspace "Classic" and presses the keys.
 choose_on_classic() {
-    xdotool mousemove --window "$(window "$editor")" 610 104 click 3 sleep 0.5 key "$@" sleep 0.5
+    xdotool mousemove --window "$(shown "$editor")" 610 104 click 3 sleep 0.5 key "$@" sleep 0.5
 }
 
 start

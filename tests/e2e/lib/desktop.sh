@@ -29,34 +29,47 @@ eventually() {
     done
 }
 
-# window TITLE: prints the id of the visible window whose title matches the regular expression.
-window() { xdotool search --onlyvisible --name "$1" | tail -n 1; }
+# window TITLE: prints the id of the visible window whose title matches the regular expression. A search that meets a
+# window as it goes, which the X server then refuses to describe, is made again.
+window() {
+    local found attempt
+    for attempt in 1 2 3 4 5; do
+        if found=$(xdotool search --onlyvisible --name "$1" 2>"$work/search-errors"); then
+            tail -n 1 <<<"$found"
+            return 0
+        fi
+        grep -q 'X Error' "$work/search-errors" || return 1
+    done
+    return 1
+}
 no_window() { ! window "$1"; }
+# shown TITLE: waits for the window, and prints its id.
+shown() {
+    eventually "no window \"$1\" opened" window "$1"
+    window "$1"
+}
 
 # activate TITLE: waits for the window and gives it the keyboard.
-activate() {
-    eventually "no window \"$1\" opened" window "$1"
-    xdotool windowactivate --sync "$(window "$1")"
-}
+activate() { xdotool windowactivate --sync "$(shown "$1")"; }
 
 expect_closed() { eventually "the window \"$1\" stayed open" no_window "$1"; }
 expect_log() { eventually "the program did not write \"$1\"" grep -qF -- "$1" "$log"; }
 
 # click TITLE X Y: clicks at a point of the window.
-click() { xdotool mousemove --window "$(window "$1")" "$2" "$3" click 1; }
+click() { xdotool mousemove --window "$(shown "$1")" "$2" "$3" click 1; }
 
 editor='^Customization Editor$'
 
 # press DISTANCE: clicks the button of the bottom row that lies so far from the dialog's right edge.
 press() {
-    eval "$(xdotool getwindowgeometry --shell "$(window "$editor")")"
+    eval "$(xdotool getwindowgeometry --shell "$(shown "$editor")")"
     click "$editor" $((WIDTH - $1)) $((HEIGHT - 21))
 }
 
 # drag TITLE X Y TO_X TO_Y: drags from one point of the window to another, slowly enough to count as a drag.
 drag() {
     local id
-    id=$(window "$1")
+    id=$(shown "$1")
     xdotool mousemove --window "$id" "$2" "$3" mousedown 1 sleep 0.2 mousemove_relative 20 0 sleep 0.2 \
         mousemove --window "$id" "$4" "$5" sleep 0.2 mouseup 1
 }
@@ -96,4 +109,6 @@ clean_up() {
 openbox --config-file "$root/tests/e2e/lib/openbox.xml" --startup "touch $work/desktop-ready" >/dev/null 2>&1 &
 window_manager=$!
 trap clean_up EXIT
+# A step that fails says which, with what the program wrote.
+trap 'fail "line $LINENO of $(basename "${BASH_SOURCE[0]}") failed: $BASH_COMMAND"' ERR
 eventually "the window manager did not start" test -f "$work/desktop-ready"
