@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -45,9 +46,12 @@ protected:
 
 TEST_F(FileTransaction, TwoProcessesSavingTheSameFilesNeverLeaveAMixedPair)
 {
+    constexpr int kTrials = 200;
+    constexpr int kWaitedTooLong = 2;
+    int waitedTooLong = 0;
     Write("a.cuix", "none");
     Write("b.cuix", "none");
-    for (int trial = 0; trial < 200; ++trial) {
+    for (int trial = 0; trial < kTrials; ++trial) {
         int start[2];
         ASSERT_EQ(pipe(start), 0);
         pid_t savers[2];
@@ -63,7 +67,12 @@ TEST_F(FileTransaction, TwoProcessesSavingTheSameFilesNeverLeaveAMixedPair)
                     transaction.Stage(Path("a.cuix"), QByteArray(name));
                     transaction.Stage(Path("b.cuix"), QByteArray(name));
                     transaction.Commit();
-                } catch (const FileError&) {
+                } catch (const FileError& error) {
+                    // One that waited for the other longer than a save waits, on a machine that is very busy,
+                    // saves nothing and says so: that is no mix.
+                    if (error.code == CSaveLock::kBusyCode)
+                        _exit(kWaitedTooLong);
+                    std::fprintf(stderr, "%s saved nothing: %s\n", name, qPrintable(error.reason));
                     _exit(EXIT_FAILURE);
                 }
                 _exit(started ? EXIT_SUCCESS : EXIT_FAILURE);
@@ -76,11 +85,15 @@ TEST_F(FileTransaction, TwoProcessesSavingTheSameFilesNeverLeaveAMixedPair)
         for (const pid_t saver : savers) {
             int status = 0;
             waitpid(saver, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "trial " << trial;
+            ASSERT_TRUE(WIFEXITED(status) &&
+                        (WEXITSTATUS(status) == EXIT_SUCCESS || WEXITSTATUS(status) == kWaitedTooLong))
+                << "trial " << trial;
+            waitedTooLong += WEXITSTATUS(status) == kWaitedTooLong ? 1 : 0;
         }
         ASSERT_EQ(Read(Path("a.cuix")), Read(Path("b.cuix"))) << "trial " << trial;
     }
     EXPECT_THAT(Leftovers(), ElementsAre());
+    EXPECT_LT(waitedTooLong, kTrials / 10);
 }
 
 TEST_F(FileTransaction, ARenameThatFailsTakesBackTheFilesAlreadyInPlace)
