@@ -22,7 +22,7 @@ bool CopyInstalledFile(const QString& installed, const QString& copy)
 {
     if (!QFile::copy(installed, copy))
         return false;
-    const QByteArray name = QFile::encodeName(copy);
+    const QByteArray name = Native(copy);
     struct stat status = {};
     if (::stat(name.constData(), &status) != 0)
         return false;
