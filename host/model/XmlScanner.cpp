@@ -1,8 +1,10 @@
 #include "model/XmlScanner.h"
 
+#include "model/Workers.h"
 #include "platform/DiskFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 namespace {
@@ -133,15 +135,50 @@ QString FromUtf8(QByteArrayView bytes)
     return QChar(QChar::ByteOrderMark) + FromUtf8(bytes.sliced(kByteOrderMark.size()));
 }
 
+namespace {
+
+/// Zero bytes are valid UTF-8, but no XML character.
+bool IsText(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() && !bytes.contains('\0');
+}
+
+/// IsText for a large content, in pieces on several threads. A piece ends before an ASCII byte, which no character of
+/// several bytes holds, so the pieces are text exactly when the whole is.
+bool IsTextInPieces(QByteArrayView content)
+{
+    constexpr qsizetype kPieceBytes = 512 * 1024;
+    std::vector<qsizetype> ends;
+    for (qsizetype end = kPieceBytes; end < content.size(); end += kPieceBytes) {
+        while (end < content.size() && static_cast<unsigned char>(content[end]) >= 0x80)
+            ++end;
+        ends.push_back(end);
+    }
+    ends.push_back(content.size());
+    std::atomic<size_t> next{0};
+    std::atomic<bool> isText{true};
+    const auto check = [&] {
+        for (size_t piece; isText.load(std::memory_order_relaxed) && (piece = next.fetch_add(1)) < ends.size();) {
+            const qsizetype start = piece == 0 ? 0 : ends[piece - 1];
+            if (!IsText(content.sliced(start, ends[piece] - start)))
+                isText = false;
+        }
+    };
+    RunWithWorkers(std::min(WorkerThreadCount(), static_cast<int>(ends.size())) - 1, check);
+    return isText;
+}
+
+} // namespace
+
 void CXmlScanner::CheckEncoding() const
 {
-    // Zero bytes are valid UTF-8, but no XML character.
-    const auto isText = [](QByteArrayView bytes) { return bytes.isValidUtf8() && !bytes.contains('\0'); };
-    if (isText(m_content))
+    // Below this, a check on one thread ends before others would have started.
+    constexpr qsizetype kInPiecesFrom = 2 * 1024 * 1024;
+    if (m_content.size() >= kInPiecesFrom ? IsTextInPieces(m_content) : IsText(m_content))
         return;
     qsizetype lineStart = 0;
     for (qsizetype end; (end = m_content.indexOf('\n', lineStart)) >= 0; lineStart = end + 1) {
-        if (!isText(m_content.sliced(lineStart, end - lineStart)))
+        if (!IsText(m_content.sliced(lineStart, end - lineStart)))
             break;
     }
     FailAt(lineStart, "The file is not UTF-8 text.");

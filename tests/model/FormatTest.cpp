@@ -162,6 +162,44 @@ TEST_F(Format, ABadFileChangesNothingAndSaysWhereAndWhy)
     EXPECT_EQ(file.GetFilePath(), "");
 }
 
+TEST_F(Format, ALargeFileIsCheckedForUtf8AsASmallOneIs)
+{
+    // Lines of a comment, some megabytes of them, with bytes put in around the places where the check may cut.
+    QByteArray lines;
+    while (lines.size() < 3 * 1024 * 1024)
+        lines += QByteArray(99, 'a') + '\n';
+    constexpr qsizetype kCut = 512 * 1024;
+    const QByteArray head = "<customization version='1'>\n<!--";
+    const auto with = [&](qsizetype at, const QByteArray& bytes) {
+        return head + QByteArray(lines).replace(at - head.size(), bytes.size(), bytes) + "-->\n</customization>";
+    };
+    const struct
+    {
+        qsizetype at;
+        QByteArray bytes;
+        bool isText;
+    } cases[] = {
+        {kCut - 1, "\xC3", false},
+        {kCut - 1, "\xC3\xA9", true},
+        {2 * kCut - 2, "\xF0\x9F\x98\x80", true},
+        {2 * kCut - 1, "\xF0\x9F\x98", false},
+        {3 * kCut + 7, QByteArray(1, '\0'), false},
+        {lines.size() - 5, "\xFF", false},
+        {head.size() + 1, "\xBF", false},
+    };
+    for (const auto& [at, bytes, isText] : cases) {
+        const QByteArray content = with(at, bytes);
+        CNyCustSection file;
+        EXPECT_EQ(file.Load(Write(content)), isText) << at;
+        if (!isText) {
+            const QString line = QString::number(1 + content.first(at).count('\n'));
+            EXPECT_THAT(file.GetLastError().toStdString(),
+                        HasSubstr(":" + line.toStdString() + ": The file is not UTF-8 text."))
+                << at;
+        }
+    }
+}
+
 TEST_F(Format, OnlyARegularFileIsReadAndNoFurtherThanTheLimit)
 {
     const QString pipe = Path("pipe.cuix");
