@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <pthread.h>
@@ -87,6 +88,95 @@ void RunWithWorkers(int helpers, const std::function<void()>& work)
     allDone.wait(lock, [&] { return running == 0; });
     if (failure)
         std::rethrow_exception(failure);
+}
+
+struct CWorkQueue::Shared
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> pieces;
+    bool isFinishing = false;
+    int helpers = 0;
+    std::exception_ptr failure;
+
+    /// Runs the piece, and keeps its exception if it is the first.
+    void Run(const std::function<void()>& piece)
+    {
+        try {
+            piece();
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+
+    /// A helper's loop: each piece as it comes, until the caller finishes and none is left.
+    void Help()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return !pieces.empty() || isFinishing; });
+            if (pieces.empty())
+                break;
+            const std::function<void()> piece = std::move(pieces.front());
+            pieces.pop_front();
+            lock.unlock();
+            Run(piece);
+            lock.lock();
+        }
+        --helpers;
+        changed.notify_all();
+    }
+};
+
+CWorkQueue::CWorkQueue(int helpers) : m_pShared(std::make_shared<Shared>())
+{
+    for (int helper = 0; helper < std::clamp(helpers, 0, kMaxWorkers); ++helper) {
+        {
+            const std::lock_guard lock(m_pShared->mutex);
+            ++m_pShared->helpers;
+        }
+        if (!WorkerPool().tryStart([shared = m_pShared] { shared->Help(); })) {
+            const std::lock_guard lock(m_pShared->mutex);
+            --m_pShared->helpers;
+            break;
+        }
+    }
+}
+
+CWorkQueue::~CWorkQueue()
+{
+    std::unique_lock lock(m_pShared->mutex);
+    m_pShared->pieces.clear();
+    m_pShared->isFinishing = true;
+    m_pShared->changed.notify_all();
+    m_pShared->changed.wait(lock, [&] { return m_pShared->helpers == 0; });
+}
+
+void CWorkQueue::Add(std::function<void()> piece)
+{
+    const std::lock_guard lock(m_pShared->mutex);
+    m_pShared->pieces.push_back(std::move(piece));
+    m_pShared->changed.notify_one();
+}
+
+void CWorkQueue::Finish()
+{
+    Shared& shared = *m_pShared;
+    std::unique_lock lock(shared.mutex);
+    shared.isFinishing = true;
+    shared.changed.notify_all();
+    while (!shared.pieces.empty()) {
+        const std::function<void()> piece = std::move(shared.pieces.front());
+        shared.pieces.pop_front();
+        lock.unlock();
+        shared.Run(piece);
+        lock.lock();
+    }
+    shared.changed.wait(lock, [&] { return shared.helpers == 0; });
+    if (shared.failure)
+        std::rethrow_exception(std::exchange(shared.failure, nullptr));
 }
 
 bool StartBeside(std::function<void()> work)

@@ -21,6 +21,30 @@ void RunWithWorkers(int helpers, const std::function<void()>& work);
 /// processors. Asked of the system once, for it reads a file to answer, and files come by the thousand.
 int WorkerThreadCount();
 
+/// Pieces of work that a caller hands out while it goes on with its own: up to `helpers` threads of the model's pool
+/// take each piece as it comes, and the caller runs what is left once it has handed out the last (Finish). A busy pool
+/// gives fewer helpers, or none, and never makes the caller wait for a thread. While no piece waits, the helpers
+/// wait, holding their threads, so the queue is for work that comes in a few moments.
+class CWorkQueue
+{
+public:
+    explicit CWorkQueue(int helpers);
+    /// Waits for the pieces that are running; those that no thread took are dropped.
+    ~CWorkQueue();
+    CWorkQueue(const CWorkQueue&) = delete;
+    CWorkQueue& operator=(const CWorkQueue&) = delete;
+
+    void Add(std::function<void()> piece);
+    /// Runs the pieces that are left on this thread, and returns once every piece has returned; rethrows the first
+    /// exception that one of them threw. Nothing may be added after it.
+    void Finish();
+
+private:
+    struct Shared;
+    /// Until it has said that it is done, a helper holds this. When a helper can't start, the pool drops the lambda.
+    std::shared_ptr<Shared> m_pShared;
+};
+
 /// Starts `work` on a free thread of the pool, and returns at once. False when every thread is busy.
 bool StartBeside(std::function<void()> work);
 

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <bitset>
 #include <cctype>
+#include <deque>
+#include <optional>
 #include <ranges>
 #include <span>
 
@@ -33,6 +35,17 @@ struct Run
     CFileLimits limits;
 };
 
+/// A large list whose runs other threads read while the reader goes on after its end tag.
+struct SharedList
+{
+    SharedList(CNyObject& owner, std::vector<Run> runs) : owner(owner), runs(std::move(runs)) {}
+
+    CNyObject& owner;
+    std::vector<Run> runs;
+    /// A run found what a read on one thread might read otherwise, or something wrong; the others stop.
+    std::atomic<bool> failed{false};
+};
+
 /// Fills objects from XML as their descriptions say, and refuses whatever saving them again would lose.
 class XmlReader
 {
@@ -42,7 +55,8 @@ public:
     XmlReader(QByteArrayView content, const Run& run, QByteArrayView openTag)
         : m_content(content), m_xml(content, run.from, run.to, openTag)
     {}
-    void Read(CNyCustSection& section);
+    /// False when the file must be read again on one thread, for a list that was shared out might read otherwise.
+    [[nodiscard]] bool Read(CNyCustSection& section);
     /// Reads the children of a list into the run, at that depth; false when it finds anything that reading the
     /// whole file on one thread might read otherwise, or anything wrong, or is told to stop.
     bool ReadRun(const CNyClass& owner, int depth, Run& run, const std::atomic<bool>& stop);
@@ -50,7 +64,11 @@ public:
 private:
     void CheckVersion() const;
     void ReadObject(CNyObject& object, int depth);
-    void ReadInParallel(CNyObject& owner, int depth);
+    void ShareOut(CNyObject& owner, int depth);
+    void ReadRunOf(SharedList& list, Run& run, const CNyClass& owner, int depth, QByteArrayView tag) const;
+    /// Once every run is read: whether they all were, and the counts add up within the limits.
+    bool AreSharedListsRead();
+    void AdoptSharedLists();
     const XmlSpan* SpanAt(qsizetype start);
     void ReadFields(const CNyClass& description, CNyObject& object, bool isRoot) const;
     void ReadChild(const CNyClass& description, CNyObject& owner, int depth, SeenSet& seenParts);
@@ -78,6 +96,10 @@ private:
     std::vector<XmlSpan> m_outline;
     /// The first span that may still be asked for: the reader asks in document order.
     size_t m_nNextSpan = 0;
+    /// The lists shared out so far, in document order; a deque keeps their places.
+    std::deque<SharedList> m_sharedLists;
+    /// Takes the runs of those lists as they come; declared after them, so that it stops before they go.
+    std::optional<CWorkQueue> m_queue;
 };
 
 XmlReader::XmlReader(QByteArrayView content, const CXmlReadOptions& options)
@@ -89,7 +111,7 @@ XmlReader::XmlReader(QByteArrayView content, const CXmlReadOptions& options)
     m_nThreads = options.threads > 0 ? options.threads : WorkerThreadCount();
 }
 
-void XmlReader::Read(CNyCustSection& section)
+bool XmlReader::Read(CNyCustSection& section)
 {
     m_xml.ReadProlog();
     if (!m_xml.NextChild() || !IsName(m_xml.Tag(), CNySchema::ClassOf(section).tag))
@@ -100,10 +122,23 @@ void XmlReader::Read(CNyCustSection& section)
         using Outline = CXmlReadOptions::Report::Outline;
         if (m_pReport)
             m_pReport->outline = m_outline.empty() ? Outline::kRefused : Outline::kMade;
+        if (!m_outline.empty())
+            m_queue.emplace(m_nThreads - 1);
     }
-    ReadObject(section, 0);
-    if (m_xml.NextChild())
-        FailAtTag("Extra content at end of document.");
+    try {
+        ReadObject(section, 0);
+        if (m_xml.NextChild())
+            FailAtTag("Extra content at end of document.");
+    } catch (...) {
+        // A list before it that was shared out may hold an error that a read on one thread meets first.
+        if (!m_sharedLists.empty() && !AreSharedListsRead())
+            return false;
+        throw;
+    }
+    if (!m_sharedLists.empty() && !AreSharedListsRead())
+        return false;
+    AdoptSharedLists();
+    return true;
 }
 
 void XmlReader::CheckVersion() const
@@ -127,8 +162,8 @@ void XmlReader::ReadObject(CNyObject& object, int depth)
     // A list among texts or parts is an element's own, and small.
     if (!m_outline.empty() && description.list && !description.childClasses.empty() && description.parts.empty() &&
         description.textLists.empty())
-        ReadInParallel(object, depth + 1);
-    // After a list read in parallel, this reads its end tag.
+        ShareOut(object, depth + 1);
+    // After a list that was shared out, this reads its end tag.
     SeenSet seenParts;
     while (m_xml.NextChild())
         ReadChild(description, object, depth + 1, seenParts);
@@ -141,14 +176,14 @@ const XmlSpan* XmlReader::SpanAt(qsizetype start)
     return m_nNextSpan < m_outline.size() && m_outline[m_nNextSpan].start == start ? &m_outline[m_nNextSpan] : nullptr;
 }
 
-/// Reads the children of a large list, whose start tag has just been read, on several threads, when the outline
-/// shows where they lie and none of them is most of the list. Each thread reads runs of consecutive children into
-/// objects of its own, with limits of its own. The runs cover every byte between the start tag and the end tag,
-/// and each must end exactly where the next starts, so that reading them is reading the list. Only when all of
-/// them are read, and the counts add up within the limits, are their objects appended in order and the scanner
-/// moved to the end tag; else nothing has changed, and the list is read here as any other, which meets the first
-/// error as a read on one thread meets it.
-void XmlReader::ReadInParallel(CNyObject& owner, int depth)
+/// Shares out the children of a large list, whose start tag has just been read, when the outline shows where they
+/// lie and none of them is most of the list: other threads read runs of consecutive children into objects of their
+/// own, with limits of their own, while this reader goes on after the list's end tag. The runs cover every byte
+/// between the start tag and the end tag, and each must end exactly where the next starts, so that reading them is
+/// reading the list. Only when the whole file is read, every run without a fault and the counts within the limits,
+/// are their objects appended in order (AdoptSharedLists); else the file is read again on one thread, which meets the
+/// first error as such a read does.
+void XmlReader::ShareOut(CNyObject& owner, int depth)
 {
     const XmlSpan* const span = SpanAt(m_xml.TagOffset());
     const qsizetype from = m_xml.Position();
@@ -188,42 +223,60 @@ void XmlReader::ReadInParallel(CNyObject& owner, int depth)
     if (runs.size() < 2)
         return;
 
+    SharedList& list = m_sharedLists.emplace_back(owner, std::move(runs));
     const CNyClass& description = CNySchema::ClassOf(owner);
     const QByteArrayView tag = m_xml.Tag();
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    const auto readRuns = [&] {
-        for (size_t index; !failed.load(std::memory_order_relaxed) && (index = next.fetch_add(1)) < runs.size();) {
-            Run& run = runs[index];
-            try {
-                XmlReader reader(m_content, run, tag);
-                if (reader.ReadRun(description, depth, run, failed))
-                    run.limits = reader.m_limits;
-                else
-                    failed = true;
-            } catch (...) {
-                // Out of memory, say: the list is read again on this thread, and meets it there.
-                failed = true;
-            }
-        }
-    };
-    RunWithWorkers(static_cast<int>(std::min(static_cast<size_t>(m_nThreads), runs.size())) - 1, readRuns);
+    for (Run& run : list.runs)
+        m_queue->Add([this, &list, &run, &description, depth, tag] { ReadRunOf(list, run, description, depth, tag); });
+    m_xml.MoveTo(to);
+}
+
+/// On any thread; it reads only the content and writes only the run.
+void XmlReader::ReadRunOf(SharedList& list, Run& run, const CNyClass& owner, int depth, QByteArrayView tag) const
+{
+    if (list.failed.load(std::memory_order_relaxed))
+        return;
+    try {
+        XmlReader reader(m_content, run, tag);
+        if (reader.ReadRun(owner, depth, run, list.failed))
+            run.limits = reader.m_limits;
+        else
+            list.failed = true;
+    } catch (...) {
+        // Out of memory, say: the file is read again on one thread, and meets it there.
+        list.failed = true;
+    }
+}
+
+bool XmlReader::AreSharedListsRead()
+{
+    m_queue->Finish();
     CFileLimits total = m_limits;
-    for (const Run& run : runs)
-        total.Add(run.limits);
+    bool failed = false;
+    for (const SharedList& list : m_sharedLists) {
+        failed |= list.failed;
+        for (const Run& run : list.runs)
+            total.Add(run.limits);
+    }
     if (failed || !total.IsWithinLimits()) {
         if (m_pReport)
             ++m_pReport->rereadLists;
-        return;
+        return false;
     }
     m_limits = total;
-    for (Run& run : runs) {
-        for (std::unique_ptr<CNyObject>& child : run.children)
-            CNySchema::AppendChild(owner, std::move(child));
+    return true;
+}
+
+void XmlReader::AdoptSharedLists()
+{
+    for (SharedList& list : m_sharedLists) {
+        for (Run& run : list.runs) {
+            for (std::unique_ptr<CNyObject>& child : run.children)
+                CNySchema::AppendChild(list.owner, std::move(child));
+        }
     }
-    m_xml.MoveTo(to);
     if (m_pReport)
-        ++m_pReport->parallelLists;
+        m_pReport->parallelLists += static_cast<int>(m_sharedLists.size());
 }
 
 bool XmlReader::ReadRun(const CNyClass& owner, int depth, Run& run, const std::atomic<bool>& stop)
@@ -380,5 +433,12 @@ void ReadXml(const QByteArray& content, CNyCustSection& section)
 
 void ReadXml(const QByteArray& content, CNyCustSection& section, const CXmlReadOptions& options)
 {
-    XmlReader(content, options).Read(section);
+    if (XmlReader(content, options).Read(section))
+        return;
+    CNyCustSection empty;
+    CNySchema::Transfer(section, empty);
+    CXmlReadOptions oneThread = options;
+    oneThread.threads = 1;
+    // A read on one thread shares nothing out, so it is whole or it throws.
+    [[maybe_unused]] const bool read = XmlReader(content, oneThread).Read(section);
 }

@@ -260,6 +260,10 @@ TEST(ParallelRead, RefusesDamagedFilesAsOneThreadDoes)
         {"two errors: the first wins", Inserted(Inserted(file, fifth + 9, "bogus='5' "), third + 9, "bogus='3' "),
          kListReadAgain},
         {"an error after the list", Inserted(file, commandsEnd, "<gadget/>"), kListReadAgain},
+        // The one thread meets the list's error first, though the rest of the file is read before the list's runs end.
+        {"an error in the third run and one after the list's end tag",
+         Inserted(Inserted(file, file.indexOf('>', commandsEnd) + 1, "<gadget/>"), third + 9, "bogus='3' "),
+         kListReadAgain},
         {"an error before the list", Inserted(file, commands, "<gadget/>"), kShared},
         {"a comment among the commands", Inserted(file, third, "<!-- a comment -->"), kListOnOneThread},
         {"a comment inside a command", Inserted(file, file.indexOf("<tag ", third), "<!-- a comment -->"), kShared},

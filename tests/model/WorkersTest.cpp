@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -197,6 +198,60 @@ TEST(Workers, ATaskBesideEndsBeforeItsAnswerIsDestroyed)
     }
     held.reset();
     EXPECT_EQ(sum, 7000);
+}
+
+// A queue's helpers take its pieces as they come, while the caller goes on handing out more; Finish runs what is
+// left and returns once every piece has, with the first exception that one threw.
+TEST(Workers, AQueueRunsEachPieceOnceAndFinishesWithItsFirstException)
+{
+    LetThePoolSettle();
+    constexpr int kPieces = 300;
+    std::vector<std::atomic<int>> done(kPieces);
+    std::atomic<int> beforeFinish{0};
+    std::atomic<bool> finishing{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0};
+    {
+        CWorkQueue queue(3);
+        for (int piece = 0; piece < kPieces; ++piece) {
+            queue.Add([&, piece] {
+                ++done[piece];
+                beforeFinish += finishing ? 0 : 1;
+                elsewhere += std::this_thread::get_id() == caller ? 0 : 1;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                if (piece == 7 || piece == 200)
+                    throw std::runtime_error("piece " + std::to_string(piece));
+            });
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        finishing = true;
+        try {
+            queue.Finish();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "piece 7");
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& count) { return count == 1; }));
+    EXPECT_GT(beforeFinish, 0);
+    EXPECT_GT(elsewhere, 0);
+
+    // A queue dropped without Finish waits for the piece that runs, and runs no other.
+    std::atomic<int> ran{0};
+    {
+        CWorkQueue queue(1);
+        std::atomic<bool> started{false};
+        queue.Add([&] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ++ran;
+        });
+        const Clock::time_point giveUp = Clock::now() + kHelperPatience;
+        while (!started && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        queue.Add([&] { ++ran; });
+    }
+    EXPECT_EQ(ran, 1);
 }
 
 } // namespace
