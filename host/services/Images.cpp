@@ -147,9 +147,13 @@ QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& na
         if (!filePath.isEmpty())
             candidates.append(BesideFile(filePath, name));
     }
+    // Each candidate ends with the name, so they all have its last part, which is put in lower case once.
+    QString lowerTail;
     for (const QString& candidate : candidates) {
-        if (const std::optional<QSet<QString>> listed = ListFolderOf(candidate);
-            listed && !listed->contains(candidate.mid(candidate.lastIndexOf(u'/') + 1).toLower()))
+        const std::optional<QSet<QString>> listed = ListFolderOf(candidate);
+        if (listed && lowerTail.isNull())
+            lowerTail = name.mid(name.lastIndexOf(u'/') + 1).toLower();
+        if (listed && !listed->contains(lowerTail))
             continue;
         for (const char* extension : kExtensions) {
             // A pipe or a device is taken too, so that the reader can say why it is no image.
