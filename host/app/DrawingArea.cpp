@@ -72,14 +72,22 @@ public:
         const QSize size = sizeHint().expandedTo({titleWidth, 0});
         setFixedSize(size);
         m_size = size;
-        // Last, for the base class elides the title on every change above.
-        setWindowTitle(title);
+        m_strTitle = title;
     }
 
     QSize sizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::sizeHint(); }
     QSize minimumSizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::minimumSizeHint(); }
 
 protected:
+    /// The title comes once the frame is on show. The base class elides it on every change above, and each time it
+    /// works out where the frame can be grabbed, which it does again as the frame first shows.
+    void showEvent(QShowEvent* event) override
+    {
+        QMdiSubWindow::showEvent(event);
+        if (!m_strTitle.isNull())
+            setWindowTitle(std::exchange(m_strTitle, {}));
+    }
+
     bool event(QEvent* event) override
     {
         // A request of the frame's own layout can't change its fixed size either, but the base class would work out
@@ -99,6 +107,8 @@ protected:
 
 private:
     QSize m_size;
+    /// Until the frame first shows.
+    QString m_strTitle;
 };
 
 } // namespace
