@@ -41,14 +41,21 @@ constexpr HostControl kHostControls[] = {
 
 } // namespace
 
-QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run, QObject* parent)
+QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run, QObject* parent,
+                             const OwnName& ownName)
 {
     auto* action = new QAction(parent);
     action->setEnabled(command != nullptr);
+    if (!ownName.text.isEmpty()) {
+        action->setText(ownName.text);
+        action->setToolTip(PlainToolTip(ownName.toolTip));
+    }
     if (!command)
         return action;
-    action->setText(PlainLabel(command->GetName()));
-    action->setToolTip(PlainToolTip(command->GetName()));
+    if (ownName.text.isEmpty()) {
+        action->setText(PlainLabel(command->GetName()));
+        action->setToolTip(PlainToolTip(command->GetName()));
+    }
     action->setStatusTip(command->GetDescription());
     action->setIcon(LoadElementIcon(*command, command->GetSmallImage(), command->GetLargeImage()));
     QObject::connect(action, &QAction::triggered, action, [run, macro = command->GetMacro()] { run(macro); });
@@ -97,5 +104,5 @@ QString PlainLabel(QString text)
 
 QString PlainToolTip(const QString& text)
 {
-    return text.isEmpty() ? text : "<nobr>" + text.toHtmlEscaped() + "</nobr>";
+    return text.isEmpty() ? text : text.toHtmlEscaped().prepend(u"<nobr>").append(u"</nobr>");
 }

@@ -18,9 +18,18 @@ inline constexpr QSize kLargeIconSize(32, 32);
 /// Runs a macro, once the input event that asked for it has been handled.
 using MacroRunner = std::function<void(const QString&)>;
 
+/// The name that an element gives its action in place of its command's: the action's text, and what its tooltip
+/// shows as plain text.
+struct OwnName
+{
+    QString text;
+    QString toolTip;
+};
+
 /// An action that runs the command's macro, with its name, description and images. It keeps nothing of the model.
-/// For a missing command it is disabled.
-QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run, QObject* parent);
+/// For a missing command it is disabled. An own name with a text stands for the command's.
+QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run, QObject* parent,
+                             const OwnName& ownName = {});
 
 /// The images that an element names, in both sizes; null when neither is found.
 QIcon LoadElementIcon(const CNyObject& element, const QString& smallImage, const QString& largeImage);

@@ -52,29 +52,42 @@ QPoint FindFreePlace(QRect wanted, QSize area, const QRegion& taken)
 class CFloatingFrame final : public QMdiSubWindow
 {
 public:
-    CFloatingFrame(QWidget* area, QWidget* content)
-        : QMdiSubWindow(area, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    /// What the base class makes of the flags of a tool window with a title and nothing else, in an area.
+    static constexpr Qt::WindowFlags kFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+    /// Made without a parent, for the base class works out its title bar, its edges and its menu anew for each parent
+    /// that it is given, and the area gives it its own.
+    CFloatingFrame() : QMdiSubWindow(nullptr, kFlags)
     {
         setAttribute(Qt::WA_DeleteOnClose);
-        setWidget(content);
+        // At once, for the base class brings each entry of that menu up to date at each change of parent or state,
+        // and tells the menu and the frame of each.
+        setSystemMenu(nullptr);
     }
 
     /// Once the frame is in the area, where its title bar has its height.
     void Fix(const QString& title)
     {
-        setSystemMenu(nullptr);
         const int titleWidth = std::min(fontMetrics().horizontalAdvance(title) + kTitlePadding, kMaxTitleWidth);
         const QSize size = sizeHint().expandedTo({titleWidth, 0});
         setFixedSize(size);
         m_size = size;
-        // Last, for the base class elides the title on every change above.
-        setWindowTitle(title);
+        m_strTitle = title;
     }
 
     QSize sizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::sizeHint(); }
     QSize minimumSizeHint() const override { return m_size.isValid() ? m_size : QMdiSubWindow::minimumSizeHint(); }
 
 protected:
+    /// The title comes once the frame is on show. The base class elides it on every change above, and each time it
+    /// works out where the frame can be grabbed, which it does again as the frame first shows.
+    void showEvent(QShowEvent* event) override
+    {
+        QMdiSubWindow::showEvent(event);
+        if (!m_strTitle.isNull())
+            setWindowTitle(std::exchange(m_strTitle, {}));
+    }
+
     bool event(QEvent* event) override
     {
         // A request of the frame's own layout can't change its fixed size either, but the base class would work out
@@ -94,6 +107,8 @@ protected:
 
 private:
     QSize m_size;
+    /// Until the frame first shows.
+    QString m_strTitle;
 };
 
 } // namespace
@@ -106,8 +121,11 @@ CDrawingArea::CDrawingArea(QWidget* parent) : QMdiArea(parent)
 
 QWidget* CDrawingArea::AddFloating(QWidget* content, const QString& title, QPoint position)
 {
-    auto* frame = new CFloatingFrame(viewport(), content);
-    addSubWindow(frame);
+    // The area takes the frame in while it is empty, for the frame measures itself anew as it comes in, and with its
+    // content that would be a measure of every button.
+    auto* frame = new CFloatingFrame;
+    addSubWindow(frame, CFloatingFrame::kFlags);
+    frame->setWidget(content);
     frame->Fix(title);
     frame->move(position);
     if (isVisible())

@@ -31,12 +31,7 @@ QMenu* CreateLazyMenu(const Source* source, const Path& path, const MacroRunner&
 
 QAction* CreateNamedAction(const auto& item, const QString& label, const MacroRunner& run, QObject* parent)
 {
-    QAction* action = CreateCommandAction(ResolveCommand(item, item.GetMacroId()), run, parent);
-    if (!label.isEmpty()) {
-        action->setText(label);
-        action->setToolTip(PlainToolTip(item.GetName()));
-    }
-    return action;
+    return CreateCommandAction(ResolveCommand(item, item.GetMacroId()), run, parent, {label, item.GetName()});
 }
 
 void Fill(QMenu& menu, const CNyPopMenu& source, const Path& path, const MacroRunner& run)

@@ -19,13 +19,21 @@ CShortcuts::CShortcuts(const QWidget& window, MacroRunner run) : m_window(window
 void CShortcuts::Reload()
 {
     m_macros.clear();
+    // Thousands of shortcuts spell their modifiers in a handful of ways.
+    QHash<QString, int> modifiersOf;
+    const auto modifiers = [&](const QString& text) {
+        auto known = modifiersOf.constFind(text);
+        if (known == modifiersOf.cend())
+            known = modifiersOf.insert(text, ModifiersFromText(text).toInt());
+        return *known;
+    };
     const std::vector<CNyCustSection*> sections = GetLoadedSections().GetAll();
     for (const CNyCustSection* section : std::views::reverse(sections)) {
         for (const CNyMenuAccelerator* shortcut : section->GetMenuGroup()->GetAccelerators()->Items()) {
             const int key = VirtualKeyFromText(shortcut->GetKey());
             const CNyMenuMacro* command = ResolveCommand(*shortcut, shortcut->GetMacroId());
             if (key != kVkNone && command)
-                m_macros.insert({ModifiersFromText(shortcut->GetModifiers()).toInt(), key}, command->GetMacro());
+                m_macros.insert({modifiers(shortcut->GetModifiers()), key}, command->GetMacro());
         }
     }
 }
