@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 CIconButton::CIconButton(QWidget* parent, const QString& name, int iconId, const ResString& toolTip)
     : QToolButton(parent)
 {
@@ -21,7 +23,21 @@ CIconButton::CIconButton(QWidget* parent, const QString& name, int iconId, const
 
 void CIconButton::SetIcon(int iconId)
 {
-    setIcon(LoadResIcon(iconId));
+    m_nDueIcon = iconId;
+    if (isVisible())
+        LoadDueIcon();
+}
+
+void CIconButton::LoadDueIcon()
+{
+    if (const std::optional<int> iconId = std::exchange(m_nDueIcon, std::nullopt))
+        setIcon(LoadResIcon(*iconId));
+}
+
+void CIconButton::showEvent(QShowEvent* event)
+{
+    LoadDueIcon();
+    QToolButton::showEvent(event);
 }
 
 void CIconButton::SetToolTip(const ResString& toolTip)

@@ -20,48 +20,40 @@ CButtonImages::~CButtonImages() = default;
 
 void CButtonImages::CollectButtonImages()
 {
-    m_namedImages.clear();
     m_pictureInfos.clear();
     m_names.clear();
-    m_filePaths.clear();
-    std::vector<std::vector<CNyMenuMacro*>> commandsOfFiles;
-    size_t commands = 0;
-    for (int index = 0; index < m_sections.GetCount(); ++index) {
-        commandsOfFiles.push_back(FindCommands(m_sections, {.fileData = index}));
-        commands += commandsOfFiles.back().size();
-    }
-    m_namedImages.reserve(commands);
-    for (int index = 0; index < m_sections.GetCount(); ++index) {
-        m_filePaths.append(m_sections.GetAt(index)->GetFilePath());
-        // A name that leads nowhere from one file may well be found beside the next.
-        QSet<QString> namedInFile;
-        namedInFile.reserve(static_cast<qsizetype>(commandsOfFiles[index].size()));
-        for (const CNyMenuMacro* command : commandsOfFiles[index]) {
-            const QString name = command->GetSmallImage();
-            if (name.isEmpty())
-                continue;
-            const qsizetype named = namedInFile.size();
-            if (namedInFile.insert(name); namedInFile.size() != named)
-                m_namedImages.push_back({name, command->GetLargeImage(), index});
-        }
-    }
-    // Kept until the first image is asked for, which may be never; without the room that names shared by several
-    // commands left.
-    m_namedImages.shrink_to_fit();
+    // Collected when the editor first asks, which it may never do: a large file's commands name many thousands.
+    m_bCollectDue = true;
 }
 
-void CButtonImages::LoadNamedImages()
+void CButtonImages::CollectDueImages()
 {
-    for (const NamedImage& named : std::exchange(m_namedImages, {})) {
-        if (const CNyImage image = zelkLoadImage(m_filePaths[named.fileIndex], named.smallName, kImageSmall))
-            AddPictureInfo(named.smallName, named.largeName, image, named.fileIndex);
+    if (!std::exchange(m_bCollectDue, false))
+        return;
+    for (int index = 0; index < m_sections.GetCount(); ++index) {
+        const QString filePath = m_sections.GetAt(index)->GetFilePath();
+        // A name that leads nowhere from one file may well be found beside the next.
+        QSet<QString> namedInFile;
+        for (const CNyMenuMacro* command : FindCommands(m_sections, {.fileData = index})) {
+            const QString name = command->GetSmallImage();
+            if (name.isEmpty() || namedInFile.contains(name))
+                continue;
+            namedInFile.insert(name);
+            if (const CNyImage image = zelkLoadImage(filePath, name, kImageSmall))
+                AddPicture(name, command->GetLargeImage(), image, index);
+        }
     }
 }
 
 bool CButtonImages::AddPictureInfo(const QString& smallName, const QString& largeName, const CNyImage& image,
                                    int fileIndex)
 {
-    LoadNamedImages();
+    CollectDueImages();
+    return AddPicture(smallName, largeName, image, fileIndex);
+}
+
+bool CButtonImages::AddPicture(const QString& smallName, const QString& largeName, const CNyImage& image, int fileIndex)
+{
     if (m_names.contains(smallName))
         return false;
     m_names.insert(smallName);
@@ -78,7 +70,7 @@ bool CButtonImages::AddPictureInfo(const QString& smallName, const QString& larg
 
 std::vector<const PictureInfo*> CButtonImages::GetPictures()
 {
-    LoadNamedImages();
+    CollectDueImages();
     std::vector<const PictureInfo*> pictures;
     for (const auto& picture : m_pictureInfos)
         pictures.push_back(picture.get());

@@ -22,7 +22,7 @@ public:
     explicit CButtonImages(const CCustSectionList& sections);
     ~CButtonImages();
 
-    /// Starts afresh from the commands as they are now.
+    /// Starts afresh from the commands as they are when the pictures are next asked for.
     void CollectButtonImages();
 
     /// False, adding nothing, when a picture has exactly this small name.
@@ -32,20 +32,12 @@ public:
     std::vector<const PictureInfo*> GetPictures();
 
 private:
-    /// An image that a command names, and that has not been loaded yet. Its file's path is in m_filePaths.
-    struct NamedImage
-    {
-        QString smallName;
-        QString largeName;
-        int fileIndex = 0;
-    };
-
-    void LoadNamedImages();
+    /// One picture for each small image that the commands of a file name, if it loads.
+    void CollectDueImages();
+    bool AddPicture(const QString& smallName, const QString& largeName, const CNyImage& image, int fileIndex);
 
     const CCustSectionList& m_sections;
-    std::vector<NamedImage> m_namedImages;
-    /// The paths of the files as they were when the images were collected, by index.
-    QStringList m_filePaths;
     std::vector<std::unique_ptr<PictureInfo>> m_pictureInfos;
     QSet<QString> m_names;
+    bool m_bCollectDue = false;
 };

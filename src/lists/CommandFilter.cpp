@@ -27,18 +27,25 @@ bool AdmitsFile(const CommandFilter& filter, int index)
 }
 
 /// Appends the text folded as QString::toCaseFolded() folds it, which is what a search that ignores letter case
-/// compares. ASCII only needs its capitals lowered, which spares Qt's look-up of every character.
+/// compares. ASCII only needs its capitals lowered, which spares Qt's look-up of every character; the units are
+/// lowered in one pass that notes whether any is not ASCII, and only then does Qt fold them again.
 void AppendFolded(std::u16string& out, const QString& text)
 {
-    if (!std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
-        const QString folded = text.toCaseFolded();
-        out.append(reinterpret_cast<const char16_t*>(folded.utf16()), folded.size());
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(text.size()));
+    const auto* from = reinterpret_cast<const char16_t*>(text.constData());
+    char16_t* to = out.data() + start;
+    char16_t units = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t unit = from[at];
+        units |= unit;
+        to[at] = static_cast<char16_t>(unit - u'A') <= u'Z' - u'A' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+    }
+    if (units < 0x80)
         return;
-    }
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        out += unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-    }
+    out.resize(start);
+    const QString folded = text.toCaseFolded();
+    out.append(reinterpret_cast<const char16_t*>(folded.utf16()), folded.size());
 }
 
 /// The order of std::u16string_view's operator<, by code unit, found a few units at a time: the names of a large file's
@@ -112,9 +119,28 @@ std::vector<CNyMenuMacro*> FindCommands(const CCustSectionList& sections, const 
     return commands;
 }
 
+CCommandIndex::CCommandIndex() = default;
+
+CCommandIndex::~CCommandIndex() = default;
+
+void CCommandIndex::ReadBeside(const CCustSectionList& sections)
+{
+    if (m_pRead || IsCurrent(sections))
+        return;
+    m_pRead = std::make_unique<CBesideTask<void>>([this, files = NoteFiles(sections)] { ReadCommands(files); });
+}
+
+void CCommandIndex::FinishRead()
+{
+    if (m_pRead)
+        std::exchange(m_pRead, nullptr)->TakeAnswer();
+}
+
 std::vector<CNyMenuMacro*> CCommandIndex::FindSorted(const CCustSectionList& sections, const CommandFilter& filter,
                                                      bool ascending)
 {
+    FinishRead();
+    // The files may have changed again since a read beside began.
     if (!IsCurrent(sections))
         Read(sections);
     std::u16string search;
@@ -161,12 +187,28 @@ bool CCommandIndex::IsCurrent(const CCustSectionList& sections) const
 
 void CCommandIndex::Read(const CCustSectionList& sections)
 {
+    ReadCommands(NoteFiles(sections));
+}
+
+std::vector<const CNyCustSection*> CCommandIndex::NoteFiles(const CCustSectionList& sections)
+{
     m_files.clear();
+    std::vector<const CNyCustSection*> files;
+    for (int index = 0; index < sections.GetCount(); ++index) {
+        CNyCustSection* file = sections.GetAt(index);
+        m_files.push_back({file, file->GetChangeCount()});
+        files.push_back(file);
+    }
+    return files;
+}
+
+void CCommandIndex::ReadCommands(const std::vector<const CNyCustSection*>& files)
+{
     // Made at their sizes, so that the read leaves no room behind and copies nothing.
     qsizetype commands = 0;
     qsizetype units = 0;
-    for (int index = 0; index < sections.GetCount(); ++index) {
-        for (const CNyMacroGroup* group : *sections.GetAt(index)->GetMenuGroup()->GetMacroGroups()) {
+    for (const CNyCustSection* file : files) {
+        for (const CNyMacroGroup* group : *file->GetMenuGroup()->GetMacroGroups()) {
             commands += group->Items().GetCount();
             for (const CNyMenuMacro* command : group->Items())
                 units += command->GetName().size();
@@ -176,9 +218,7 @@ void CCommandIndex::Read(const CCustSectionList& sections)
     m_entries.reserve(commands);
     m_folded = {};
     m_folded.reserve(units);
-    for (int index = 0; index < sections.GetCount(); ++index) {
-        CNyCustSection* file = sections.GetAt(index);
-        m_files.push_back({file, file->GetChangeCount()});
+    for (int index = 0; const CNyCustSection* file : files) {
         for (const CNyMacroGroup* group : *file->GetMenuGroup()->GetMacroGroups()) {
             const bool isCustom = IsCustomGroup(*group);
             for (CNyMenuMacro* command : group->Items()) {
@@ -188,6 +228,7 @@ void CCommandIndex::Read(const CCustSectionList& sections)
                 m_entries.push_back({command, start, length, isCustom, index, command->GetCategory()});
             }
         }
+        ++index;
     }
     // As the list sorts its rows: by code unit of the folded texts, and stable.
     StableSortOnWorkers(m_entries.begin(), m_entries.end(), [this](const Entry& left, const Entry& right) {

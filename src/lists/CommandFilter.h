@@ -3,10 +3,12 @@
 #include "model/Codes.h"
 #include "model/Fwd.h"
 #include "model/Ref.h"
+#include "model/Workers.h"
 #include "tree/FileCombo.h"
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,10 +37,19 @@ std::vector<CNyMenuMacro*> FindCommands(const CCustSectionList& sections, const 
 class CCommandIndex
 {
 public:
+    CCommandIndex();
+    /// Waits for a read on another thread.
+    ~CCommandIndex();
+
     /// FindCommands() in the order of a list sorted by name: letter case ignored, equal names in the order of the
     /// files.
     std::vector<CNyMenuMacro*> FindSorted(const CCustSectionList& sections, const CommandFilter& filter,
                                           bool ascending);
+    /// Has the files read anew on a thread of the model's pool, if they have changed since the last read, so that the
+    /// next FindSorted() finds them read. Until that, nothing may change the files' commands.
+    void ReadBeside(const CCustSectionList& sections);
+    /// Waits for that read to end.
+    void FinishRead();
 
 private:
     /// 24 bytes: a large file has hundreds of thousands.
@@ -62,11 +73,17 @@ private:
 
     bool IsCurrent(const CCustSectionList& sections) const;
     void Read(const CCustSectionList& sections);
+    /// Notes the files with their counts of changes; on the thread that shows them, for it takes references to them.
+    std::vector<const CNyCustSection*> NoteFiles(const CCustSectionList& sections);
+    /// Touches nothing but the files' commands and the index, so it may run on any thread.
+    void ReadCommands(const std::vector<const CNyCustSection*>& files);
     std::u16string_view FoldedName(const Entry& entry) const { return {m_folded.data() + entry.start, entry.length}; }
 
     std::vector<FileState> m_files;
     std::vector<Entry> m_entries;
     std::u16string m_folded;
+    /// While ReadBeside()'s read is under way, or waits for the thread that first asks for the index.
+    std::unique_ptr<CBesideTask<void>> m_pRead;
 };
 
 /// Whether the command is one of the user's own, which alone may be deleted.

@@ -212,8 +212,15 @@ CommandFilter CCommandList::GetComboFilter() const
             .fileData = m_comboFiles.currentData().toInt()};
 }
 
+void CCommandList::PrepareFill()
+{
+    m_index.ReadBeside(m_sections);
+}
+
 void CCommandList::FillCommandList(const CommandFilter& filter)
 {
+    // A fill that doesn't ask the index mustn't leave its read beside running, since the commands may change next.
+    m_index.FinishRead();
     m_filter = filter;
     m_nCommandsInFiles = CountCommands(m_sections);
     const bool showsControls = filter.categoryData == kControlElementsEntry;

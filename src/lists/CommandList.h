@@ -72,6 +72,9 @@ public:
     /// Lists the categories of the present working copies. The first is "All Commands".
     void FillCategoryCombo(int selectedIndex = 0);
     void FillCommandList(const CommandFilter& filter);
+    /// Has what the next fill reads of the files read on another thread, while the caller does other work until the
+    /// fill; that work must leave the commands as they are.
+    void PrepareFill();
     /// By what the two combos and the search box say.
     void RefillCommandList();
     /// Repeats the last fill if the files have gained commands since, as they do when an element is copied from one to

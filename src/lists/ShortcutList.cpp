@@ -20,6 +20,22 @@ QStringList GetRowTexts(const CNyMenuAccelerator& shortcut)
             shortcut.GetCustSection()->GetMenuGroupName()};
 }
 
+ListRows MakeShortcutRows(const CCustSectionList& sections)
+{
+    ListRows rows;
+    for (const CNyCustSection* file : sections.All()) {
+        for (CNyMenuAccelerator* shortcut : *file->GetMenuGroup()->GetAccelerators()) {
+            if (!FindMacroById(file, shortcut->GetMacroId()))
+                continue;
+            auto row = std::make_unique<ShortcutRowData>();
+            row->texts = GetRowTexts(*shortcut);
+            row->accelerator = shortcut;
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 CShortcutList::CShortcutList(CCuiListCtrl& list, const CCustSectionList& sections) : m_list(list), m_sections(sections)
@@ -51,18 +67,8 @@ void CShortcutList::SelectShortcutInList(const CNyMenuAccelerator* shortcut)
 
 void CShortcutList::FillShortcutList()
 {
-    ListRows rows;
-    for (const CNyCustSection* file : m_sections.All()) {
-        for (CNyMenuAccelerator* shortcut : *file->GetMenuGroup()->GetAccelerators()) {
-            if (!FindMacroById(file, shortcut->GetMacroId()))
-                continue;
-            auto row = std::make_unique<ShortcutRowData>();
-            row->texts = GetRowTexts(*shortcut);
-            row->accelerator = shortcut;
-            rows.push_back(std::move(row));
-        }
-    }
-    m_list.SetRows(std::move(rows));
+    // The list's pane is hidden at first, and every change to the shortcuts fills it again.
+    m_list.SetRowsWhenRead([&sections = m_sections] { return MakeShortcutRows(sections); });
 }
 
 void CShortcutList::RefreshTexts()

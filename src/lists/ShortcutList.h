@@ -35,7 +35,8 @@ public:
     /// Makes the shortcut's row the only selected one. The current row stays, and nothing is reported.
     void SelectShortcutInList(const CNyMenuAccelerator* shortcut);
 
-    /// After shortcuts were added, moved or deleted. Leaves no row selected.
+    /// After shortcuts were added, moved or deleted. Leaves no row selected. The rows are made from the shortcuts as
+    /// they are when the list is first read or shown.
     void FillShortcutList();
     /// After names or keys were edited elsewhere: has every row show the present ones.
     void RefreshTexts();

@@ -98,10 +98,13 @@ void CTabCuiDef::ReloadAll(int fileEntry)
     m_bFilled = true;
     FillFileCombo(*m_panes.m_comboFiles, m_sections);
     m_commandList.FillCategoryCombo();
-    m_commandList.FillCommandList({.fileData = fileEntry});
+    // Building the tree changes no command, and takes longer than the command list's read on another thread.
+    m_commandList.PrepareFill();
     m_shortcutList.FillShortcutList();
     m_buttonImages.CollectButtonImages();
-    ShowTree(fileEntry);
+    BuildTree(fileEntry);
+    m_commandList.FillCommandList({.fileData = fileEntry});
+    m_properties.ShowNodeProperties();
 }
 
 void CTabCuiDef::RebuildTree()
@@ -128,9 +131,14 @@ void CTabCuiDef::ShowSelection()
 
 void CTabCuiDef::ShowTree(int fileEntry)
 {
+    BuildTree(fileEntry);
+    m_properties.ShowNodeProperties();
+}
+
+void CTabCuiDef::BuildTree(int fileEntry)
+{
     m_panes.m_comboFiles->setCurrentIndex(m_panes.m_comboFiles->findData(fileEntry));
     m_synchronizer.BuildCustomizationTree(fileEntry);
-    m_properties.ShowNodeProperties();
 }
 
 void CTabCuiDef::CommitPendingEdit()

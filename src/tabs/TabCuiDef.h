@@ -50,6 +50,8 @@ private:
     /// which of them the tree and the command list show.
     void ReloadAll(int fileEntry = kAllFilesEntry);
     void ShowTree(int fileEntry);
+    /// Without the properties of its selection.
+    void BuildTree(int fileEntry);
 
     int OnNotify(const Notification& notification) override;
     int OnTreeNotify(int code);

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -260,6 +263,49 @@ TEST_F(ListControl, ALongListLoadsOnlyTheImagesOnShowAndScrollingCommits)
     list.verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
     EXPECT_THAT(owner.Take(), ElementsAre(CLN_ENDEDIT));
     EXPECT_FALSE(Editing());
+}
+
+TEST_F(ListControl, RowsMadeWhenReadAreMadeOnceForWhateverReadsThemFirst)
+{
+    const std::pair<const char*, std::function<void(CCuiListCtrl&)>> reads[] = {
+        {"count", [](CCuiListCtrl& hidden) { hidden.GetItemCount(); }},
+        {"record", [](CCuiListCtrl& hidden) { hidden.GetRow(0); }},
+        {"model", [](CCuiListCtrl& hidden) { hidden.model()->index(2, 1).data(); }},
+        {"selection", [](CCuiListCtrl& hidden) { hidden.SelectRow(1); }},
+        {"sort", [](CCuiListCtrl& hidden) { hidden.SortByColumn(1); }},
+        {"show", [](CCuiListCtrl& hidden) { hidden.grab(); }},
+    };
+    for (const auto& [read, first] : reads) {
+        // As the shortcut list is in its pane until that is opened.
+        CCuiListCtrl hidden(&window);
+        hidden.SetColumns({{"", 20}, {"Command", 150}, {"Source", 80}});
+        int makes = 0;
+        const auto fill = [&](const QStringList& names) {
+            hidden.SetRowsWhenRead(
+                [&makes, names, this] {
+                    ++makes;
+                    ListRows rows;
+                    for (const QString& name : names)
+                        rows.emplace_back(std::make_unique<ImageRow>(loads))->texts = {"", name, "MAIN"};
+                    return rows;
+                },
+                1);
+        };
+        fill({"left", "behind"});
+        fill({"b", "C", "a"});
+        QApplication::processEvents();
+        EXPECT_EQ(makes, 0) << read << ": a list out of view reads nothing";
+
+        first(hidden);
+        EXPECT_EQ(makes, 1) << read;
+        hidden.show();
+        hidden.grab();
+        QStringList names;
+        for (int row = 0; row < hidden.GetItemCount(); ++row)
+            names << hidden.GetItemText(row, 1);
+        EXPECT_THAT(names, ElementsAre("a", "b", "C")) << read;
+        EXPECT_EQ(makes, 1) << read;
+    }
 }
 
 } // namespace

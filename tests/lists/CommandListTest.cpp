@@ -382,3 +382,13 @@ TEST_F(CommandList, AListOfManyCommandsIsInTheOrderOfOneStableSortOfTheirNames)
     std::ranges::stable_sort(expected, std::less(), [](const QString& name) { return name.toCaseFolded(); });
     EXPECT_EQ(Names(), expected);
 }
+
+TEST_F(CommandList, NamesOfEveryAlphabetAreSortedAndSearchedWhateverTheirLetterCase)
+{
+    OpenCustom({"Éclair", "zebra", "éa", "Apple", "ÄB", "äa"});
+    EXPECT_THAT(Names(), ElementsAre("Apple", "zebra", "äa", "ÄB", "éa", "Éclair"));
+    Search("É");
+    EXPECT_THAT(Names(), ElementsAre("éa", "Éclair"));
+    Search("cL");
+    EXPECT_THAT(Names(), ElementsAre("Éclair"));
+}

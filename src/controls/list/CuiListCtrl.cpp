@@ -53,11 +53,27 @@ void CCuiListCtrl::SetColumns(const QList<ListColumn>& columns)
 
 void CCuiListCtrl::SetRows(ListRows rows, std::optional<int> sortColumn)
 {
+    ForgetRows();
+    m_pModel->SetRows(std::move(rows), GetOrder(sortColumn));
+}
+
+void CCuiListCtrl::SetRowsWhenRead(ListRowMaker makeRows, std::optional<int> sortColumn)
+{
+    ForgetRows();
+    m_pModel->SetRowsWhenRead(std::move(makeRows), GetOrder(sortColumn));
+}
+
+void CCuiListCtrl::ForgetRows()
+{
     if (m_pEditor)
         m_pEditor->Cancel();
     m_nCurRow = -1;
     m_nEditRow = -1;
-    m_pModel->SetRows(std::move(rows), sortColumn ? std::optional(ListOrder{*sortColumn, m_bAscending}) : std::nullopt);
+}
+
+std::optional<ListOrder> CCuiListCtrl::GetOrder(std::optional<int> sortColumn) const
+{
+    return sortColumn ? std::optional(ListOrder{*sortColumn, m_bAscending}) : std::nullopt;
 }
 
 void CCuiListCtrl::SortByColumn(int column)
@@ -202,6 +218,25 @@ void CCuiListCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
     const int position = horizontalScrollBar()->value();
     QTreeView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(position);
+}
+
+void CCuiListCtrl::updateGeometries()
+{
+    // Out of view the view would lay out all rows to size its scroll bars, and so read rows that are to be made when
+    // they are first read.
+    if (!isVisible()) {
+        m_bGeometriesDue = true;
+        return;
+    }
+    m_bGeometriesDue = false;
+    QTreeView::updateGeometries();
+}
+
+void CCuiListCtrl::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    if (m_bGeometriesDue)
+        updateGeometries();
 }
 
 void CCuiListCtrl::scrollContentsBy(int dx, int dy)

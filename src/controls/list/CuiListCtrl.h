@@ -40,6 +40,8 @@ public:
     void SetColumns(const QList<ListColumn>& columns);
     /// Replaces all rows, which leaves no current row. They are sorted in the direction of the last sort.
     void SetRows(ListRows rows, std::optional<int> sortColumn = std::nullopt);
+    /// The same, with the rows made when they are first read or shown (CListModel::SetRowsWhenRead).
+    void SetRowsWhenRead(ListRowMaker makeRows, std::optional<int> sortColumn = std::nullopt);
     /// Hands the records back, for the SetRows that follows to use again.
     ListRows TakeRows() { return m_pModel->TakeRows(); }
     void SortByColumn(int column);
@@ -89,6 +91,8 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -103,6 +107,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    /// Before the rows are replaced: no row is current or edited.
+    void ForgetRows();
+    /// In the direction of the last sort.
+    std::optional<ListOrder> GetOrder(std::optional<int> sortColumn) const;
     void OnColumnClick(int column);
     void RequestContextMenu(QPoint screenPoint);
     void RequestKeyboardContextMenu();
@@ -115,4 +123,6 @@ private:
     QPointer<CInPlaceEdit> m_pEditor;
     /// Where the left button went down, until that turns into a click or a drag.
     std::optional<QPoint> m_ptPress;
+    /// Set while the list is out of view and its geometries have changed, which it works out as it shows.
+    bool m_bGeometriesDue = false;
 };

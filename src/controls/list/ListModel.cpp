@@ -42,6 +42,7 @@ void CListModel::SetColumns(const QList<ListColumn>& columns)
 void CListModel::SetRows(ListRows rows, std::optional<ListOrder> order)
 {
     beginResetModel();
+    m_makeRows = nullptr;
     m_rows = std::move(rows);
     if (order)
         SortRows(*order);
@@ -49,9 +50,31 @@ void CListModel::SetRows(ListRows rows, std::optional<ListOrder> order)
     endResetModel();
 }
 
+void CListModel::SetRowsWhenRead(ListRowMaker makeRows, std::optional<ListOrder> order)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_makeRows = std::move(makeRows);
+    m_dueOrder = order;
+    endResetModel();
+}
+
+void CListModel::MakeDueRows() const
+{
+    if (!m_makeRows)
+        return;
+    // The rows are what the list held from the moment they were set to be made, so this is no change to the list.
+    auto& self = const_cast<CListModel&>(*this);
+    self.m_rows = std::exchange(self.m_makeRows, nullptr)();
+    if (m_dueOrder)
+        self.SortRows(*m_dueOrder);
+    self.NumberRows();
+}
+
 ListRows CListModel::TakeRows()
 {
     beginResetModel();
+    m_makeRows = nullptr;
     ListRows rows = std::exchange(m_rows, {});
     endResetModel();
     for (const auto& row : rows) {
@@ -63,6 +86,7 @@ ListRows CListModel::TakeRows()
 
 void CListModel::Sort(ListOrder order)
 {
+    MakeDueRows();
     Q_EMIT layoutAboutToBeChanged();
     SortRows(order);
 
@@ -140,6 +164,7 @@ void CListModel::SetTexts(int row, const QStringList& texts)
 
 bool CListModel::EnsureImage(int row) const
 {
+    MakeDueRows();
     ListRow& record = *m_rows[row];
     if (!std::exchange(record.imageLoaded, true) && !HasItemImage(&record))
         RegisterItemImage(&record, record.LoadImage());
@@ -163,6 +188,7 @@ void CListModel::AnnounceChange(int row)
 
 int CListModel::rowCount(const QModelIndex& parent) const
 {
+    MakeDueRows();
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@ private:
 };
 
 using ListRows = std::vector<std::unique_ptr<ListRow>>;
+/// Makes the rows of a list from what they show. It must not read the list itself.
+using ListRowMaker = std::function<ListRows()>;
 
 struct ListColumn
 {
@@ -59,6 +62,9 @@ public:
 
     void SetColumns(const QList<ListColumn>& columns);
     void SetRows(ListRows rows, std::optional<ListOrder> order);
+    /// As SetRows() with what `makeRows` gives, but made only when the rows are first read, by the view or anyone
+    /// else: a list out of view may be filled again and again before anybody looks at it.
+    void SetRowsWhenRead(ListRowMaker makeRows, std::optional<ListOrder> order);
     /// Leaves the list empty. The records have lost their images.
     ListRows TakeRows();
     /// Ignores letter case, and keeps rows with equal texts in their order. Selections follow their rows.
@@ -78,10 +84,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    /// Every reader of m_rows comes through here first.
+    void MakeDueRows() const;
     void SortRows(ListOrder order);
     void NumberRows();
     void AnnounceChange(int row);
 
     QList<ListColumn> m_columns;
     ListRows m_rows;
+    /// Set while the rows are due; they count as there already, so making them tells the view nothing.
+    ListRowMaker m_makeRows;
+    std::optional<ListOrder> m_dueOrder;
 };
