@@ -2,6 +2,8 @@
 
 #include "platform/ResourceLibrary.h"
 
+#include <algorithm>
+
 std::unique_ptr<CResourceLibrary> g_hResStrings;
 std::unique_ptr<CResourceLibrary> g_hKeywordRes;
 
@@ -34,17 +36,25 @@ QString LoadResString(const ResString& text, const CResourceLibrary* library)
 
 QString FormatText(QStringView format, std::initializer_list<QString> arguments)
 {
-    QString result;
+    // Made in a block that holds all of it, with no call per character: a large tree formats its labels by the
+    // thousand.
+    qsizetype room = format.size();
+    for (const QString& argument : arguments)
+        room += argument.size();
+    QString result(room, Qt::Uninitialized);
+    QChar* out = result.data();
     const auto* next = arguments.begin();
-    result.reserve(2 * format.size());
     for (qsizetype i = 0; i < format.size(); ++i) {
-        const QStringView rest = format.sliced(i);
-        if (format[i] == u'%' && next != arguments.end() && (rest.startsWith(u"%s") || rest.startsWith(u"%d"))) {
-            result += *next++;
+        const bool placeholder = format[i] == u'%' && i + 1 < format.size() && next != arguments.end() &&
+                                 (format[i + 1] == u's' || format[i + 1] == u'd');
+        if (placeholder) {
+            out = std::copy(next->cbegin(), next->cend(), out);
+            ++next;
             ++i;
         } else {
-            result += format[i];
+            *out++ = format[i];
         }
     }
+    result.truncate(out - result.constData());
     return result;
 }

@@ -100,6 +100,17 @@ TEST_F(Resources, AnArgumentIsNeverReadAsAFormat)
               "Command found in tree node '50%d %s %1' (2/3).");
 }
 
+TEST(FormatText, FillsThePlaceholdersInTurnAndLeavesTheRestAsItIs)
+{
+    const std::pair<const char16_t*, QString> cases[] = {
+        {u"%s of %d", "a of b"}, {u"%s%s%s", "ab%s"}, {u"100%", "100%"},         {u"%%s %x", "%a %x"}, {u"", ""},
+        {u"%d%", "a%"},          {u"%", "%"},         {u"no place", "no place"},
+    };
+    for (const auto& [format, text] : cases)
+        EXPECT_EQ(FormatText(format, {"a", "b"}), text) << QStringView(format).toString().toStdString();
+    EXPECT_EQ(FormatText(u"%s and %s", {}), "%s and %s");
+}
+
 TEST_F(Resources, EveryKindOfTreeNodeHasAnIconOfItsOwn)
 {
     QMap<QString, QIcon> icons;
