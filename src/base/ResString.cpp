@@ -3,6 +3,7 @@
 #include "platform/ResourceLibrary.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 std::unique_ptr<CResourceLibrary> g_hResStrings;
 std::unique_ptr<CResourceLibrary> g_hKeywordRes;
@@ -34,12 +35,21 @@ QString LoadResString(const ResString& text, const CResourceLibrary* library)
     return QStringView(text.fallback).toString();
 }
 
-QString FormatText(QStringView format, std::initializer_list<QString> arguments)
+CFormatNumber::CFormatNumber(qint64 number)
+{
+    // From the last digit on. The lowest number has no positive counterpart, so the digits come from the negative.
+    for (qint64 rest = number; rest != 0 || m_nStart == kRoom; rest /= 10)
+        m_digits[--m_nStart] = char16_t(u'0' + std::abs(rest % 10));
+    if (number < 0)
+        m_digits[--m_nStart] = u'-';
+}
+
+QString FormatText(QStringView format, std::initializer_list<QStringView> arguments)
 {
     // Made in a block that holds all of it, with no call per character: a large tree formats its labels by the
     // thousand.
     qsizetype room = format.size();
-    for (const QString& argument : arguments)
+    for (const QStringView argument : arguments)
         room += argument.size();
     QString result(room, Qt::Uninitialized);
     QChar* out = result.data();
