@@ -2,6 +2,9 @@
 
 #include "platform/ResourceLibrary.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 std::unique_ptr<CResourceLibrary> g_hResStrings;
 std::unique_ptr<CResourceLibrary> g_hKeywordRes;
 
@@ -32,19 +35,36 @@ QString LoadResString(const ResString& text, const CResourceLibrary* library)
     return QStringView(text.fallback).toString();
 }
 
-QString FormatText(QStringView format, std::initializer_list<QString> arguments)
+CFormatNumber::CFormatNumber(qint64 number)
 {
-    QString result;
+    // From the last digit on. The lowest number has no positive counterpart, so the digits come from the negative.
+    for (qint64 rest = number; rest != 0 || m_nStart == kRoom; rest /= 10)
+        m_digits[--m_nStart] = char16_t(u'0' + std::abs(rest % 10));
+    if (number < 0)
+        m_digits[--m_nStart] = u'-';
+}
+
+QString FormatText(QStringView format, std::initializer_list<QStringView> arguments)
+{
+    // Made in a block that holds all of it, with no call per character: a large tree formats its labels by the
+    // thousand.
+    qsizetype room = format.size();
+    for (const QStringView argument : arguments)
+        room += argument.size();
+    QString result(room, Qt::Uninitialized);
+    QChar* out = result.data();
     const auto* next = arguments.begin();
-    result.reserve(2 * format.size());
     for (qsizetype i = 0; i < format.size(); ++i) {
-        const QStringView rest = format.sliced(i);
-        if (format[i] == u'%' && next != arguments.end() && (rest.startsWith(u"%s") || rest.startsWith(u"%d"))) {
-            result += *next++;
+        const bool placeholder = format[i] == u'%' && i + 1 < format.size() && next != arguments.end() &&
+                                 (format[i + 1] == u's' || format[i + 1] == u'd');
+        if (placeholder) {
+            out = std::copy(next->cbegin(), next->cend(), out);
+            ++next;
             ++i;
         } else {
-            result += format[i];
+            *out++ = format[i];
         }
     }
+    result.truncate(out - result.constData());
     return result;
 }

@@ -27,16 +27,32 @@ void CloseResourceLibraries();
 QString LoadResString(const ResString& text, const CResourceLibrary* library = g_hResStrings.get());
 
 /// Fills each "%s" and "%d" with the next argument. It takes one pass, so an argument may itself hold '%'.
-QString FormatText(QStringView format, std::initializer_list<QString> arguments);
+QString FormatText(QStringView format, std::initializer_list<QStringView> arguments);
 
-inline QString FormatArgument(const QString& text)
+/// A number in decimal, as an argument of FormatText. It holds its digits itself, for a large tree labels thousands
+/// of nodes by their numbers.
+class CFormatNumber
+{
+public:
+    explicit CFormatNumber(qint64 number);
+    operator QStringView() const { return QStringView(m_digits + m_nStart, kRoom - m_nStart); }
+
+private:
+    /// The digits of the lowest number, with its sign.
+    static constexpr qsizetype kRoom = 20;
+    char16_t m_digits[kRoom];
+    qsizetype m_nStart = kRoom;
+};
+
+/// Each argument lives until the end of the expression that formats it, and so does the view.
+inline QStringView FormatArgument(const QString& text)
 {
     return text;
 }
 
-inline QString FormatArgument(qint64 number)
+inline CFormatNumber FormatArgument(qint64 number)
 {
-    return QString::number(number);
+    return CFormatNumber(number);
 }
 
 template <typename... Arguments>

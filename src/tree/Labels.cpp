@@ -58,6 +58,10 @@ QString GetCommandNameById(const CNyCustSection* file, const QString& macroId)
 
 QString StripMenuLabel(QString text)
 {
+    // Most labels hold nothing to take out, and are given back as they are in one look at each character.
+    const auto marks = [](QChar character) { return character == u'(' || character == u'&' || character == u'$'; };
+    if (std::ranges::none_of(QStringView(text), marks))
+        return text;
     RemoveBracketGroups(text);
     RemoveFirst(text, u'&');
     RemoveFirst(text, u'$');

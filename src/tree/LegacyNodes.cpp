@@ -22,6 +22,7 @@ NodeList ListCells(const NodeContext& node)
 {
     const auto& row = node.Shown<CNyTabletMenuRow>();
     NodeList cells;
+    cells.reserve(row.GetItemCount());
     for (int column = 0; column < row.GetItemCount(); ++column)
         cells.push_back({&kCellNode, row.GetItemAt(column), column});
     return cells;
@@ -39,6 +40,7 @@ NodeList ListRows(const NodeContext& node)
 {
     const auto& menu = node.Shown<CNyTabletMenu>();
     NodeList rows;
+    rows.reserve(menu.GetRowCount());
     for (int index = 0; index < menu.GetRowCount(); ++index)
         rows.push_back({&kRowNode, menu.GetRowAt(index), index});
     return rows;

@@ -4,6 +4,7 @@
 #include "controls/tree/CuiNodeKind.h"
 #include "model/Object.h"
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -110,11 +111,14 @@ private:
 
 // Building blocks for rows.
 
-/// Appends a node for each element, numbered by position. `typeOf` gives its row, or null to leave it out.
+/// A node for each element, numbered by position, after the nodes `first`. `typeOf` gives its row, or null to leave
+/// it out.
 template <class List, class TypeOf>
-NodeList ListByType(const List& elements, TypeOf typeOf, NodeList nodes = {})
+NodeList ListByType(const List& elements, TypeOf typeOf, std::initializer_list<WantedNode> first = {})
 {
-    nodes.reserve(nodes.size() + elements.GetCount());
+    NodeList nodes;
+    nodes.reserve(first.size() + elements.GetCount());
+    nodes.insert(nodes.end(), first);
     int position = 0;
     for (auto* element : elements) {
         if (const NodeType* type = typeOf(*element))

@@ -12,7 +12,7 @@ namespace {
 
 using enum CuiNodeKind;
 
-NodeList ListRibbonItems(const CNyList<CNyRibbonItem>& items, NodeList fixedNodes = {});
+NodeList ListRibbonItems(const CNyList<CNyRibbonItem>& items, std::initializer_list<WantedNode> fixedNodes = {});
 
 template <class Container>
 NodeList ListItemsOf(const NodeContext& node)
@@ -73,10 +73,10 @@ const NodeType kItemNodes[] = {
     ItemNode(kQuickAccessToolbarStandardItem, kIconQuickAccessToolbarStandardItem),
 };
 
-NodeList ListRibbonItems(const CNyList<CNyRibbonItem>& items, NodeList fixedNodes)
+NodeList ListRibbonItems(const CNyList<CNyRibbonItem>& items, std::initializer_list<WantedNode> fixedNodes)
 {
     NodeList nodes = ListByType(
-        items, [](const CNyRibbonItem& item) { return &kItemNodes[item.GetType()]; }, std::move(fixedNodes));
+        items, [](const CNyRibbonItem& item) { return &kItemNodes[item.GetType()]; }, fixedNodes);
     // Rows and sub-panels count only their like, and no container holds both.
     int count = 0;
     for (WantedNode& node : nodes) {

@@ -361,6 +361,9 @@ void CTreeSynchronizer::InsertChild(const NodeContext& context, QTreeWidgetItem*
 
 void CTreeSynchronizer::FillChildren(const NodeContext& context, QTreeWidgetItem* item)
 {
+    // Most nodes of a tree are of rows that have no children.
+    if (!context.type->children)
+        return;
     const CNodeChildren children(context);
     for (const WantedNode& wanted : children.GetWanted())
         InsertChild(children.Describe(wanted), item, CCuiTreeCtrl::kLast);

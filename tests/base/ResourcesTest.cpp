@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 constexpr int kLastStringId = 65535;
@@ -98,6 +100,20 @@ TEST_F(Resources, AnArgumentIsNeverReadAsAFormat)
 {
     EXPECT_EQ(FormatResString(kStrCommandFoundInNode, "50%d %s %1", 2, 3),
               "Command found in tree node '50%d %s %1' (2/3).");
+}
+
+TEST(FormatText, FillsThePlaceholdersInTurnAndLeavesTheRestAsItIs)
+{
+    const std::pair<const char16_t*, QString> cases[] = {
+        {u"%s of %d", "a of b"}, {u"%s%s%s", "ab%s"}, {u"100%", "100%"},         {u"%%s %x", "%a %x"}, {u"", ""},
+        {u"%d%", "a%"},          {u"%", "%"},         {u"no place", "no place"},
+    };
+    for (const auto& [format, text] : cases)
+        EXPECT_EQ(FormatText(format, {u"a", u"b"}), text) << QStringView(format).toString().toStdString();
+    EXPECT_EQ(FormatText(u"%s and %s", {}), "%s and %s");
+    EXPECT_EQ(FormatText(u"%d, %d, %d, %d", {FormatArgument(0), FormatArgument(-45), FormatArgument(LLONG_MAX),
+                                             FormatArgument(LLONG_MIN)}),
+              "0, -45, 9223372036854775807, -9223372036854775808");
 }
 
 TEST_F(Resources, EveryKindOfTreeNodeHasAnIconOfItsOwn)

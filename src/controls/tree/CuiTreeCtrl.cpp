@@ -120,30 +120,23 @@ QIcon CCuiTreeCtrl::GetIcon(int image) const
 }
 
 QTreeWidgetItem* CCuiTreeCtrl::InsertNode(CuiNodeData data, QString text, int image, QTreeWidgetItem* parent,
-                                          int position, const std::function<void(CuiTreeNode&)>& fill)
+                                          int position)
 {
-    auto* item = new CCuiTreeItem(std::move(text), image);
+    return Insert(MakeNode(std::move(data), std::move(text), image, parent, position), parent, position);
+}
+
+CCuiTreeItem* CCuiTreeCtrl::MakeNode(CuiNodeData&& data, QString&& text, int image, QTreeWidgetItem* parent,
+                                     int position)
+{
+    auto* item = new CCuiTreeItem(std::move(text), image, std::move(data));
     CuiTreeNode& node = item->m_node;
-    static_cast<CuiNodeData&>(node) = std::move(data);
-    node.item = item;
     if (parent) {
         if (CuiTreeNode* previous = FindNodeBefore(*parent, InsertPosition(*parent, position)))
             InsertCuiTreeNodeAfter(node, *previous);
         else
             AddCuiTreeChildNode(node, *GetNode(parent));
     }
-    // Each insertion walks all that it brings along. Where the view doesn't show the parent yet, the item goes in
-    // first and its children after it, or a subtree would be walked again at every level above it; where it does,
-    // the view hears of the subtree once, when it is whole.
-    if (parent && !parent->treeWidget()) {
-        Insert(item, parent, position);
-        if (fill)
-            fill(node);
-        return item;
-    }
-    if (fill)
-        fill(node);
-    return Insert(item, parent, position);
+    return item;
 }
 
 QTreeWidgetItem* CCuiTreeCtrl::InsertItemQuiet(const QString& text, int image, QTreeWidgetItem* parent, int position)

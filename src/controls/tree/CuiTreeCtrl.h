@@ -83,10 +83,13 @@ public:
     // Items. A null parent is the root level. Each of these changes sets m_bQuiet.
 
     QTreeWidgetItem* GetRootItem() const { return topLevelItem(0); }
-    /// An item with its record, below an item that has one. `fill` may add children before the view hears of the
-    /// item, which is much faster than adding them afterwards.
+    /// An item with its record, below an item that has one. `fill(CuiTreeNode&)` may add children before the view
+    /// hears of the item, which is much faster than adding them afterwards.
+    template <class Fill>
+    QTreeWidgetItem* InsertNode(CuiNodeData data, QString text, int image, QTreeWidgetItem* parent, int position,
+                                Fill&& fill);
     QTreeWidgetItem* InsertNode(CuiNodeData data, QString text, int image, QTreeWidgetItem* parent,
-                                int position = kLast, const std::function<void(CuiTreeNode&)>& fill = {});
+                                int position = kLast);
     /// An item that gets its record later, by AttachNode.
     QTreeWidgetItem* InsertItemQuiet(const QString& text, int image, QTreeWidgetItem* parent, int position = kLast);
     /// Copies the labels, images and check boxes, but not the records, of a subtree of this or another tree.
@@ -203,6 +206,8 @@ private:
     using QTreeWidget::takeTopLevelItem;
 
     QTreeWidgetItem* Insert(CCuiTreeItem* item, QTreeWidgetItem* parent, int position);
+    /// The item of InsertNode, with its record linked in, but in no parent yet.
+    CCuiTreeItem* MakeNode(CuiNodeData&& data, QString&& text, int image, QTreeWidgetItem* parent, int position);
     void SyncNodeLinks(const QTreeWidgetItem* item);
     QStyleOptionViewItem GetItemOption(const QTreeWidgetItem* item) const;
     void OnUserInput();
@@ -262,3 +267,20 @@ private:
     };
     mutable Measured m_measured;
 };
+
+template <class Fill>
+QTreeWidgetItem* CCuiTreeCtrl::InsertNode(CuiNodeData data, QString text, int image, QTreeWidgetItem* parent,
+                                          int position, Fill&& fill)
+{
+    CCuiTreeItem* item = MakeNode(std::move(data), std::move(text), image, parent, position);
+    // Each insertion walks all that it brings along. Where the view doesn't show the parent yet, the item goes in
+    // first and its children after it, or a subtree would be walked again at every level above it; where it does,
+    // the view hears of the subtree once, when it is whole.
+    if (parent && !parent->treeWidget()) {
+        Insert(item, parent, position);
+        fill(item->m_node);
+        return item;
+    }
+    fill(item->m_node);
+    return Insert(item, parent, position);
+}

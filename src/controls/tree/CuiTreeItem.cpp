@@ -12,6 +12,10 @@ CCuiTreeItem::CCuiTreeItem(QString text, int image)
     : QTreeWidgetItem(kCuiTreeItemType), m_nImage(image), m_strText(std::move(text))
 {}
 
+CCuiTreeItem::CCuiTreeItem(QString&& text, int image, CuiNodeData&& data)
+    : QTreeWidgetItem(kCuiTreeItemType), m_nImage(image), m_strText(std::move(text)), m_node{std::move(data), this}
+{}
+
 CCuiTreeItem::~CCuiTreeItem()
 {
     if (m_pLifeToken) {

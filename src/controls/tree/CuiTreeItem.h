@@ -13,6 +13,8 @@ class CCuiTreeItem final : public QTreeWidgetItem
 {
 public:
     CCuiTreeItem(QString text, int image);
+    /// With its record, which is not linked to others yet.
+    CCuiTreeItem(QString&& text, int image, CuiNodeData&& data);
     CCuiTreeItem(const CCuiTreeItem&) = delete;
     CCuiTreeItem& operator=(const CCuiTreeItem&) = delete;
     ~CCuiTreeItem() override;
