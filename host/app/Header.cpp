@@ -63,16 +63,24 @@ private:
 
 /// Qt lays a tab bar out again for every tab added to it, over all the tabs it holds, and measures every tab each
 /// time, so that a workspace of a thousand tabs took a second to show. While it is being filled, this bar hides each
-/// tab that comes in but the current one, for the layout passes over a hidden tab, and measures none; the layouts
-/// made meanwhile are thrown away. At the end every tab shows again, and the bar is laid out once, when it is shown.
+/// tab that comes in but the current one, for the layout passes over a hidden tab, measures none, and has no scroll
+/// buttons, whose place would have the current tab's title elided each time; the layouts made meanwhile are thrown
+/// away. At the end every tab shows again, and the bar is laid out once, when it is shown. (The bar keeps the style's
+/// choice of scroll buttons from then on even through a change of style, which the host never makes.)
 class CRibbonTabBar final : public QTabBar
 {
 public:
-    void BeginFill() { m_bFilling = true; }
+    void BeginFill()
+    {
+        m_bFilling = true;
+        m_bScrolls = usesScrollButtons();
+        setUsesScrollButtons(false);
+    }
 
     void EndFill()
     {
         m_bFilling = false;
+        setUsesScrollButtons(m_bScrolls);
         for (int index = 0; index < count(); ++index)
             setTabVisible(index, true);
         // Any change of a tab has the bar laid out anew, now with sizes of its own; a lone tab was never hidden.
@@ -96,6 +104,7 @@ protected:
 
 private:
     bool m_bFilling = false;
+    bool m_bScrolls = true;
 };
 
 class CRibbonTabs final : public QTabWidget
