@@ -61,38 +61,50 @@ private:
     QScrollArea* m_pScroll = nullptr;
 };
 
-/// Qt lays a tab bar out again for every tab added to it, and measures every tab each time, so that a workspace of
-/// a thousand tabs took a second to show. While it is being filled, this bar measures each tab only once.
+/// Qt lays a tab bar out again for every tab added to it, over all the tabs it holds, and measures every tab each
+/// time, so that a workspace of a thousand tabs took a second to show. While it is being filled, this bar hides each
+/// tab that comes in but the current one, for the layout passes over a hidden tab, measures none, and has no scroll
+/// buttons, whose place would have the current tab's title elided each time; the layouts made meanwhile are thrown
+/// away. At the end every tab shows again, and the bar is laid out once, when it is shown. (The bar keeps the style's
+/// choice of scroll buttons from then on even through a change of style, which the host never makes.)
 class CRibbonTabBar final : public QTabBar
 {
 public:
-    void BeginFill() { m_bFilling = true; }
+    void BeginFill()
+    {
+        m_bFilling = true;
+        m_bScrolls = usesScrollButtons();
+        setUsesScrollButtons(false);
+    }
 
     void EndFill()
     {
         m_bFilling = false;
-        m_measured.clear();
-        // Any change of a tab has the bar laid out anew, now with sizes of its own.
+        setUsesScrollButtons(m_bScrolls);
+        for (int index = 0; index < count(); ++index)
+            setTabVisible(index, true);
+        // Any change of a tab has the bar laid out anew, now with sizes of its own; a lone tab was never hidden.
         if (count() > 0)
             setTabText(count() - 1, tabText(count() - 1));
     }
 
 protected:
+    void tabInserted(int index) override
+    {
+        QTabBar::tabInserted(index);
+        if (m_bFilling && index != currentIndex())
+            setTabVisible(index, false);
+    }
+
     QSize tabSizeHint(int index) const override
     {
-        if (!m_bFilling)
-            return QTabBar::tabSizeHint(index);
-        // Tabs are only appended meanwhile, so an index keeps its tab.
-        if (static_cast<size_t>(index) >= m_measured.size())
-            m_measured.resize(index + 1);
-        if (!m_measured[index].isValid())
-            m_measured[index] = QTabBar::tabSizeHint(index);
-        return m_measured[index];
+        constexpr QSize kStandIn(1, 1);
+        return m_bFilling ? kStandIn : QTabBar::tabSizeHint(index);
     }
 
 private:
     bool m_bFilling = false;
-    mutable std::vector<QSize> m_measured;
+    bool m_bScrolls = true;
 };
 
 class CRibbonTabs final : public QTabWidget

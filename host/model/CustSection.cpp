@@ -1,5 +1,7 @@
 #include "model/CustSection.h"
 
+#include "model/Commands.h"
+#include "model/MenuGroup.h"
 #include "model/Schema.h"
 #include "model/Workers.h"
 #include "model/Workspaces.h"
@@ -89,6 +91,10 @@ bool CNyCustSection::Load(const QString& path)
         CNySchema::Transfer(*this, loaded);
         ++m_nChanges;
         AdoptPath(path);
+        // The thread that shows the file looks its commands up at once; this one makes their tables, which a large
+        // file's read on another thread thus takes off that thread, and while the digest may still be taken.
+        for (const CNyMacroGroup* group : m_pMenuGroup->GetMacroGroups()->Items())
+            group->Items().HashIds();
         m_diskStamp = digest ? digest->TakeAnswer() : StampOf(before, content);
     });
     return m_strLastError.isEmpty();

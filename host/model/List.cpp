@@ -34,6 +34,20 @@ public:
     {
         if (key.isEmpty())
             return nullptr;
+        CatchUp(elements, keysOf);
+        if (CNyElement* hashed = m_slots.empty() ? nullptr : SlotOf(CaselessHash(key), key, keysOf).element)
+            return hashed;
+        for (const auto& element : elements | std::views::drop(m_nHashed)) {
+            if (Contains(keysOf(*element), key))
+                return element.get();
+        }
+        return nullptr;
+    }
+
+    /// Hashes the elements that lie before the list's unhashed tail and are not hashed yet.
+    template <class KeysOf>
+    void CatchUp(const CNyChildList::Storage& elements, KeysOf keysOf)
+    {
         if (m_nHashed + kUnhashedTail < elements.size()) {
             size_t keys = m_nUsed;
             for (size_t index = m_nHashed; index + kUnhashedTail < elements.size(); ++index)
@@ -44,13 +58,6 @@ public:
             for (const QString& held : keysOf(*elements[m_nHashed]))
                 Add(elements[m_nHashed].get(), held, keysOf);
         }
-        if (CNyElement* hashed = m_slots.empty() ? nullptr : SlotOf(CaselessHash(key), key, keysOf).element)
-            return hashed;
-        for (const auto& element : elements | std::views::drop(m_nHashed)) {
-            if (Contains(keysOf(*element), key))
-                return element.get();
-        }
-        return nullptr;
     }
 
 private:
@@ -114,7 +121,7 @@ private:
 
 } // namespace
 
-/// Made by the first look-up, and dropped when the hashed part of the list changes.
+/// Made by the first look-up, or ahead of it by HashIds(), and dropped when the hashed part of the list changes.
 struct CNyChildList::Index
 {
     KeyTable byId;
@@ -165,10 +172,19 @@ CNyElement* CNyChildList::ElementAt(int index) const
     return index >= 0 && index < GetCount() ? m_elements[index].get() : nullptr;
 }
 
+std::span<const QString, 1> CNyChildList::IdsOf(const CNyElement& element)
+{
+    return std::span<const QString, 1>(&element.m_strElementId, 1);
+}
+
 CNyElement* CNyChildList::ElementById(const QString& id) const
 {
-    return GetIndex().byId.Find(m_elements, id,
-                                [](const CNyElement& element) { return std::span(&element.m_strElementId, 1); });
+    return GetIndex().byId.Find(m_elements, id, &IdsOf);
+}
+
+void CNyChildList::HashIds() const
+{
+    GetIndex().byId.CatchUp(m_elements, &IdsOf);
 }
 
 CNyElement* CNyChildList::ElementByAlias(const QString& alias) const

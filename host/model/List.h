@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 /// The position that appends. Any other position outside a list appends too.
@@ -32,6 +33,9 @@ public:
     bool RemoveAt(int index);
     /// Moves an element, which keeps its address, so that it ends up at the index `to`.
     bool Move(int from, int to);
+    /// Makes the table of ids that the first look-up by id would make, so that a thread which reads a file can make
+    /// it before it hands the file over. Look-ups answer the same either way.
+    void HashIds() const;
 
 protected:
     const Storage& Elements() const { return m_elements; }
@@ -50,6 +54,7 @@ private:
     CNyElement* Adopt(int position, std::unique_ptr<CNyObject> child);
     void Clear();
     Index& GetIndex() const;
+    static std::span<const QString, 1> IdsOf(const CNyElement& element);
     bool IsHashed(const CNyElement& element) const;
     void OnKeysChanged(const CNyElement& element);
     void OnNameChanged(const CNyElement& element);

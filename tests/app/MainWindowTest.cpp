@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -190,6 +191,20 @@ TEST_F(MainWindow, TheRibbonsTabsLieAsInAPlainTabBar)
     for (int index = 0; index < labels.size(); ++index)
         EXPECT_EQ(ribbon->tabBar()->tabRect(index), plain.tabBar()->tabRect(index)) << index;
     EXPECT_EQ(ribbon->tabBar()->sizeHint(), plain.tabBar()->sizeHint());
+}
+
+// The ribbon fills its bar in a way of its own; a tab beyond the window must still scroll into view.
+TEST_F(MainWindow, TheRibbonScrollsToATabBeyondTheWindow)
+{
+    constexpr int kTabs = 60;
+    for (int number = 1; number <= kTabs; ++number)
+        Add(group.GetRibbonRoot()->GetTabSourceCollection(), "Tab wwwwwwww" + QString::number(number));
+    Load();
+    QTabBar* bar = window.findChild<QTabWidget*>()->tabBar();
+    ASSERT_GT(bar->tabRect(kTabs - 1).right(), bar->width());
+
+    bar->setCurrentIndex(kTabs - 1);
+    EXPECT_TRUE(bar->rect().contains(bar->tabRect(kTabs - 1)));
 }
 
 TEST_F(MainWindow, CyclesAndMissingReferencesAreGrayed)

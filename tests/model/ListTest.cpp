@@ -107,6 +107,7 @@ TEST(List, HashedLookUpsAgreeWithAPlainSearchThroughAnyEdits)
             toolbars.GetAt(anyIndex())->SetAliases({anyKey(), anyKey()});
         },
         [&] { toolbars.GetAt(anyIndex())->CopyFrom(toolbars.GetAt(anyIndex())); },
+        [&] { toolbars.HashIds(); },
     };
     toolbars.Insert(kAppend);
     for (int step = 0; step < 3000; ++step) {
