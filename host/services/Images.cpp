@@ -148,17 +148,6 @@ QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& na
     QStringList candidates;
     if (qvutPathIsAbsolute(name)) {
         candidates.append(name);
-    } else if (m_nScopes > 0 && IsPlainName(name) && !name.contains(u'/')) {
-        // Such a name lies right in the folder, whose listing tells whether it may be there before its path is made.
-        const auto addIfListed = [&](const QString& folderStart) {
-            if (const std::optional<QSet<QString>> listed = ListFolder(folderStart);
-                !listed || listed->contains(lowerTailOf()))
-                candidates.append(folderStart + name);
-        };
-        if (const auto iconFolder = IconFolder())
-            addIfListed(IconFolderStart(*iconFolder));
-        if (!filePath.isEmpty())
-            addIfListed(FileFolderStart(filePath));
     } else {
         if (const auto iconFolder = IconFolder())
             candidates.append(InIconFolder(*iconFolder, name));
@@ -191,41 +180,27 @@ QString CNyImageLoader::InIconFolder(const QString& iconFolder, const QString& n
 {
     if (m_nScopes == 0 || !IsPlainName(name))
         return QDir(WithForwardSlashes(iconFolder)).filePath(name);
-    return IconFolderStart(iconFolder) + name;
+    if (!m_memo.iconFolderStart)
+        m_memo.iconFolderStart = FolderStart(QDir(WithForwardSlashes(iconFolder)));
+    return *m_memo.iconFolderStart + name;
 }
 
 QString CNyImageLoader::BesideFile(const QString& filePath, const QString& name)
 {
     if (m_nScopes == 0 || !IsPlainName(name))
         return QFileInfo(filePath).dir().filePath(name);
-    return FileFolderStart(filePath) + name;
-}
-
-QString CNyImageLoader::IconFolderStart(const QString& iconFolder)
-{
-    if (!m_memo.iconFolderStart)
-        m_memo.iconFolderStart = FolderStart(QDir(WithForwardSlashes(iconFolder)));
-    return *m_memo.iconFolderStart;
-}
-
-QString CNyImageLoader::FileFolderStart(const QString& filePath)
-{
     auto start = m_memo.fileFolders.constFind(filePath);
     if (start == m_memo.fileFolders.cend())
         start = m_memo.fileFolders.insert(filePath, FolderStart(QFileInfo(filePath).dir()));
-    return *start;
+    return *start + name;
 }
 
 std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
-    return m_nScopes == 0 || slash < 0 ? std::nullopt : ListFolder(path.left(slash + 1));
-}
-
-std::optional<QSet<QString>> CNyImageLoader::ListFolder(const QString& folder)
-{
-    if (m_nScopes == 0 || !qvutPathIsAbsolute(folder))
+    if (m_nScopes == 0 || slash < 0 || !qvutPathIsAbsolute(path))
         return std::nullopt;
+    const QString folder = path.left(slash + 1);
     auto listed = m_memo.folders.constFind(folder);
     if (listed == m_memo.folders.cend()) {
         std::optional<QSet<QString>> names;

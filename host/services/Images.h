@@ -78,16 +78,10 @@ private:
     /// The path of an image that is named relative to the icon folder, or to the folder of the customization file.
     QString InIconFolder(const QString& iconFolder, const QString& name);
     QString BesideFile(const QString& filePath, const QString& name);
-    /// Within a lookup scope, what is put before a plain name to make a path in the icon folder, and in the folder of
-    /// a customization file.
-    QString IconFolderStart(const QString& iconFolder);
-    QString FileFolderStart(const QString& filePath);
     /// Within a lookup scope, the names in the folder of `path`, in lower case, with and without an image file's
     /// extension: a name that an image is called by is among them if any file of that name is there. None outside a
     /// scope, or when the folder can't be listed; the disk then answers for each name.
     std::optional<QSet<QString>> ListFolderOf(const QString& path);
-    /// The same for a folder, given with the slash that ends it.
-    std::optional<QSet<QString>> ListFolder(const QString& folder);
 
     /// The paths of the host's own icons by their names in upper case.
     QHash<QString, QString> m_resourcePaths;
