@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,43 @@ QThreadPool& WorkerPool()
         return *expected;
     }
     return *workers;
+}
+
+/// About what a thread of the pool allocates in a read, or a copy, of a large file.
+constexpr size_t kHeapGrowthBytes = 16 << 20;
+/// Below the C library's least threshold for mapping a block on its own, 128 KB, so that each comes from the heap.
+constexpr size_t kHeapGrowthBlock = 120 << 10;
+
+/// The C library gives each thread but the first a heap of its own, and makes it writable a page further each time an
+/// allocation goes past its end: a call to the system for every 4 KB, and each takes the process's lock on its memory
+/// map, which the other threads of a read wait for. In the read of a large file that was a quarter of the helpers'
+/// time. So a thread of the pool first grows its heap in large blocks, and frees them at once: the heap stays
+/// writable that far, while the pages go back to the system, and no memory is kept.
+void GrowHeapOnce()
+{
+    thread_local bool grown = false;
+    if (std::exchange(grown, true))
+        return;
+    std::vector<void*> blocks;
+    blocks.reserve(kHeapGrowthBytes / kHeapGrowthBlock);
+    for (size_t bytes = 0; bytes < kHeapGrowthBytes; bytes += kHeapGrowthBlock) {
+        void* const block = std::malloc(kHeapGrowthBlock);
+        if (!block)
+            break;
+        blocks.push_back(block);
+    }
+    // In the order they were taken, each joins the one before, and the last joins them all to the heap's free end.
+    for (void* const block : blocks)
+        std::free(block);
+}
+
+/// Starts `work` on a free thread of the pool; false when every thread is busy.
+bool TryStartOnPool(std::function<void()> work)
+{
+    return WorkerPool().tryStart([work = std::move(work)] {
+        GrowHeapOnce();
+        work();
+    });
 }
 
 } // namespace
@@ -71,7 +111,7 @@ void RunWithWorkers(int helpers, const std::function<void()>& work)
             const std::lock_guard lock(mutex);
             ++running;
         }
-        const bool started = WorkerPool().tryStart([&] {
+        const bool started = TryStartOnPool([&] {
             run();
             const std::lock_guard lock(mutex);
             if (--running == 0)
@@ -137,7 +177,7 @@ CWorkQueue::CWorkQueue(int helpers) : m_pShared(std::make_shared<Shared>())
             const std::lock_guard lock(m_pShared->mutex);
             ++m_pShared->helpers;
         }
-        if (!WorkerPool().tryStart([shared = m_pShared] { shared->Help(); })) {
+        if (!TryStartOnPool([shared = m_pShared] { shared->Help(); })) {
             const std::lock_guard lock(m_pShared->mutex);
             --m_pShared->helpers;
             break;
@@ -181,5 +221,5 @@ void CWorkQueue::Finish()
 
 bool StartBeside(std::function<void()> work)
 {
-    return WorkerPool().tryStart(std::move(work));
+    return TryStartOnPool(std::move(work));
 }
