@@ -3,11 +3,11 @@
 #include "model/Commands.h"
 #include "model/MenuGroup.h"
 #include "model/Schema.h"
-#include "model/Workers.h"
 #include "model/Workspaces.h"
 #include "model/XmlFormat.h"
 #include "platform/DiskFile.h"
 #include "platform/Paths.h"
+#include "platform/Workers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "model/Schema.h"
 
-#include "model/Workers.h"
+#include "platform/Workers.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
 #include "model/CustSection.h"
 #include "model/Schema.h"
-#include "model/Workers.h"
 #include "model/XmlFormat.h"
 #include "model/XmlOutline.h"
 #include "model/XmlScanner.h"
+#include "platform/Workers.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "model/XmlScanner.h"
 
-#include "model/Workers.h"
 #include "platform/DiskFile.h"
+#include "platform/Workers.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ContentDigest.h"
 #include "platform/DiskFile.h"
 
 #include <QByteArrayView>
-#include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,18 +12,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-/// A digest of content that arrives in pieces, the same wherever the pieces end, and the same in every version of
-/// the program: a journal written by one is read by the next.
-class CContentDigest
-{
-public:
-    void Add(QByteArrayView data) { m_hash.addData(data); }
-    QByteArray Result() const { return m_hash.result(); }
-
-private:
-    QCryptographicHash m_hash{QCryptographicHash::Blake2b_256};
-};
 
 /// What a file on disk held when a copy of it was read or written, so that a later check can tell whether something
 /// else has written it since.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Workers.h"
 #include "platform/FileTransaction.h"
+#include "platform/Workers.h"
 #include "services/HostResult.h"
 
 #include <QHash>

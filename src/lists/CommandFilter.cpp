@@ -4,7 +4,7 @@
 #include "files/CustSectionList.h"
 #include "model/Commands.h"
 #include "model/CustSection.h"
-#include "model/Workers.h"
+#include "platform/Workers.h"
 #include "rules/CommandImport.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "model/Codes.h"
 #include "model/Fwd.h"
 #include "model/Ref.h"
-#include "model/Workers.h"
+#include "platform/Workers.h"
 #include "tree/FileCombo.h"
 
 #include <QString>

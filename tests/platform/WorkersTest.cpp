@@ -1,4 +1,4 @@
-#include "model/Workers.h"
+#include "platform/Workers.h"
 
 #include <gmock/gmock.h>
 

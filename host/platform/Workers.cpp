@@ -1,4 +1,4 @@
-#include "model/Workers.h"
+#include "platform/Workers.h"
 
 #include <QThreadPool>
 
@@ -20,7 +20,7 @@ namespace {
 /// more gain little, for they wait on the memory they fill.
 constexpr int kMaxWorkers = 5;
 /// The tasks that may run beside those of reads and copies (CBesideTask): the start's read-ahead or a wait for a
-/// save's lock, and the digest of a file that is being parsed.
+/// save's lock, and the digest of a file that is being parsed, or of one that a save writes (CContentDigest).
 constexpr int kBesideThreads = 2;
 
 /// The pool of this process. A child that fork() made has none of the pool's threads, and perhaps a lock that one of

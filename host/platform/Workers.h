@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-/// Runs `work` on the calling thread and, at the same time, on up to `helpers` threads of the model's own pool, and
+/// Runs `work` on the calling thread and, at the same time, on up to `helpers` threads of the program's own pool, and
 /// returns once every one of them has returned; rethrows the first exception that one of them threw. `work` takes its
 /// share from state that they share, for a helper may start late, when there is nothing left, or not at all: a pool
 /// that is busy, with another read or copy, gives fewer helpers and never makes a caller wait for a thread.
@@ -21,7 +21,7 @@ void RunWithWorkers(int helpers, const std::function<void()>& work);
 /// processors. Asked of the system once, for it reads a file to answer, and files come by the thousand.
 int WorkerThreadCount();
 
-/// Pieces of work that a caller hands out while it goes on with its own: up to `helpers` threads of the model's pool
+/// Pieces of work that a caller hands out while it goes on with its own: up to `helpers` threads of the program's pool
 /// take each piece as it comes, and the caller runs what is left once it has handed out the last (Finish). A busy pool
 /// gives fewer helpers, or none, and never makes the caller wait for a thread. While no piece waits, the helpers
 /// wait, holding their threads, so the queue is for work that comes in a few moments.
