@@ -2,10 +2,12 @@
 
 #include "platform/FileTransaction.h"
 #include "platform/Paths.h"
+#include "platform/Workers.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -72,6 +74,38 @@ int OpenRegularFile(const QString& path, qint64 maxBytes, qint64& size)
     return std::exchange(file.value, -1);
 }
 
+/// A file of this size or more is read in pieces of `kSharedPiece` on the pool's threads. Most of a read from the
+/// system's cache is the first touch of each page of the new copy, which the threads pay side by side.
+constexpr qint64 kShareReadFrom = qint64{4} << 20;
+constexpr qint64 kSharedPiece = qint64{1} << 20;
+
+/// Reads the first `size` bytes of the file into `content` on several threads; false, with errno set by a failure,
+/// when one failed or the file held less than that.
+bool ReadShared(int descriptor, qint64 size, char* content)
+{
+    const qint64 pieces = (size + kSharedPiece - 1) / kSharedPiece;
+    std::atomic<qint64> next = 0;
+    std::atomic<bool> whole = true;
+    std::atomic<int> failure = 0;
+    RunWithWorkers(static_cast<int>(std::min<qint64>(pieces, WorkerThreadCount())) - 1, [&] {
+        for (qint64 piece = next++; piece < pieces && whole; piece = next++) {
+            const qint64 end = std::min(size, (piece + 1) * kSharedPiece);
+            for (qint64 at = piece * kSharedPiece; at < end && whole;) {
+                const ssize_t count = ::pread(descriptor, content + at, end - at, at);
+                if (count > 0) {
+                    at += count;
+                } else if (count == 0 || errno != EINTR) {
+                    if (count < 0)
+                        failure = errno;
+                    whole = false;
+                }
+            }
+        }
+    });
+    errno = failure;
+    return whole;
+}
+
 } // namespace
 
 FileError SystemError(int code)
@@ -93,13 +127,20 @@ QByteArray ReadWholeFile(const QString& path, qint64 maxBytes)
     // One byte more than the size, so that a file that grows while it is read needs no second look.
     QByteArray content(fileSize + 1, Qt::Uninitialized);
     qint64 size = 0;
+    // A file that holds less than it did a moment ago is read again from its start on this thread alone.
+    if (fileSize >= kShareReadFrom) {
+        if (ReadShared(file.value, fileSize, content.data()))
+            size = fileSize;
+        else if (errno != 0)
+            FailWithSystemError();
+    }
     while (true) {
         if (size == content.size()) {
             if (size > maxBytes)
                 throw FileError{TooLarge(maxBytes)};
             content.resize(std::min(2 * size, maxBytes + 1));
         }
-        const ssize_t count = ::read(file.value, content.data() + size, content.size() - size);
+        const ssize_t count = ::pread(file.value, content.data() + size, content.size() - size, size);
         if (count == 0)
             break;
         if (count > 0)
