@@ -1,5 +1,9 @@
 #include "model/XmlOutline.h"
 
+#include "platform/Workers.h"
+
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -71,9 +75,8 @@ const char* SkipComment(const char* at, const char* end)
     return nullptr;
 }
 
-} // namespace
-
-std::vector<XmlSpan> OutlineXml(QByteArrayView content, qsizetype from, int maxDepth)
+/// The pass on one thread.
+std::vector<XmlSpan> OutlineInOne(QByteArrayView content, qsizetype from, int maxDepth)
 {
     const char* const begin = content.data();
     const char* const end = begin + content.size();
@@ -120,6 +123,145 @@ std::vector<XmlSpan> OutlineXml(QByteArrayView content, qsizetype from, int maxD
                 open.push_back(isKept ? static_cast<qsizetype>(spans.size()) - 1 : -1);
             at = after;
         }
+    }
+    return {};
+}
+
+/// What the pass meets, in document order: each `<` that begins something, and what it began.
+struct TagEvent
+{
+    enum Kind : char
+    {
+        kStart,
+        kEmpty,
+        kEnd,
+        kComment,
+        /// Where the pass gives up: it can't tell where something ends, or it meets what a reader refuses.
+        kRefused,
+    };
+    qsizetype at = 0;
+    Kind kind = kStart;
+};
+
+/// One piece of the content, from a `<` to the next piece's: its events, and where the last of them ended.
+struct OutlinePiece
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    std::vector<TagEvent> events;
+    qsizetype reached = 0;
+};
+
+/// The events of the things that begin within the piece, as OutlineInOne meets them.
+void ScanPiece(const char* begin, const char* end, OutlinePiece& piece)
+{
+    const char* at = begin + piece.start;
+    const char* const stop = begin + piece.end;
+    const auto add = [&](const char* tag, TagEvent::Kind kind) { piece.events.push_back({tag - begin, kind}); };
+    while ((at = Find(at, stop, '<'))) {
+        const char* const tag = at;
+        const char second = end - at > 1 ? at[1] : '\0';
+        if (second == '/') {
+            at = Find(at + 2, end, '>');
+            if (!at)
+                return add(tag, TagEvent::kRefused);
+            add(tag, TagEvent::kEnd);
+            ++at;
+        } else if (second == '!' && QByteArrayView(at, end).startsWith("<!--")) {
+            at = SkipComment(at, end);
+            if (!at)
+                return add(tag, TagEvent::kRefused);
+            add(tag, TagEvent::kComment);
+        } else if (second == '!' || second == '?') {
+            return add(tag, TagEvent::kRefused);
+        } else {
+            bool isEmpty = false;
+            at = SkipStartTag(at, end, isEmpty);
+            if (!at)
+                return add(tag, TagEvent::kRefused);
+            add(tag, isEmpty ? TagEvent::kEmpty : TagEvent::kStart);
+        }
+        piece.reached = at - begin;
+    }
+}
+
+/// From this size on, the content is cut into pieces at a `<`, which the pool's threads look through side by side.
+/// A `<` stands for itself only in markup and in comments, so a piece is met as one pass meets it unless a comment,
+/// or something that runs on as far as a `>` or a quote, goes past its end: then the pass runs again on one thread.
+constexpr qsizetype kShareOutlineFrom = qsizetype{1} << 20;
+constexpr qsizetype kPiecesPerThread = 4;
+
+std::vector<OutlinePiece> ScanInPieces(QByteArrayView content, qsizetype from, int threads)
+{
+    const char* const begin = content.data();
+    const char* const end = begin + content.size();
+    const qsizetype count = qsizetype{threads} * kPiecesPerThread;
+    std::vector<OutlinePiece> pieces;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char* start = begin + from + (content.size() - from) * i / count;
+        if (!(start = Find(start, end, '<')))
+            break;
+        if (!pieces.empty() && start - begin <= pieces.back().start)
+            continue;
+        if (!pieces.empty())
+            pieces.back().end = start - begin;
+        pieces.push_back({start - begin, content.size(), {}, start - begin});
+    }
+    std::atomic<size_t> next = 0;
+    RunWithWorkers(threads - 1, [&] {
+        for (size_t i = next++; i < pieces.size(); i = next++)
+            ScanPiece(begin, end, pieces[i]);
+    });
+    return pieces;
+}
+
+} // namespace
+
+std::vector<XmlSpan> OutlineXml(QByteArrayView content, qsizetype from, int maxDepth, int threads)
+{
+    if (content.size() - from < kShareOutlineFrom || threads < 2)
+        return OutlineInOne(content, from, maxDepth);
+    const std::vector<OutlinePiece> pieces = ScanInPieces(content, from, threads);
+    std::vector<XmlSpan> spans;
+    std::vector<qsizetype> open;
+    open.reserve(64);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (const TagEvent& event : pieces[i].events) {
+            switch (event.kind) {
+            case TagEvent::kRefused:
+                return {};
+            case TagEvent::kEnd:
+                if (open.empty())
+                    return {};
+                if (const qsizetype span = open.back(); span >= 0)
+                    spans[span].contentEnd = event.at;
+                open.pop_back();
+                if (open.empty())
+                    return spans;
+                break;
+            case TagEvent::kComment:
+                if (open.empty())
+                    return {};
+                if (const qsizetype span = open.back(); span >= 0)
+                    spans[span].isPlain = false;
+                break;
+            case TagEvent::kStart:
+            case TagEvent::kEmpty: {
+                const int depth = static_cast<int>(open.size());
+                const bool isKept = depth <= maxDepth;
+                if (isKept)
+                    spans.push_back({event.at, -1, depth, true});
+                if (event.kind == TagEvent::kEmpty && open.empty())
+                    return spans;
+                if (event.kind == TagEvent::kStart)
+                    open.push_back(isKept ? static_cast<qsizetype>(spans.size()) - 1 : -1);
+                break;
+            }
+            }
+        }
+        // The next piece was looked through from a `<` that the one pass would have skipped.
+        if (i + 1 < pieces.size() && pieces[i].reached > pieces[i + 1].start)
+            return OutlineInOne(content, from, maxDepth);
     }
     return {};
 }

@@ -118,7 +118,7 @@ bool XmlReader::Read(CNyCustSection& section)
         FailAtTag("This is not a customization file.");
     CheckVersion();
     if (m_nThreads > 1 && m_content.size() >= m_nParallelFrom) {
-        m_outline = OutlineXml(m_content, m_xml.TagOffset(), kOutlineDepth);
+        m_outline = OutlineXml(m_content, m_xml.TagOffset(), kOutlineDepth, m_nThreads);
         using Outline = CXmlReadOptions::Report::Outline;
         if (m_pReport)
             m_pReport->outline = m_outline.empty() ? Outline::kRefused : Outline::kMade;
