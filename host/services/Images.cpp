@@ -29,6 +29,7 @@ constexpr const char* kFormats[] = {"png", "bmp", "ico", "dib"};
 constexpr int kMaxDecodedMegabytes = 128;
 constexpr qint64 kBytesPerPixel = 4;
 constexpr qint64 kMegabyte = 1024 * 1024;
+constexpr char16_t kLastAscii = 0x7F;
 
 QSize DeviceSize(ImageSize size)
 {
@@ -88,6 +89,20 @@ Decoded Decode(QByteArray content, QSize size)
     return {{}, refusal.isEmpty() ? QString("it is not a PNG, BMP or ICO image") : refusal};
 }
 
+/// The text in lower case as QString::toLower() makes it; a name of ASCII characters, as most are, goes without the
+/// Unicode tables, which a window's build would consult for every button image that it looks for.
+QString LowerCase(QStringView text)
+{
+    QString lower(text.size(), Qt::Uninitialized);
+    QChar* out = lower.data();
+    for (const QChar c : text) {
+        if (c.unicode() > kLastAscii)
+            return text.toString().toLower();
+        *out++ = c.unicode() >= u'A' && c.unicode() <= u'Z' ? QChar(c.unicode() - u'A' + u'a') : c;
+    }
+    return lower;
+}
+
 /// A name that QDir::filePath() puts after its folder: none that reads as absolute, or as a path of Qt's resources.
 bool IsPlainName(const QString& name)
 {
@@ -144,7 +159,7 @@ QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& na
     QString lowerTail;
     const auto lowerTailOf = [&] {
         if (lowerTail.isNull())
-            lowerTail = name.mid(name.lastIndexOf(u'/') + 1).toLower();
+            lowerTail = LowerCase(QStringView(name).sliced(name.lastIndexOf(u'/') + 1));
         return lowerTail;
     };
     std::array<Candidate, 2> candidates;
@@ -225,7 +240,7 @@ std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const Candidate& candi
             const QStringList entries =
                 QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             for (const QString& entry : entries) {
-                const QString lower = entry.toLower();
+                const QString lower = LowerCase(entry);
                 names->insert(lower);
                 for (const char* extension : kExtensions) {
                     if (*extension && lower.endsWith(QLatin1String(extension)))

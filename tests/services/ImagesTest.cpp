@@ -44,6 +44,7 @@ TEST_F(Images, FilesAreFoundByNameAndReadByContent)
     Write(*GetIconFolder() + "/bare.bmp", "bmp");
     Write(host.Path("files/beside.png"), "png");
     Write(host.Path("files/sub/under.png"), "png");
+    Write(host.Path("files/Grün Ä.png"), "png");
     const struct
     {
         QString name;
@@ -53,6 +54,7 @@ TEST_F(Images, FilesAreFoundByNameAndReadByContent)
         {"bare", CNyImage::kBitmap},
         {"beside.png", CNyImage::kBitmap},
         {"sub/under", CNyImage::kBitmap},
+        {"Grün Ä", CNyImage::kBitmap},
         {Write(host.Path("misnamed.rle"), "png").replace(u'/', u'\\'), CNyImage::kBitmap},
         {Write(host.Path("headless.dib"), "dib"), CNyImage::kBitmap},
         {Write(host.Path("icon.bmp"), "ico"), CNyImage::kIcon},
