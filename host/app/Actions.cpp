@@ -39,6 +39,23 @@ constexpr HostControl kHostControls[] = {
     {"View", "View", nullptr, "Current"},
 };
 
+/// What markup reads as the character, for one that it would take as its own; null for any other.
+QStringView EntityOf(QChar c)
+{
+    switch (c.unicode()) {
+    case u'<':
+        return u"&lt;";
+    case u'>':
+        return u"&gt;";
+    case u'&':
+        return u"&amp;";
+    case u'"':
+        return u"&quot;";
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QAction* CreateCommandAction(const CNyMenuMacro* command, const MacroRunner& run, QObject* parent,
@@ -104,5 +121,22 @@ QString PlainLabel(QString text)
 
 QString PlainToolTip(const QString& text)
 {
-    return text.isEmpty() ? text : text.toHtmlEscaped().prepend(u"<nobr>").append(u"</nobr>");
+    if (text.isEmpty())
+        return text;
+    // In one buffer, and the runs between the characters that markup would read as whole pieces: escaping, and then
+    // adding before and after, would make the text three times over.
+    constexpr QStringView kOpen(u"<nobr>");
+    constexpr QStringView kClose(u"</nobr>");
+    QString tip;
+    tip.reserve(kOpen.size() + text.size() + kClose.size());
+    tip.append(kOpen);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView entity = EntityOf(text[i]);
+        if (entity.isNull())
+            continue;
+        tip.append(QStringView(text).sliced(runStart, i - runStart)).append(entity);
+        runStart = i + 1;
+    }
+    return tip.append(QStringView(text).sliced(runStart)).append(kClose);
 }

@@ -107,6 +107,23 @@ private:
     bool m_bScrolls = true;
 };
 
+/// Qt's menu bar works out where each menu's title goes, and which titles move into its extension's menu, at each
+/// change of its size and again as it shows. This one leaves a change of size while it is hidden to its showing, which
+/// works all of it out anew with the size that it then has: a window shows its bar after it has sized it, so that with
+/// a hundred menus the same work would be done twice at each start.
+class CMenuBar final : public QMenuBar
+{
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (isVisible())
+            QMenuBar::resizeEvent(event);
+    }
+};
+
 class CRibbonTabs final : public QTabWidget
 {
 public:
@@ -154,7 +171,7 @@ void CHeader::SelectTab(const QString& name)
 
 QWidget* CHeader::CreateMenuBar(const ShownWorkspace& workspace)
 {
-    auto* bar = new QMenuBar(this);
+    auto* bar = new CMenuBar(this);
     for (const CNyPopMenu* menu : workspace.menus)
         bar->addMenu(CreateMenu(*menu, m_run, bar));
     return bar;

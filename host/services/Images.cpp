@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <array>
+#include <span>
 #include <utility>
 
 namespace {
@@ -27,6 +29,7 @@ constexpr const char* kFormats[] = {"png", "bmp", "ico", "dib"};
 constexpr int kMaxDecodedMegabytes = 128;
 constexpr qint64 kBytesPerPixel = 4;
 constexpr qint64 kMegabyte = 1024 * 1024;
+constexpr char16_t kLastAscii = 0x7F;
 
 QSize DeviceSize(ImageSize size)
 {
@@ -86,6 +89,20 @@ Decoded Decode(QByteArray content, QSize size)
     return {{}, refusal.isEmpty() ? QString("it is not a PNG, BMP or ICO image") : refusal};
 }
 
+/// The text in lower case as QString::toLower() makes it; a name of ASCII characters, as most are, goes without the
+/// Unicode tables, which a window's build would consult for every button image that it looks for.
+QString LowerCase(QStringView text)
+{
+    QString lower(text.size(), Qt::Uninitialized);
+    QChar* out = lower.data();
+    for (const QChar c : text) {
+        if (c.unicode() > kLastAscii)
+            return text.toString().toLower();
+        *out++ = c.unicode() >= u'A' && c.unicode() <= u'Z' ? QChar(c.unicode() - u'A' + u'a') : c;
+    }
+    return lower;
+}
+
 /// A name that QDir::filePath() puts after its folder: none that reads as absolute, or as a path of Qt's resources.
 bool IsPlainName(const QString& name)
 {
@@ -142,26 +159,29 @@ QString CNyImageLoader::FindImageFile(const QString& filePath, const QString& na
     QString lowerTail;
     const auto lowerTailOf = [&] {
         if (lowerTail.isNull())
-            lowerTail = name.mid(name.lastIndexOf(u'/') + 1).toLower();
+            lowerTail = LowerCase(QStringView(name).sliced(name.lastIndexOf(u'/') + 1));
         return lowerTail;
     };
-    QStringList candidates;
+    std::array<Candidate, 2> candidates;
+    qsizetype count = 0;
     if (qvutPathIsAbsolute(name)) {
-        candidates.append(name);
+        candidates[count++] = {{}, name};
     } else {
         if (const auto iconFolder = IconFolder())
-            candidates.append(InIconFolder(*iconFolder, name));
+            candidates[count++] = InIconFolder(*iconFolder, name);
         if (!filePath.isEmpty())
-            candidates.append(BesideFile(filePath, name));
+            candidates[count++] = BesideFile(filePath, name);
     }
-    for (const QString& candidate : candidates) {
+    // Most names are of no file, and a folder's listing tells so before their paths are joined.
+    for (const Candidate& candidate : std::span(candidates.data(), count)) {
         if (const std::optional<QSet<QString>> listed = ListFolderOf(candidate);
             listed && !listed->contains(lowerTailOf()))
             continue;
+        const QString path = candidate.start + candidate.rest;
         for (const char* extension : kExtensions) {
             // A pipe or a device is taken too, so that the reader can say why it is no image.
-            if (const QFileInfo found(candidate + extension); found.exists() && !found.isDir())
-                return candidate + extension;
+            if (const QFileInfo found(path + extension); found.exists() && !found.isDir())
+                return path + extension;
         }
     }
     return {};
@@ -176,31 +196,38 @@ std::optional<QString> CNyImageLoader::IconFolder()
     return *m_memo.iconFolder;
 }
 
-QString CNyImageLoader::InIconFolder(const QString& iconFolder, const QString& name)
+CNyImageLoader::Candidate CNyImageLoader::InIconFolder(const QString& iconFolder, const QString& name)
 {
     if (m_nScopes == 0 || !IsPlainName(name))
-        return QDir(WithForwardSlashes(iconFolder)).filePath(name);
+        return {QDir(WithForwardSlashes(iconFolder)).filePath(name), {}};
     if (!m_memo.iconFolderStart)
         m_memo.iconFolderStart = FolderStart(QDir(WithForwardSlashes(iconFolder)));
-    return *m_memo.iconFolderStart + name;
+    return {*m_memo.iconFolderStart, name};
 }
 
-QString CNyImageLoader::BesideFile(const QString& filePath, const QString& name)
+CNyImageLoader::Candidate CNyImageLoader::BesideFile(const QString& filePath, const QString& name)
 {
     if (m_nScopes == 0 || !IsPlainName(name))
-        return QFileInfo(filePath).dir().filePath(name);
+        return {QFileInfo(filePath).dir().filePath(name), {}};
     auto start = m_memo.fileFolders.constFind(filePath);
     if (start == m_memo.fileFolders.cend())
         start = m_memo.fileFolders.insert(filePath, FolderStart(QFileInfo(filePath).dir()));
-    return *start + name;
+    return {*start, name};
 }
 
-std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const QString& path)
+std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const Candidate& candidate)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (m_nScopes == 0 || slash < 0 || !qvutPathIsAbsolute(path))
+    if (m_nScopes == 0)
         return std::nullopt;
-    const QString folder = path.left(slash + 1);
+    // The folder is the path up to its last slash, which lies in the rest if that has one.
+    QString folder;
+    if (const qsizetype slash = candidate.rest.lastIndexOf(u'/'); slash >= 0) {
+        folder = candidate.start + candidate.rest.first(slash + 1);
+    } else if (const qsizetype startSlash = candidate.start.lastIndexOf(u'/'); startSlash >= 0) {
+        folder = startSlash + 1 == candidate.start.size() ? candidate.start : candidate.start.first(startSlash + 1);
+    }
+    if (folder.isEmpty() || !qvutPathIsAbsolute(folder))
+        return std::nullopt;
     auto listed = m_memo.folders.constFind(folder);
     if (listed == m_memo.folders.cend()) {
         std::optional<QSet<QString>> names;
@@ -213,7 +240,7 @@ std::optional<QSet<QString>> CNyImageLoader::ListFolderOf(const QString& path)
             const QStringList entries =
                 QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             for (const QString& entry : entries) {
-                const QString lower = entry.toLower();
+                const QString lower = LowerCase(entry);
                 names->insert(lower);
                 for (const char* extension : kExtensions) {
                     if (*extension && lower.endsWith(QLatin1String(extension)))

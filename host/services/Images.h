@@ -68,6 +68,13 @@ private:
         QString refusal;
     };
     using Key = std::pair<QString, int>;
+    /// Where an image may lie: its path is the start and the rest together. Within a lookup scope the start of a plain
+    /// name is its folder's, so that the folder's listing is found without joining the two.
+    struct Candidate
+    {
+        QString start;
+        QString rest;
+    };
 
     CNyImage LoadResource(const QString& path, ImageSize size);
     CNyImage LoadFile(const QString& path, ImageSize size);
@@ -75,13 +82,13 @@ private:
     void Refuse(const QString& path, const QString& reason);
     QString FindImageFile(const QString& filePath, const QString& name);
     std::optional<QString> IconFolder();
-    /// The path of an image that is named relative to the icon folder, or to the folder of the customization file.
-    QString InIconFolder(const QString& iconFolder, const QString& name);
-    QString BesideFile(const QString& filePath, const QString& name);
-    /// Within a lookup scope, the names in the folder of `path`, in lower case, with and without an image file's
-    /// extension: a name that an image is called by is among them if any file of that name is there. None outside a
-    /// scope, or when the folder can't be listed; the disk then answers for each name.
-    std::optional<QSet<QString>> ListFolderOf(const QString& path);
+    /// Where an image lies that is named relative to the icon folder, or to the folder of the customization file.
+    Candidate InIconFolder(const QString& iconFolder, const QString& name);
+    Candidate BesideFile(const QString& filePath, const QString& name);
+    /// Within a lookup scope, the names in the folder of the candidate, in lower case, with and without an image
+    /// file's extension: a name that an image is called by is among them if any file of that name is there. None
+    /// outside a scope, or when the folder can't be listed; the disk then answers for each name.
+    std::optional<QSet<QString>> ListFolderOf(const Candidate& candidate);
 
     /// The paths of the host's own icons by their names in upper case.
     QHash<QString, QString> m_resourcePaths;

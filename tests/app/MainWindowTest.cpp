@@ -336,3 +336,42 @@ TEST_F(MainWindow, ToolbarsExtensionButtonsPointTheWayOfTheLayout)
         }
     }
 }
+
+// The bar works out which titles fit as it is resized, and when it shows, whatever size it was given while hidden.
+TEST_F(MainWindow, MenusBeyondTheBarsWidthAreInItsExtension)
+{
+    constexpr int kMenus = 40;
+    constexpr int kExtensionMargin = 8;
+    for (int number = 1; number <= kMenus; ++number)
+        Add(group.GetPopMenus(), "Menu " + QString::number(number), "POP" + QString::number(number));
+    Load();
+    const int wide = window.width();
+    const struct
+    {
+        int width;
+        bool hidden;
+    } cases[] = {{wide, true}, {wide / 2, true}, {wide, true}, {wide / 2, false}, {wide, false}};
+    for (const auto& [width, hidden] : cases) {
+        if (hidden)
+            window.hide();
+        window.resize(width, window.height());
+        window.show();
+        QCoreApplication::processEvents();
+
+        const QMenuBar* bar = MenuBar();
+        const auto* extension = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+        ASSERT_TRUE(extension && extension->isVisible()) << width << hidden;
+        const QList<QAction*> beyond = extension->menu()->actions();
+        for (QAction* action : bar->actions()) {
+            if (!beyond.contains(action)) {
+                EXPECT_LE(bar->actionGeometry(action).right(), extension->x()) << action->text().toStdString();
+            }
+        }
+        EXPECT_GT(beyond.size(), 0) << width;
+        EXPECT_LT(beyond.size(), kMenus) << width;
+        // At the bar's end, and the first title beyond would not fit before it.
+        EXPECT_TRUE(bar->rect().contains(extension->geometry())) << width << hidden;
+        EXPECT_LE(bar->width() - extension->geometry().right(), kExtensionMargin) << width << hidden;
+        EXPECT_GT(bar->actionGeometry(beyond.first()).right(), extension->x()) << width << hidden;
+    }
+}

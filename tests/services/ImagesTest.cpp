@@ -43,6 +43,8 @@ TEST_F(Images, FilesAreFoundByNameAndReadByContent)
 {
     Write(*GetIconFolder() + "/bare.bmp", "bmp");
     Write(host.Path("files/beside.png"), "png");
+    Write(host.Path("files/sub/under.png"), "png");
+    Write(host.Path("files/Grün Ä.png"), "png");
     const struct
     {
         QString name;
@@ -51,6 +53,8 @@ TEST_F(Images, FilesAreFoundByNameAndReadByContent)
         {"bare.bmp", CNyImage::kBitmap},
         {"bare", CNyImage::kBitmap},
         {"beside.png", CNyImage::kBitmap},
+        {"sub/under", CNyImage::kBitmap},
+        {"Grün Ä", CNyImage::kBitmap},
         {Write(host.Path("misnamed.rle"), "png").replace(u'/', u'\\'), CNyImage::kBitmap},
         {Write(host.Path("headless.dib"), "dib"), CNyImage::kBitmap},
         {Write(host.Path("icon.bmp"), "ico"), CNyImage::kIcon},
@@ -68,6 +72,7 @@ TEST_F(Images, FilesAreFoundByNameAndReadByContent)
         }
         EXPECT_FALSE(zelkLoadImage({}, "beside.png", kImageSmall));
         EXPECT_FALSE(zelkLoadImage(host.Path("files/main.cuix"), "absent", kImageSmall));
+        EXPECT_FALSE(zelkLoadImage(host.Path("files/main.cuix"), "sub/absent", kImageSmall));
     }
 }
 
