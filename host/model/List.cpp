@@ -2,12 +2,15 @@
 
 #include "model/CaselessHash.h"
 #include "model/Schema.h"
+#include "platform/Workers.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <ranges>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -54,6 +57,10 @@ public:
                 keys += std::size(keysOf(*elements[index]));
             Reserve(keys);
         }
+        if constexpr (std::is_same_v<std::invoke_result_t<KeysOf, const CNyElement&>, std::span<const QString, 1>>) {
+            if (m_nHashed + kShareHashingFrom + kUnhashedTail <= elements.size())
+                return CatchUpShared(elements, keysOf);
+        }
         for (; m_nHashed + kUnhashedTail < elements.size(); ++m_nHashed) {
             for (const QString& held : keysOf(*elements[m_nHashed]))
                 Add(elements[m_nHashed].get(), held, keysOf);
@@ -61,6 +68,29 @@ public:
     }
 
 private:
+    /// From this many elements of one key each, their keys are hashed on the pool's threads, which also wait for the
+    /// memory of the elements and their keys side by side, and then put in the table in order on this one.
+    static constexpr size_t kShareHashingFrom = 4096;
+    static constexpr size_t kElementsPerPiece = 1024;
+
+    template <class KeysOf>
+    void CatchUpShared(const CNyChildList::Storage& elements, KeysOf keysOf)
+    {
+        const size_t end = elements.size() - kUnhashedTail;
+        std::vector<size_t> hashes(end - m_nHashed);
+        const size_t pieces = (hashes.size() + kElementsPerPiece - 1) / kElementsPerPiece;
+        std::atomic<size_t> next = 0;
+        RunWithWorkers(static_cast<int>(std::min<size_t>(pieces, WorkerThreadCount())) - 1, [&] {
+            for (size_t piece = next++; piece < pieces; piece = next++) {
+                const size_t last = std::min(hashes.size(), (piece + 1) * kElementsPerPiece);
+                for (size_t i = piece * kElementsPerPiece; i < last; ++i)
+                    hashes[i] = CaselessHash(keysOf(*elements[m_nHashed + i])[0]);
+            }
+        });
+        for (size_t i = 0; m_nHashed < end; ++m_nHashed, ++i)
+            Add(elements[m_nHashed].get(), keysOf(*elements[m_nHashed])[0], hashes[i], keysOf);
+    }
+
     struct Slot
     {
         size_t hash = 0;
@@ -82,11 +112,12 @@ private:
         return Probe(hash, [&](const CNyElement& element) { return Contains(keysOf(element), key); });
     }
 
-    void Add(CNyElement* element, const QString& key, auto keysOf)
+    void Add(CNyElement* element, const QString& key, auto keysOf) { Add(element, key, CaselessHash(key), keysOf); }
+
+    void Add(CNyElement* element, const QString& key, size_t hash, auto keysOf)
     {
         if (2 * m_nUsed >= m_slots.size())
             Grow();
-        const size_t hash = CaselessHash(key);
         if (Slot& slot = SlotOf(hash, key, keysOf); !slot.element) {
             slot = {hash, element};
             ++m_nUsed;

@@ -124,6 +124,33 @@ TEST(List, HashedLookUpsAgreeWithAPlainSearchThroughAnyEdits)
     }
 }
 
+TEST(List, ALongListIsHashedOnSeveralThreadsAsOnOne)
+{
+    // Long enough for its ids to be hashed on the pool's threads; ids repeat in another case, where the first counts.
+    CNyToolbarRoot toolbars;
+    constexpr int kToolbars = 10'000;
+    constexpr int kKeys = 7'000;
+    for (int i = 0; i < kToolbars; ++i)
+        toolbars.Insert(kAppend, (i % 2 ? "Key" : "KEY") + QString::number(i % kKeys));
+    const auto firstWith = [&](const QString& key) -> CNyToolbar* {
+        for (CNyToolbar* toolbar : toolbars) {
+            if (toolbar->GetElementId().compare(key, Qt::CaseInsensitive) == 0)
+                return toolbar;
+        }
+        return nullptr;
+    };
+    const auto expectAgreement = [&] {
+        for (const int key : {0, 1, 4'095, 4'096, 6'999, 7'000})
+            ASSERT_EQ(toolbars.FindById("key" + QString::number(key)), firstWith("key" + QString::number(key))) << key;
+    };
+    toolbars.HashIds();
+    expectAgreement();
+    for (int i = 0; i < 5'000; ++i)
+        toolbars.Insert(kAppend, "key" + QString::number(kKeys + i % 100));
+    expectAgreement();
+    EXPECT_EQ(toolbars.FindById("KEY7050"), toolbars.GetAt(kToolbars + 50));
+}
+
 TEST(Ref, ReadsNullOnceTheElementItsContainerOrItsFileIsGone)
 {
     FileBuilder main("MAIN");
