@@ -525,13 +525,13 @@ void CFileTransaction::Stage(const QString& path, const std::function<void(const
         if (status && (status->st_uid != ::geteuid() || status->st_gid != ::getegid())) {
             [[maybe_unused]] const int ignored = ::fchown(staged.value, status->st_uid, status->st_gid);
         }
-        CContentDigest digest;
+        auto digest = std::make_shared<CContentDigest>();
         qint64 size = 0;
         write([&](QByteArrayView piece) {
             size += piece.size();
             if (size > kMaxFileBytes)
                 throw FileError{"The file is too large."};
-            digest.Add(piece);
+            digest->Add(piece);
             WriteAll(staged.value, piece);
         });
         struct stat written = {};
@@ -539,7 +539,7 @@ void CFileTransaction::Stage(const QString& path, const std::function<void(const
             throw SystemError(errno);
         // Kept under the name it was given, which may be a link, as the file's copy in memory knows it.
         file.stamp = StampOfStatus(QFileInfo(WithForwardSlashes(path)).absoluteFilePath(), written);
-        file.stamp.digest = digest.Result();
+        file.pendingDigest = std::move(digest);
     } catch (...) {
         Remove(file.staged);
         m_files.pop_back();
@@ -554,11 +554,20 @@ void CFileTransaction::Fail(const QString& path, const FileError& error)
     throw error;
 }
 
+void CFileTransaction::SettleDigests()
+{
+    for (Staged& file : m_files) {
+        if (const std::shared_ptr<CContentDigest> digest = std::exchange(file.pendingDigest, nullptr))
+            file.stamp.digest = digest->Result();
+    }
+}
+
 void CFileTransaction::Prepare()
 {
     m_failedPath.clear();
     if (m_bPrepared)
         return;
+    SettleDigests();
     std::set<QString> folders;
     for (const Staged& file : m_files)
         folders.insert(QFileInfo(file.target).path());

@@ -177,11 +177,16 @@ private:
         FileStamp old;
         /// The staged file; its inode tells it within this process's life.
         FileStamp stamp;
+        /// The digest of what was staged, while it may still be taken beside: the next file is staged meanwhile, and
+        /// the stamp gets it before anything reads it (SettleDigests).
+        std::shared_ptr<CContentDigest> pendingDigest;
         bool made = false;
         bool keptMade = false;
         bool inPlace = false;
     };
 
+    /// Gives each staged file's stamp its digest.
+    void SettleDigests();
     /// Writes the lines to the journal, which it creates first, and flushes them; nothing without a journal.
     void Record(const QByteArrayList& lines);
     void TakeBack();
