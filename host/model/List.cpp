@@ -60,6 +60,9 @@ public:
         }
     }
 
+    /// Whether any key was hashed: a list within its unhashed tail has no table.
+    bool IsMade() const { return !m_slots.empty(); }
+
 private:
     struct Slot
     {
@@ -185,6 +188,11 @@ CNyElement* CNyChildList::ElementById(const QString& id) const
 void CNyChildList::HashIds() const
 {
     GetIndex().byId.CatchUp(m_elements, &IdsOf);
+}
+
+bool CNyChildList::HasHashedIds() const
+{
+    return m_pIndex && m_pIndex->byId.IsMade();
 }
 
 CNyElement* CNyChildList::ElementByAlias(const QString& alias) const
