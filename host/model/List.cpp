@@ -67,6 +67,9 @@ public:
         }
     }
 
+    /// Whether any key was hashed: a list within its unhashed tail has no table.
+    bool IsMade() const { return !m_slots.empty(); }
+
 private:
     /// From this many elements of one key each, their keys are hashed on the pool's threads, which also wait for the
     /// memory of the elements and their keys side by side, and then put in the table in order on this one.
@@ -216,6 +219,11 @@ CNyElement* CNyChildList::ElementById(const QString& id) const
 void CNyChildList::HashIds() const
 {
     GetIndex().byId.CatchUp(m_elements, &IdsOf);
+}
+
+bool CNyChildList::HasHashedIds() const
+{
+    return m_pIndex && m_pIndex->byId.IsMade();
 }
 
 CNyElement* CNyChildList::ElementByAlias(const QString& alias) const

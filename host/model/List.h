@@ -36,6 +36,9 @@ public:
     /// Makes the table of ids that the first look-up by id would make, so that a thread which reads a file can make
     /// it before it hands the file over. Look-ups answer the same either way.
     void HashIds() const;
+    /// Whether the table of ids is made, by HashIds() or a look-up; a copy of a whole file makes it where its source
+    /// has it.
+    bool HasHashedIds() const;
 
 protected:
     const Storage& Elements() const { return m_elements; }

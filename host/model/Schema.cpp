@@ -62,14 +62,17 @@ bool FieldIsEqual(const CNyField& field, const CNyObject& first, const CNyObject
 
 /// A large copy. The calling thread makes the objects that have much below them, as the sequential copy would, and
 /// leaves the other children of their lists to be cloned later, each into a slot of its own: a long list in runs of
-/// neighbours, without a look at them, a short one child by child. A few threads then clone those runs, and once all
-/// are done the calling thread adopts every copy in the order of its source's list, so that the result is that of the
-/// sequential copy.
+/// neighbours, without a look at them, a short one child by child. A few threads then clone those runs, and the thread
+/// that clones the last run of a list adopts every copy of that list in the order of its source's, so that the result
+/// is that of the sequential copy; the calling thread adopts the copies of the lists that had no runs. Where the
+/// source's list has its table of ids (a read makes those of the commands), that thread makes the copy's as well,
+/// while the others go on with the runs of other lists: the thread that shows the copy looks its commands up at once.
 ///
-/// The threads only read the source, and each writes only the copies of its own runs. A clone looks nothing up in a
-/// list, so it builds no index of the source's; it takes no life token, and it marks nothing modified. The one thing
-/// that it may write in a source object, the lazily found class, it writes in an object that only its own thread
-/// reads, for the runs' subtrees are apart; the calling thread's estimates were done before any thread started.
+/// The threads only read the source, and each writes only the copies of its own runs and the lists that it adopts
+/// into. A clone looks nothing up in a list, so it builds no index of the source's; it takes no life token, and it
+/// marks nothing modified. The one thing that it may write in a source object, the lazily found class, it writes in an
+/// object that only its own thread reads, for the runs' subtrees are apart; the calling thread's estimates, and its
+/// looks at the source's tables, were done before any thread started.
 class CNySchema::ParallelCopy
 {
 public:
@@ -88,17 +91,19 @@ public:
         CNyChildList& list = description.list(target);
         list.m_elements.reserve(length);
         // A deque keeps the addresses of the lists laid before, and so those of their slots.
-        Pending& pending = m_lists.emplace_back(&list, std::vector<std::unique_ptr<CNyObject>>(length));
+        Pending& pending = m_lists.emplace_back(list, length, description.list(source).HasHashedIds());
         if (length > kShortList) {
             const size_t runs = std::min(length, m_nRunsPerList);
+            pending.runsLeft = runs;
             for (size_t run = 0; run < runs; ++run)
-                m_runs.push_back({&children, &pending.copies, run * length / runs, (run + 1) * length / runs});
+                m_runs.push_back({&children, &pending, run * length / runs, (run + 1) * length / runs});
             return;
         }
         for (size_t index = 0; index < length; ++index) {
             const CNyObject& child = *children[index];
             if (Estimate(child, m_nPieceBelow) < m_nPieceBelow) {
-                m_runs.push_back({&children, &pending.copies, index, index + 1});
+                ++pending.runsLeft;
+                m_runs.push_back({&children, &pending, index, index + 1});
             } else {
                 pending.copies[index] = Create(ClassOf(child));
                 Lay(*pending.copies[index], child);
@@ -115,7 +120,10 @@ public:
                 for (size_t index; (index = nextRun.fetch_add(1, std::memory_order_relaxed)) < m_runs.size();) {
                     const Run& run = m_runs[index];
                     for (size_t child = run.begin; child < run.end; ++child)
-                        (*run.copies)[child] = CloneInOrder(*(*run.source)[child]);
+                        run.pending->copies[child] = CloneInOrder(*(*run.source)[child]);
+                    // The release and acquire let the last one see the copies of every run of the list.
+                    if (run.pending->runsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                        Complete(*run.pending);
                 }
             } catch (...) {
                 // The others stop after the run they are at.
@@ -126,28 +134,46 @@ public:
         RunWithWorkers(static_cast<int>(std::min<size_t>(threads, m_runs.size())) - 1, work);
     }
 
-    void AdoptAll()
+    /// After CloneRuns, for the lists that no run completed.
+    void CompleteTheRest()
     {
         for (Pending& pending : m_lists) {
-            for (auto& copy : pending.copies)
-                pending.list->Adopt(kAppend, std::move(copy));
+            if (!pending.isComplete)
+                Complete(pending);
         }
     }
 
 private:
     struct Pending
     {
+        Pending(CNyChildList& target, size_t length, bool sourceHashesIds)
+            : list(&target), copies(length), hashIds(sourceHashesIds)
+        {}
+
         CNyChildList* list;
         std::vector<std::unique_ptr<CNyObject>> copies;
+        bool hashIds;
+        /// The thread that clones the last of them completes the list.
+        std::atomic<size_t> runsLeft{0};
+        bool isComplete = false;
     };
     /// Children `begin` to `end` of one list.
     struct Run
     {
         const CNyChildList::Storage* source;
-        std::vector<std::unique_ptr<CNyObject>>* copies;
+        Pending* pending;
         size_t begin;
         size_t end;
     };
+
+    static void Complete(Pending& pending)
+    {
+        for (auto& copy : pending.copies)
+            pending.list->Adopt(kAppend, std::move(copy));
+        if (pending.hashIds)
+            pending.list->HashIds();
+        pending.isComplete = true;
+    }
 
     size_t m_nPieceBelow;
     size_t m_nRunsPerList;
@@ -191,7 +217,7 @@ std::unique_ptr<CNyObject> CNySchema::Clone(const CNyObject& source, size_t para
     ParallelCopy work(kPieceBelow, size_t{threads} * kRunsPerThread);
     work.Lay(*copy, source);
     work.CloneRuns(threads);
-    work.AdoptAll();
+    work.CompleteTheRest();
     return copy;
 }
 

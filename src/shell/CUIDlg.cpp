@@ -65,18 +65,15 @@ CCUIDlg::CCUIDlg(QWidget* parent, const CNyLoadedSectionList& liveSections, CuiD
 {
     ++g_nOpenCuiDialogs;
     UiService().SetUiState(kUiStateCustomizing);
-    for (int i = 0; i < liveSections.GetCount(); ++i) {
-        m_sections.Append(CopyForEditing(*liveSections.GetAt(i)));
-        m_saver.AddLiveSection(liveSections.GetAt(i));
-    }
-
+    // While the working copies are made, this thread makes what reads neither them nor the host's files.
+    CEditingCopies copies(liveSections);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(LoadResString(kStrDialogTitle));
     setWindowIcon(LoadResIcon(kIconDialog));
     SetMinimumWithinScreen(*this, kMinimumFullSize);
     ResizeWithinScreen(*this, CTabPage::kInitialSize + kPageSurround);
-    CreatePages();
+    CreatePages(copies, liveSections);
     CreateButtons();
     // Qt lays the pages out only when they show. The compact layout takes away the right column as it is in the
     // window's size, which a small screen may have made less than the pages' own.
@@ -97,13 +94,21 @@ CCUIDlg::~CCUIDlg()
     delete m_tabCtrl;
 }
 
-void CCUIDlg::CreatePages()
+void CCUIDlg::CreatePages(CEditingCopies& copies, const CNyLoadedSectionList& liveSections)
 {
     m_tabCtrl = new QTabWidget(this);
-    // Importing and exporting open on the Transfer tab, which shows the main file's tree as large as this one's.
-    m_tabCuiDef = new CTabCuiDef(m_tabCtrl, m_sections, m_saver, !IsTransferMode(m_nMode));
+    // The pages read the working copies only as they are filled, so they are made while the copies are.
+    m_tabCuiDef = new CTabCuiDef(m_tabCtrl, m_sections, m_saver);
     m_tabWorkSpace = new CTabWorkSpace(m_tabCtrl, m_sections);
     m_tabTranslate = new CTabTranslate(m_tabCtrl, m_sections, m_saver, m_nMode);
+    for (std::unique_ptr<CNyCustSection>& copy : copies.Take())
+        m_sections.Append(std::move(copy));
+    for (CNyCustSection* liveSection : liveSections.GetAll())
+        m_saver.AddLiveSection(liveSection);
+    // Importing and exporting open on the Transfer tab, which shows the main file's tree as large as this one's; the
+    // other pages fill themselves as they first come into view.
+    if (!IsTransferMode(m_nMode))
+        m_tabCuiDef->Fill();
     m_tabCtrl->addTab(m_tabCuiDef, LoadResIcon(kIconElementsTab), LoadResString(kStrElementsTab));
     m_tabCtrl->addTab(m_tabWorkSpace, LoadResIcon(kIconWorkspaceTab), LoadResString(kStrWorkspaceTab));
     m_tabCtrl->addTab(m_tabTranslate, LoadResIcon(kIconTransferTab), LoadResString(kStrTransferTab));

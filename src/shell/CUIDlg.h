@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class CEditingCopies;
 class CIconButton;
 class CNyLoadedSectionList;
 class CTabCuiDef;
@@ -51,7 +52,7 @@ public:
     void UpdateApplyButton() override;
 
 private:
-    void CreatePages();
+    void CreatePages(CEditingCopies& copies, const CNyLoadedSectionList& liveSections);
     void CreateButtons();
     void LayoutButtons();
     void ShowFullLayout();

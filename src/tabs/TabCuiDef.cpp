@@ -17,7 +17,7 @@
 #include "tabs/TreeNotify.h"
 #include "tree/FileCombo.h"
 
-CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver, bool shownAtOpening)
+CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver)
     : CTabPage(parent),
       m_sections(sections),
       m_fileOperations(*this, sections, saver),
@@ -36,8 +36,6 @@ CTabCuiDef::CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& 
             &CElementProperties::ShowNodeProperties);
     // Reading the setting gives a new profile its key.
     ReadShowEmptyRibbonTabSelector();
-    if (shownAtOpening)
-        ReloadAll();
 }
 
 CTabCuiDef::~CTabCuiDef()

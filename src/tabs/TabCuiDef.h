@@ -23,9 +23,13 @@ class QAbstractButton;
 class CTabCuiDef final : public CTabPage
 {
 public:
-    /// A page that the dialog doesn't open on fills itself when it first comes into view, since it may never.
-    CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver, bool shownAtOpening);
+    /// Empty until it is filled: at once when the dialog opens on it, or when it first comes into view, since it may
+    /// never. So it can be made while the working copies are.
+    CTabCuiDef(QWidget* parent, CCustSectionList& sections, CFileSaver& saver);
     ~CTabCuiDef() override;
+
+    /// For the dialog that opens on this page, once the working copies are there.
+    void Fill() { ReloadAll(); }
 
     void ShowExpandedLayout();
     void ShowCollapsedLayout() { m_panes.ShowCollapsedLayout(); }

@@ -1,6 +1,7 @@
 #include "files/CustSectionList.h"
 
 #include "files/FileLoading.h"
+#include "services/LoadedSections.h"
 #include "support/host/TestHost.h"
 #include "support/model/FileBuilder.h"
 
@@ -113,6 +114,23 @@ TEST_F(WorkingCopies, AResetMainFileBringsEachReadablePartialGroupOnce)
     EXPECT_EQ(Main().GetFilePath(), host.Path("main.cuix"));
     EXPECT_EQ(Main().GetPartialFileCount(), 3);
     EXPECT_EQ(Main().GetMenuGroup()->GetDigitizerButtons()->GetCount(), 4) << "normalised like any loaded file";
+}
+
+TEST_F(WorkingCopies, MadeBesideTheyAreWhatCopyForEditingMakesInTheHostsOrder)
+{
+    const std::vector<CNyCustSection*> live = GetLoadedSections().GetAll();
+    ASSERT_EQ(live.size(), 3u);
+    const std::vector<std::unique_ptr<CNyCustSection>> copies = CEditingCopies(GetLoadedSections()).Take();
+
+    ASSERT_EQ(copies.size(), live.size());
+    for (size_t index = 0; index < live.size(); ++index) {
+        SCOPED_TRACE(live[index]->GetFilePath().toStdString());
+        EXPECT_NE(copies[index].get(), live[index]);
+        EXPECT_EQ(copies[index]->GetFilePath(), live[index]->GetFilePath());
+        EXPECT_TRUE(copies[index]->IsEqualTo(CopyForEditing(*live[index]).get()));
+        EXPECT_EQ(copies[index]->GetMenuGroup()->GetDigitizerButtons()->GetCount(), 4) << "normalised";
+        EXPECT_FALSE(copies[index]->IsModified());
+    }
 }
 
 } // namespace

@@ -156,3 +156,23 @@ TEST(Copy, ALargeFileCopiedOnThreadsIsIndependentOfItsSource)
     EXPECT_EQ(WriteXml(*copy), edited);
     EXPECT_EQ(toolbars->GetAt(1)->GetItemAt(0)->GetCustSection(), copy.get());
 }
+
+TEST(Copy, ALargeFileCopiedOnThreadsHasTheTablesOfIdsThatItsSourceHas)
+{
+    const auto source = GenerateFile(3);
+    CNyList<CNyMenuMacro>& commands = source->GetMenuGroup()->GetMacroGroups()->GetAt(0)->Items();
+    ASSERT_GT(commands.GetCount(), 100);
+    // A twin in another case, which a look-up must not take for the first.
+    commands.GetAt(90)->SetElementId(commands.GetAt(10)->GetElementId().toLower());
+    commands.HashIds();
+
+    const auto copy = CloneFile(*source, kThreadsFrom);
+    const CNyList<CNyMenuMacro>& copied = copy->GetMenuGroup()->GetMacroGroups()->GetAt(0)->Items();
+    EXPECT_TRUE(copied.HasHashedIds());
+    EXPECT_FALSE(copy->GetMenuGroup()->GetToolbars()->HasHashedIds());
+    for (int index = 0; index < copied.GetCount(); ++index) {
+        const QString id = copied.GetAt(index)->GetElementId().toUpper();
+        ASSERT_EQ(copied.FindById(id), copied.GetAt(index == 90 ? 10 : index)) << index;
+    }
+    EXPECT_EQ(commands.FindById(commands.GetAt(0)->GetElementId()), commands.GetAt(0));
+}
