@@ -2,17 +2,13 @@
 #include "model/Schema.h"
 #include "model/XmlFormat.h"
 #include "platform/DiskFile.h"
-#include "platform/Workers.h"
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -28,8 +24,6 @@ private:
     void WriteObject(const CNyObject& object, int depth);
     void WriteFields(const CNyClass& description, const CNyObject& object);
     void WriteContent(const CNyClass& description, const CNyObject& object, int depth);
-    void WriteChildren(const CNyChildList::Storage& children, int depth);
-    bool WriteShared(const CNyChildList::Storage& children, int depth);
     void StartLine(int depth, const char* opening, QLatin1String tag);
     template <class Value>
     void WriteAttribute(QLatin1String name, const Value& value);
@@ -54,13 +48,6 @@ private:
     qsizetype m_nHandedOut = 0;
     CFileLimits m_limits;
 };
-
-/// A list with this many children, in a file that is handed out in pieces, is written in runs of consecutive children
-/// on several threads.
-constexpr qsizetype kShareFrom = 256;
-/// A run has at least this many children, and each thread has about this many runs to take.
-constexpr qsizetype kLeastRun = 64;
-constexpr qsizetype kRunsPerThread = 4;
 
 /// Whether the code unit at that index can't stand for itself in an attribute.
 bool NeedsEscape(QStringView text, qsizetype index)
@@ -228,67 +215,8 @@ void XmlWriter::WriteContent(const CNyClass& description, const CNyObject& objec
         if (!CNySchema::AreEqual(part(object), part(*description.prototype)))
             WriteObject(part(object), depth);
     }
-    WriteChildren(CNySchema::ChildrenOf(object), depth);
-}
-
-void XmlWriter::WriteChildren(const CNyChildList::Storage& children, int depth)
-{
-    if (m_pPut && std::ssize(children) >= kShareFrom && WorkerThreadCount() > 1 && WriteShared(children, depth))
-        return;
-    for (const auto& child : children)
+    for (const auto& child : CNySchema::ChildrenOf(object))
         WriteObject(*child, depth);
-}
-
-/// Writes each run on a thread of its own, and hands them out in order; false, with nothing written, when a run failed
-/// or the counts of the whole went past the limits, so that the list is written again on this thread, which meets the
-/// same error where it stands. Another thread only reads the objects, as the copy's threads do.
-bool XmlWriter::WriteShared(const CNyChildList::Storage& children, int depth)
-{
-    struct Run
-    {
-        qsizetype first = 0;
-        qsizetype end = 0;
-        QByteArray text;
-        CFileLimits limits;
-        bool failed = false;
-    };
-    const qsizetype threads = WorkerThreadCount();
-    const qsizetype count = std::clamp<qsizetype>(std::ssize(children) / kLeastRun, 1, threads * kRunsPerThread);
-    std::vector<Run> runs(static_cast<size_t>(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        runs[i].first = std::ssize(children) * i / count;
-        runs[i].end = std::ssize(children) * (i + 1) / count;
-    }
-    std::atomic<size_t> next = 0;
-    RunWithWorkers(static_cast<int>(threads) - 1, [&] {
-        for (size_t i = next++; i < runs.size(); i = next++) {
-            Run& run = runs[i];
-            XmlWriter writer;
-            try {
-                for (qsizetype child = run.first; child < run.end; ++child)
-                    writer.WriteObject(*children[child], depth);
-                run.text = std::move(writer.m_output);
-                run.limits = writer.m_limits;
-            } catch (...) {
-                run.failed = true;
-            }
-        }
-    });
-    CFileLimits total = m_limits;
-    for (const Run& run : runs) {
-        if (run.failed)
-            return false;
-        total.Add(run.limits);
-    }
-    if (!total.IsWithinLimits())
-        return false;
-    m_limits = total;
-    HandOut(true);
-    for (const Run& run : runs) {
-        (*m_pPut)(run.text);
-        m_nHandedOut += run.text.size();
-    }
-    return true;
 }
 
 void XmlWriter::Append(const char* bytes, qsizetype count)

@@ -11,7 +11,6 @@
 #include <sys/resource.h>
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 
@@ -187,52 +186,4 @@ TEST_F(Save, KeepsALinkAndThePermissionsOfTheFileItReplaces)
     EXPECT_NE(Read(Path()), m_saved);
     EXPECT_EQ(QFile::permissions(Path()), permissions | QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(m_file.CheckDiskFile(), DiskChange::kUnchanged);
-}
-
-TEST_F(Save, ALongListIsWrittenOnSeveralThreadsAsOneThreadWritesItAndFailsWhereItWould)
-{
-    // Long enough for its commands and its panels to be written in runs; the deep panel and the extra tag fall into
-    // runs far from the first.
-    FileBuilder main("MAIN");
-    constexpr int kCommands = 300;
-    constexpr int kPanels = 300;
-    for (int i = 0; i < kCommands; ++i)
-        main.Command(QString("Command%1").arg(i))->SetTags({"a", "b"});
-    CNyRibbonItem* deepest = nullptr;
-    for (int i = 0; i < kPanels; ++i) {
-        CNyRibbonPanelSource* panel = main.Panel(QString("Panel%1").arg(i), {{"Command1"}});
-        if (i == kPanels - 20)
-            deepest = panel->GetRowAt(0);
-    }
-    ASSERT_TRUE(main.File()->SaveAs(Path())) << qPrintable(main.File()->GetLastError());
-    const QByteArray written = Read(Path());
-    EXPECT_EQ(written, WriteXml(*main.File()));
-
-    // Nested one level too deeply in one run: refused as on one thread, and the file stays as it was.
-    for (int level = 0; level < CFileLimits::kMaxDepth && main.File()->SaveAs(Path("deep.cuix")); ++level)
-        deepest = main.SubPanel(deepest, {{}})->GetRowAt(0);
-    EXPECT_THAT(main.File()->GetLastError().toStdString(), HasSubstr("nested too deeply"));
-    EXPECT_FALSE(main.File()->SaveAs(Path()));
-    EXPECT_EQ(Read(Path()), written);
-}
-
-TEST_F(Save, TheElementsOfAllRunsCountTowardsTheLimitTogether)
-{
-    // Each run keeps far below the limit on its own; the sum of them meets it.
-    FileBuilder main("MAIN");
-    constexpr int kCommands = 400;
-    const int tagsEach = CFileLimits::kMaxElements / kCommands;
-    const QStringList tags(tagsEach, "t");
-    std::vector<CNyMenuMacro*> commands;
-    for (int i = 0; i < kCommands; ++i) {
-        commands.push_back(main.Command(QString("Command%1").arg(i)));
-        commands.back()->SetTags(tags);
-    }
-    EXPECT_FALSE(main.File()->SaveAs(Path()));
-    EXPECT_THAT(main.File()->GetLastError().toStdString(), HasSubstr("too many elements"));
-    EXPECT_EQ(Read(Path()), m_saved);
-
-    commands[kCommands - 1]->ClearTags();
-    commands[kCommands - 2]->ClearTags();
-    EXPECT_TRUE(main.File()->SaveAs(Path())) << qPrintable(main.File()->GetLastError());
 }
