@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <ranges>
 #include <span>
@@ -82,14 +81,14 @@ private:
         const size_t end = elements.size() - kUnhashedTail;
         std::vector<size_t> hashes(end - m_nHashed);
         const size_t pieces = (hashes.size() + kElementsPerPiece - 1) / kElementsPerPiece;
-        std::atomic<size_t> next = 0;
-        RunWithWorkers(static_cast<int>(std::min<size_t>(pieces, WorkerThreadCount())) - 1, [&] {
-            for (size_t piece = next++; piece < pieces; piece = next++) {
+        RunInPieces(
+            pieces,
+            [&](size_t piece) {
                 const size_t last = std::min(hashes.size(), (piece + 1) * kElementsPerPiece);
                 for (size_t i = piece * kElementsPerPiece; i < last; ++i)
                     hashes[i] = CaselessHash(keysOf(*elements[m_nHashed + i])[0]);
-            }
-        });
+            },
+            WorkerThreadCount());
         for (size_t i = 0; m_nHashed < end; ++m_nHashed, ++i)
             Add(elements[m_nHashed].get(), keysOf(*elements[m_nHashed])[0], hashes[i], keysOf);
     }

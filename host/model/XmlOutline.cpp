@@ -3,7 +3,6 @@
 #include "platform/Workers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -207,11 +206,8 @@ std::vector<OutlinePiece> ScanInPieces(QByteArrayView content, qsizetype from, i
             pieces.back().end = start - begin;
         pieces.push_back({start - begin, content.size(), {}, start - begin});
     }
-    std::atomic<size_t> next = 0;
-    RunWithWorkers(threads - 1, [&] {
-        for (size_t i = next++; i < pieces.size(); i = next++)
-            ScanPiece(begin, end, pieces[i]);
-    });
+    RunInPieces(
+        pieces.size(), [&](size_t i) { ScanPiece(begin, end, pieces[i]); }, threads);
     return pieces;
 }
 

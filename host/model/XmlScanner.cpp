@@ -155,16 +155,15 @@ bool IsTextInPieces(QByteArrayView content)
         ends.push_back(end);
     }
     ends.push_back(content.size());
-    std::atomic<size_t> next{0};
     std::atomic<bool> isText{true};
-    const auto check = [&] {
-        for (size_t piece; isText.load(std::memory_order_relaxed) && (piece = next.fetch_add(1)) < ends.size();) {
+    RunInPieces(
+        ends.size(),
+        [&](size_t piece) {
             const qsizetype start = piece == 0 ? 0 : ends[piece - 1];
-            if (!IsText(content.sliced(start, ends[piece] - start)))
+            if (isText.load(std::memory_order_relaxed) && !IsText(content.sliced(start, ends[piece] - start)))
                 isText = false;
-        }
-    };
-    RunWithWorkers(std::min(WorkerThreadCount(), static_cast<int>(ends.size())) - 1, check);
+        },
+        WorkerThreadCount());
     return isText;
 }
 

@@ -84,13 +84,13 @@ constexpr qint64 kSharedPiece = qint64{1} << 20;
 bool ReadShared(int descriptor, qint64 size, char* content)
 {
     const qint64 pieces = (size + kSharedPiece - 1) / kSharedPiece;
-    std::atomic<qint64> next = 0;
     std::atomic<bool> whole = true;
     std::atomic<int> failure = 0;
-    RunWithWorkers(static_cast<int>(std::min<qint64>(pieces, WorkerThreadCount())) - 1, [&] {
-        for (qint64 piece = next++; piece < pieces && whole; piece = next++) {
-            const qint64 end = std::min(size, (piece + 1) * kSharedPiece);
-            for (qint64 at = piece * kSharedPiece; at < end && whole;) {
+    RunInPieces(
+        static_cast<size_t>(pieces),
+        [&](size_t piece) {
+            const qint64 end = std::min(size, static_cast<qint64>(piece + 1) * kSharedPiece);
+            for (qint64 at = static_cast<qint64>(piece) * kSharedPiece; at < end && whole;) {
                 const ssize_t count = ::pread(descriptor, content + at, end - at, at);
                 if (count > 0) {
                     at += count;
@@ -100,8 +100,8 @@ bool ReadShared(int descriptor, qint64 size, char* content)
                     whole = false;
                 }
             }
-        }
-    });
+        },
+        WorkerThreadCount());
     errno = failure;
     return whole;
 }

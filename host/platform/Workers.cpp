@@ -131,6 +131,15 @@ void RunWithWorkers(int helpers, const std::function<void()>& work)
         std::rethrow_exception(failure);
 }
 
+void RunInPieces(size_t count, const std::function<void(size_t)>& piece, int threads)
+{
+    std::atomic<size_t> next = 0;
+    RunWithWorkers(static_cast<int>(std::min<size_t>(count, static_cast<size_t>(std::max(threads, 1)))) - 1, [&] {
+        for (size_t i = next++; i < count; i = next++)
+            piece(i);
+    });
+}
+
 struct CWorkQueue::Shared
 {
     std::mutex mutex;

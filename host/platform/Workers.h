@@ -17,6 +17,11 @@
 /// lie unused beside their own, a tenth more for a large file that is read, copied and read again.
 void RunWithWorkers(int helpers, const std::function<void()>& work);
 
+/// Runs `piece(i)` once for each i below `count`: the calling thread and up to `threads` - 1 helpers of the pool take
+/// the next one as each is done, so that pieces of any size spread evenly. Returns once every one has returned;
+/// rethrows the first exception that one threw.
+void RunInPieces(size_t count, const std::function<void(size_t)>& piece, int threads);
+
 /// How many threads a read or a copy may share its work among: its own and the pool's, and no more than the
 /// processors. Asked of the system once, for it reads a file to answer, and files come by the thousand.
 int WorkerThreadCount();

@@ -18,7 +18,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -140,18 +139,14 @@ CNyReadAhead::Result ReadAhead(const QString& mainPath, CLockWait& wait)
         completeSavesIn(FolderOf(path));
 
     std::vector<std::unique_ptr<CNyCustSection>> partials(partialPaths.size());
-    std::atomic<size_t> next = 0;
-    const auto readPartials = [&] {
-        for (size_t i = next++; i < partialPaths.size(); i = next++) {
+    RunInPieces(
+        partialPaths.size(),
+        [&](size_t i) {
             auto section = CNyCustSection::CreateCustSection();
             if (section->Load(partialPaths[i]))
                 partials[i] = std::move(section);
-        }
-    };
-    const size_t readers =
-        std::min<size_t>({partialPaths.size(), static_cast<size_t>(WorkerThreadCount()), kMaxPartialFileReaders});
-    if (readers > 0)
-        RunWithWorkers(static_cast<int>(readers) - 1, readPartials);
+        },
+        std::min(WorkerThreadCount(), static_cast<int>(kMaxPartialFileReaders)));
     for (size_t i = 0; i < partials.size(); ++i) {
         if (partials[i])
             result.sections.emplace(partialPaths[i], std::move(partials[i]));

@@ -8,7 +8,6 @@
 #include "rules/CommandImport.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -83,11 +82,13 @@ void StableSortOnWorkers(Iterator begin, Iterator end, Less less)
         return;
     }
     const auto bound = [&](std::ptrdiff_t part) { return begin + size * std::min(part, parts) / parts; };
-    std::atomic<std::ptrdiff_t> next = 0;
-    RunWithWorkers(parts - 1, [&] {
-        for (std::ptrdiff_t part = next++; part < parts; part = next++)
-            std::stable_sort(bound(part), bound(part + 1), less);
-    });
+    RunInPieces(
+        static_cast<size_t>(parts),
+        [&](size_t part) {
+            const auto index = static_cast<std::ptrdiff_t>(part);
+            std::stable_sort(bound(index), bound(index + 1), less);
+        },
+        static_cast<int>(parts));
     for (std::ptrdiff_t width = 1; width < parts; width *= 2) {
         for (std::ptrdiff_t part = 0; part + width < parts; part += 2 * width)
             std::inplace_merge(bound(part), bound(part + width), bound(part + 2 * width), less);

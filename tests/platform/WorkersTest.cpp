@@ -255,3 +255,22 @@ TEST(Workers, AQueueRunsEachPieceOnceAndFinishesWithItsFirstException)
 }
 
 } // namespace
+
+TEST(Workers, RunInPiecesRunsEachPieceOnceAndRethrowsAFailure)
+{
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{5000}}) {
+        std::vector<std::atomic<int>> runs(count);
+        RunInPieces(
+            count, [&](size_t piece) { ++runs[piece]; }, WorkerThreadCount());
+        EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& ran) { return ran == 1; })) << count;
+    }
+    LetThePoolSettle();
+    EXPECT_THROW(RunInPieces(
+                     100,
+                     [](size_t piece) {
+                         if (piece == 57)
+                             throw std::runtime_error("piece");
+                     },
+                     WorkerThreadCount()),
+                 std::runtime_error);
+}
