@@ -37,6 +37,15 @@ public:
         if (key.isEmpty())
             return nullptr;
         CatchUp(elements, keysOf);
+        return FindAsHashed(elements, key, keysOf);
+    }
+
+    /// Find() with the table as it stands: what was appended since it was made is searched one by one.
+    template <class KeysOf>
+    CNyElement* FindAsHashed(const CNyChildList::Storage& elements, const QString& key, KeysOf keysOf) const
+    {
+        if (key.isEmpty())
+            return nullptr;
         if (CNyElement* hashed = m_slots.empty() ? nullptr : SlotOf(CaselessHash(key), key, keysOf).element)
             return hashed;
         for (const auto& element : elements | std::views::drop(m_nHashed)) {
@@ -100,16 +109,21 @@ private:
     };
 
     /// The first slot from the hash's own that is free or matches. At least half of the slots are free.
-    Slot& Probe(size_t hash, auto matches)
+    Slot& Probe(size_t hash, auto matches) { return const_cast<Slot&>(std::as_const(*this).Probe(hash, matches)); }
+    const Slot& Probe(size_t hash, auto matches) const
     {
         for (size_t index = hash;; ++index) {
-            Slot& slot = m_slots[index & (m_slots.size() - 1)];
+            const Slot& slot = m_slots[index & (m_slots.size() - 1)];
             if (!slot.element || (slot.hash == hash && matches(*slot.element)))
                 return slot;
         }
     }
 
     Slot& SlotOf(size_t hash, const QString& key, auto keysOf)
+    {
+        return const_cast<Slot&>(std::as_const(*this).SlotOf(hash, key, keysOf));
+    }
+    const Slot& SlotOf(size_t hash, const QString& key, auto keysOf) const
     {
         return Probe(hash, [&](const CNyElement& element) { return Contains(keysOf(element), key); });
     }
@@ -152,7 +166,32 @@ private:
     size_t m_nHashed = 0;
 };
 
+/// How many CNySharedLookups this thread is within.
+thread_local int t_nSharedLookups = 0;
+
+/// A look-up in the table that `table` gives, which makes it when the list has none yet; among threads that share the
+/// model, in the table as it stands, or one by one where there is none.
+template <class TableOf, class KeysOf>
+CNyElement* FindKey(const CNyChildList::Storage& elements, TableOf table, const QString& key, KeysOf keysOf)
+{
+    if (t_nSharedLookups == 0)
+        return table(true)->Find(elements, key, keysOf);
+    static const KeyTable kNone;
+    const KeyTable* made = table(false);
+    return (made ? *made : kNone).FindAsHashed(elements, key, keysOf);
+}
+
 } // namespace
+
+CNySharedLookups::CNySharedLookups()
+{
+    ++t_nSharedLookups;
+}
+
+CNySharedLookups::~CNySharedLookups()
+{
+    --t_nSharedLookups;
+}
 
 /// Made by the first look-up, or ahead of it by HashIds(), and dropped when the hashed part of the list changes.
 struct CNyChildList::Index
@@ -212,7 +251,11 @@ std::span<const QString, 1> CNyChildList::IdsOf(const CNyElement& element)
 
 CNyElement* CNyChildList::ElementById(const QString& id) const
 {
-    return GetIndex().byId.Find(m_elements, id, &IdsOf);
+    return FindKey(
+        m_elements, [this](bool make) { return make       ? &GetIndex().byId
+                                               : m_pIndex ? &m_pIndex->byId
+                                                          : nullptr; }, id,
+        &IdsOf);
 }
 
 void CNyChildList::HashIds() const
@@ -227,18 +270,36 @@ bool CNyChildList::HasHashedIds() const
 
 CNyElement* CNyChildList::ElementByAlias(const QString& alias) const
 {
-    return GetIndex().byAlias.Find(m_elements, alias, [](const CNyElement& element) {
-        return CNySchema::ClassOf(element).isAliased ? static_cast<const CNyAliasedElement&>(element).GetAliases()
-                                                     : QStringList();
-    });
+    return FindKey(
+        m_elements, [this](bool make) { return make       ? &GetIndex().byAlias
+                                               : m_pIndex ? &m_pIndex->byAlias
+                                                          : nullptr; },
+        alias, &AliasesOf);
+}
+
+void CNyChildList::HashAliases() const
+{
+    GetIndex().byAlias.CatchUp(m_elements, &AliasesOf);
+}
+
+QStringList CNyChildList::AliasesOf(const CNyElement& element)
+{
+    return CNySchema::ClassOf(element).isAliased ? static_cast<const CNyAliasedElement&>(element).GetAliases()
+                                                 : QStringList();
 }
 
 CNyElement* CNyChildList::ElementByName(const QString& name) const
 {
-    return GetIndex().byName.Find(m_elements, name, [](const CNyElement& element) {
-        return std::array{CNySchema::ClassOf(element).isNamed ? static_cast<const CNyNamedElement&>(element).GetName()
-                                                              : QString()};
-    });
+    return FindKey(
+        m_elements, [this](bool make) { return make       ? &GetIndex().byName
+                                               : m_pIndex ? &m_pIndex->byName
+                                                          : nullptr; },
+        name,
+        [](const CNyElement& element) {
+            return std::array{CNySchema::ClassOf(element).isNamed
+                                  ? static_cast<const CNyNamedElement&>(element).GetName()
+                                  : QString()};
+        });
 }
 
 CNyElement* CNyChildList::InsertElement(int position, int typeCode)

@@ -11,6 +11,18 @@
 /// The position that appends. Any other position outside a list appends too.
 inline constexpr int kAppend = -1;
 
+/// While one exists on a thread, that thread's look-ups in any list only read: they neither make nor catch up a list's
+/// tables, for other threads may be looking in the same list, and search one by one what no table holds. So several
+/// threads may look things up in one model at once, as long as none of them changes it; look-ups answer the same.
+class CNySharedLookups
+{
+public:
+    CNySharedLookups();
+    ~CNySharedLookups();
+    CNySharedLookups(const CNySharedLookups&) = delete;
+    CNySharedLookups& operator=(const CNySharedLookups&) = delete;
+};
+
 /// Owns the ordered children of one collection or container. This is the untyped half of CNyList.
 class CNyChildList
 {
@@ -36,6 +48,8 @@ public:
     /// Makes the table of ids that the first look-up by id would make, so that a thread which reads a file can make
     /// it before it hands the file over. Look-ups answer the same either way.
     void HashIds() const;
+    /// The same for the table of aliases.
+    void HashAliases() const;
     /// Whether the table of ids is made, by HashIds() or a look-up; a copy of a whole file makes it where its source
     /// has it.
     bool HasHashedIds() const;
@@ -58,6 +72,7 @@ private:
     void Clear();
     Index& GetIndex() const;
     static std::span<const QString, 1> IdsOf(const CNyElement& element);
+    static QStringList AliasesOf(const CNyElement& element);
     bool IsHashed(const CNyElement& element) const;
     void OnKeysChanged(const CNyElement& element);
     void OnNameChanged(const CNyElement& element);

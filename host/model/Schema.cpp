@@ -202,6 +202,11 @@ std::unique_ptr<CNyObject> CNySchema::Create(const CNyClass& description)
     return object;
 }
 
+size_t CNySchema::EstimateObjects(const CNyObject& object, size_t limit)
+{
+    return Estimate(object, limit);
+}
+
 std::unique_ptr<CNyObject> CNySchema::Clone(const CNyObject& source, size_t parallelFrom)
 {
     if (parallelFrom == kNoThreads)

@@ -73,6 +73,8 @@ public:
     /// list tells, is made on a few threads; the copy is the same either way. Small copies start no thread, and by
     /// default none does: counting is a walk that only the copy of a whole file repays.
     static std::unique_ptr<CNyObject> Clone(const CNyObject& source, std::size_t parallelFrom = kNoThreads);
+    /// About how many objects the object and all below it hold, up to `limit`, counting each long list by a sample.
+    static std::size_t EstimateObjects(const CNyObject& object, std::size_t limit);
     static constexpr std::size_t kNoThreads = std::numeric_limits<std::size_t>::max();
     /// From cold caches, as when the dialog opens in a fresh process, the large file's 80,000 objects take 13 ms on
     /// four threads instead of 25, and the typical file's 8,000 take 1.8 ms instead of 2.8. With warm caches threads

@@ -54,6 +54,12 @@ CuiNodeData NodeContext::MakeRecord() const
     return {type->kind, object, section, type->role == NodeRole::kCategory, type->role == NodeRole::kItem};
 }
 
+CuiNodeData NodeContext::MakeBareRecord() const
+{
+    return {
+        .kind = type->kind, .isCategory = type->role == NodeRole::kCategory, .isItem = type->role == NodeRole::kItem};
+}
+
 QString NodeContext::MakeLabel() const
 {
     return type->label ? type->label(*this).value_or(QString()) : LoadResString(type->title);

@@ -42,6 +42,8 @@ struct NodeContext : WantedNode
 
     /// For a new node.
     CuiNodeData MakeRecord() const;
+    /// The same without the object and the file, whose references take life tokens, which threads may not share.
+    CuiNodeData MakeBareRecord() const;
     QString MakeLabel() const;
 
     /// The object as what the node's row takes it for. A debug build checks it, so that a wrong row fails at once.

@@ -344,29 +344,45 @@ bool CTreeSynchronizer::Describe(const CuiTreeNode& node, NodePath& path) const
     return false;
 }
 
-void CTreeSynchronizer::InsertChild(const NodeContext& context, QTreeWidgetItem* parent, int position)
+void CTreeSynchronizer::InsertChild(const NodeContext& context, QTreeWidgetItem* parent, int position,
+                                    SharedFill* share)
 {
-    const auto fill = [this, &context](const CuiTreeNode& node) {
+    const auto fill = [this, &context, share](const CuiTreeNode& node) {
         // Categories are the frame of the tree, and nothing that an edit has added.
-        if (context.parent->type->kind != CuiNodeKind::kFile && !m_group->IsFollowing()) {
-            if (!m_hFirstInserted)
-                m_hFirstInserted = node.item;
-            m_bInserted = true;
-        }
-        FillChildren(context, node.item);
+        if (context.parent->type->kind != CuiNodeKind::kFile && !m_group->IsFollowing())
+            NoteInserted(node.item, share);
+        if (share)
+            share->objects.emplace_back(node.item, context.object);
+        FillChildren(context, node.item, share);
     };
-    m_tree.InsertNode(context.MakeRecord(), context.MakeLabel(), CCuiTreeCtrl::GetImageIndex(context.type->icon),
-                      parent, position, fill);
+    m_tree.InsertNode(share ? context.MakeBareRecord() : context.MakeRecord(), context.MakeLabel(),
+                      CCuiTreeCtrl::GetImageIndex(context.type->icon), parent, position, fill);
 }
 
-void CTreeSynchronizer::FillChildren(const NodeContext& context, QTreeWidgetItem* item)
+void CTreeSynchronizer::NoteInserted(QTreeWidgetItem* item, SharedFill* share)
+{
+    if (share) {
+        if (!share->firstInserted)
+            share->firstInserted = item;
+        return;
+    }
+    if (!m_hFirstInserted)
+        m_hFirstInserted = item;
+    m_bInserted = true;
+}
+
+void CTreeSynchronizer::FillChildren(const NodeContext& context, QTreeWidgetItem* item, SharedFill* share)
 {
     // Most nodes of a tree are of rows that have no children.
     if (!context.type->children)
         return;
     const CNodeChildren children(context);
+    if (!share && IsWorthSharing(context)) {
+        ShareOut(context, children, item);
+        return;
+    }
     for (const WantedNode& wanted : children.GetWanted())
-        InsertChild(children.Describe(wanted), item, CCuiTreeCtrl::kLast);
+        InsertChild(children.Describe(wanted), item, CCuiTreeCtrl::kLast, share);
 }
 
 /// What differs here differs wherever the object is shown, so it is due in the other trees.

@@ -140,8 +140,24 @@ private:
     void AddPartialFileNodes(PartialLocator locatePartial);
     void OpenAndSelectRoot();
 
-    void InsertChild(const NodeContext& context, QTreeWidgetItem* parent, int position);
-    void FillChildren(const NodeContext& context, QTreeWidgetItem* item);
+    /// One category, built apart from the tree on one of several threads: its item with all below it, which the thread
+    /// that builds the tree puts in later, and each item's object, which that thread gives the records.
+    struct SharedFill
+    {
+        std::unique_ptr<CCuiTreeItem> category;
+        std::vector<std::pair<QTreeWidgetItem*, CNyObject*>> objects;
+        /// For the report.
+        QTreeWidgetItem* firstInserted = nullptr;
+    };
+
+    /// With `share`, on one of several threads: the records get their objects later (ShareOut).
+    void InsertChild(const NodeContext& context, QTreeWidgetItem* parent, int position, SharedFill* share = nullptr);
+    void FillChildren(const NodeContext& context, QTreeWidgetItem* item, SharedFill* share = nullptr);
+    /// Fills the node of a large file with its categories, which threads of the pool build apart from one another.
+    void ShareOut(const NodeContext& file, const CNodeChildren& categories, QTreeWidgetItem* fileItem);
+    static bool IsWorthSharing(const NodeContext& context);
+    /// Adds an item that a refresh or a build has inserted to the report, or to what the share reports afterwards.
+    void NoteInserted(QTreeWidgetItem* item, SharedFill* share);
     void Refresh(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options, bool exactLabel);
     /// True when it has inserted or deleted a child.
     bool RefreshChildren(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options);

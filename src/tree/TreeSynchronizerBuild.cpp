@@ -6,7 +6,10 @@
 #include "base/strings/TreeLabels.h"
 #include "controls/tree/CuiTreeCtrl.h"
 #include "files/CustSectionList.h"
+#include "model/Model.h"
+#include "model/Schema.h"
 #include "platform/Paths.h"
+#include "platform/Workers.h"
 #include "tree/FileCombo.h"
 #include "tree/Labels.h"
 #include "tree/NodeLookup.h"
@@ -15,6 +18,24 @@
 #include <unordered_set>
 
 namespace {
+
+/// From about this many objects in a file its categories are built on several threads; for fewer, starting the threads
+/// would take about as long as they save.
+constexpr size_t kShareFrom = 5000;
+
+/// Makes the tables of the lists that nodes look things up in, as the first look-up would, for the threads of a
+/// shared build make none: without them each would be searched one by one.
+void HashLookedUpLists(const CCustSectionList& sections)
+{
+    for (int index = 0; index < sections.GetCount(); ++index) {
+        const CNyMenuGroup& group = *sections.GetAt(index)->GetMenuGroup();
+        for (const CNyMacroGroup* commands : group.GetMacroGroups()->Items())
+            commands->Items().HashIds();
+        group.GetPopMenus()->Items().HashIds();
+        group.GetToolbars()->Items().HashAliases();
+        group.GetRibbonRoot()->GetPanelSourceCollection()->Items().HashIds();
+    }
+}
 
 std::optional<QString> LocateBesideMainFile(const CNyCustSection& main, const QString& storedPath)
 {
@@ -108,4 +129,45 @@ void CTreeSynchronizer::OpenAndSelectRoot()
 {
     GetRootItem()->setExpanded(true);
     m_tree.SelectItemQuiet(GetRootItem());
+}
+
+bool CTreeSynchronizer::IsWorthSharing(const NodeContext& context)
+{
+    return context.type->kind == CuiNodeKind::kFile && context.section && WorkerThreadCount() > 1 &&
+           CNySchema::EstimateObjects(*context.section->GetMenuGroup(), kShareFrom) >= kShareFrom;
+}
+
+/// The categories of a large file are many thousands of items apart from one another, and each is built on a thread
+/// of its own, in a detached item, looking things up as CNySharedLookups lets threads do. Nothing else reads the
+/// working copies or the tree meanwhile. The records' references to their objects and file are made here afterwards,
+/// for they take the objects' life tokens, and the categories then go into the file's item in their order. The tree is
+/// what one thread builds.
+void CTreeSynchronizer::ShareOut(const NodeContext& file, const CNodeChildren& categories, QTreeWidgetItem* fileItem)
+{
+    const NodeList& wanted = categories.GetWanted();
+    std::vector<SharedFill> shares(wanted.size());
+    HashLookedUpLists(m_sections);
+    m_tree.m_bQuiet = true;
+    RunInPieces(
+        wanted.size(),
+        [&](size_t index) {
+            const CNySharedLookups lookups;
+            const NodeContext category = categories.Describe(wanted[index]);
+            SharedFill& share = shares[index];
+            share.category.reset(m_tree.MakeDetachedNode(category.MakeBareRecord(), category.MakeLabel(),
+                                                         CCuiTreeCtrl::GetImageIndex(category.type->icon)));
+            share.objects.emplace_back(share.category.get(), category.object);
+            FillChildren(category, share.category.get(), &share);
+        },
+        WorkerThreadCount());
+    for (SharedFill& share : shares) {
+        for (const auto& [item, object] : share.objects) {
+            CuiTreeNode& node = *GetNode(item);
+            node.object = object;
+            node.section = file.section;
+        }
+        if (share.firstInserted)
+            NoteInserted(share.firstInserted, nullptr);
+        m_tree.InsertDetachedNode(share.category.release(), fileItem);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -116,12 +118,48 @@ TEST(List, HashedLookUpsAgreeWithAPlainSearchThroughAnyEdits)
         else
             edits[below(std::size(edits))]();
         const QString key = anyKey();
-        ASSERT_EQ(toolbars.FindById(key.toUpper()),
-                  firstWhere([&](auto* toolbar) { return toolbar->GetElementId() == key; }));
-        ASSERT_EQ(toolbars.FindByAlias(key),
-                  firstWhere([&](auto* toolbar) { return toolbar->GetAliases().contains(key); }));
-        ASSERT_EQ(toolbars.FindByName(key), firstWhere([&](auto* toolbar) { return toolbar->GetName() == key; }));
+        // Among threads that share the model, the tables are read as the edits left them.
+        for (const bool shared : {step % 3 == 0, false}) {
+            const std::optional<CNySharedLookups> lookups =
+                shared ? std::optional<CNySharedLookups>(std::in_place) : std::nullopt;
+            ASSERT_EQ(toolbars.FindById(key.toUpper()),
+                      firstWhere([&](auto* toolbar) { return toolbar->GetElementId() == key; }));
+            ASSERT_EQ(toolbars.FindByAlias(key),
+                      firstWhere([&](auto* toolbar) { return toolbar->GetAliases().contains(key); }));
+            ASSERT_EQ(toolbars.FindByName(key), firstWhere([&](auto* toolbar) { return toolbar->GetName() == key; }));
+        }
     }
+}
+
+TEST(List, SharedLookUpsAnswerAlikeOnManyThreadsAndMakeNoTable)
+{
+    CNyToolbarRoot toolbars;
+    for (int i = 0; i < 300; ++i)
+        toolbars.Insert(kAppend, "Key" + QString::number(i))->SetName("Key" + QString::number(i));
+    const auto lookUpEverything = [&] {
+        const CNySharedLookups lookups;
+        for (int i = 0; i < 300; i += 7) {
+            const QString key = "key" + QString::number(i);
+            if (toolbars.FindById(key) != toolbars.GetAt(i) || toolbars.FindByName(key) != toolbars.GetAt(i) ||
+                toolbars.FindByAlias(key) != nullptr)
+                return false;
+        }
+        return true;
+    };
+    std::vector<std::future<bool>> answers;
+    for (int thread = 0; thread < 4; ++thread)
+        answers.push_back(std::async(std::launch::async, lookUpEverything));
+    EXPECT_TRUE(lookUpEverything());
+    for (std::future<bool>& answer : answers)
+        EXPECT_TRUE(answer.get());
+    EXPECT_FALSE(toolbars.HasHashedIds());
+
+    // A list whose table exists is read in it, and what was appended since is searched.
+    toolbars.HashIds();
+    CNyToolbar* appended = toolbars.Insert(kAppend, "Late");
+    const CNySharedLookups lookups;
+    EXPECT_EQ(toolbars.FindById("late"), appended);
+    EXPECT_EQ(toolbars.FindById("KEY299"), toolbars.GetAt(299));
 }
 
 TEST(List, ALongListIsHashedOnSeveralThreadsAsOnOne)

@@ -1,6 +1,7 @@
 #include "TreeFixture.h"
 
 #include "base/Icons.h"
+#include "model/Schema.h"
 #include "platform/Paths.h"
 #include "services/LoadedSections.h"
 
@@ -216,6 +217,44 @@ TEST_F(TreeBuild, CyclesEndAndToolbarsThatAllOpenEachOtherDoNotHang)
         extra.Menu(flyout.mid(1), flyout == ">T0" ? "POP1" : "", everyOne);
     Build();
     EXPECT_EQ(Item("Partial Customization Files/EXTRA/Menus/T0/T1/T2")->childCount(), 20);
+}
+
+TEST_F(TreeBuild, ALargeFileIsBuiltOnSeveralThreadsAsOnOne)
+{
+    // Large enough for its categories to be built apart: flyouts, sub-menus and panel references look things up in
+    // lists that the threads share, and menus show up in two categories.
+    for (int number = 0; number < 200; ++number) {
+        const QString name = QString::number(number);
+        const QString next = QString::number(number + 1);
+        main.Toolbar("T" + name, {"Line" + name, "-", number % 2 ? "Arc" : ">T" + next, "Arc" + name});
+        main.Menu("M" + name, number % 3 ? "" : "POP" + QString::number(500 + number),
+                  {"Open" + name, number % 2 ? "Close" : ">M" + next, "-"});
+        main.Panel("P" + name, {{"Line" + name, ">Arc" + name}, {"Circle"}});
+        main.Tab("Tab" + name, {"P" + name, "P" + QString::number((number + 1) % 200)});
+        main.Shortcut("Line" + name, "CTRL", QString(QChar(u'A' + number % 26)));
+        main.DoubleClick("Object" + QString::number(number % 40), "Edit" + name);
+    }
+    main.TabletMenu("TABLET1", 4, 4, {"Line1", "Arc2"});
+    ASSERT_GE(CNySchema::EstimateObjects(*main.Group(), 5000), 5000) << "too small to be built on several threads";
+    Build();
+    const auto outlineCategories = [&] {
+        std::vector<QString> categories;
+        for (QTreeWidgetItem* category : CollectNodes(tree.GetRootItem(), [](const CuiTreeNode& node) {
+                 return node.parent && !node.parent->parent && node.kind != CuiNodeKind::kPartialFiles;
+             }))
+            categories.push_back(category->text(0) + '[' + Outline(category) + ']');
+        return categories;
+    };
+    const CTreeItemRef firstBuilt = Item("Toolbars");
+    const std::vector<QString> shared = outlineCategories();
+    ASSERT_EQ(shared.size(), 8u);
+    ASSERT_TRUE(MatchesFreshTree(sync));
+
+    // A refresh that makes every category anew builds them one after another on this thread.
+    sync.RefreshTreeItem(tree.GetRootItem(), {.repair = false, .clearFirst = true});
+    EXPECT_EQ(firstBuilt, nullptr);
+    EXPECT_EQ(outlineCategories(), shared);
+    EXPECT_TRUE(MatchesFreshTree(sync));
 }
 
 TEST_F(TreeBuild, TheInstalledFilesNeedNoRepairAndHaveNoBlankLabel)

@@ -129,14 +129,29 @@ CCuiTreeItem* CCuiTreeCtrl::MakeNode(CuiNodeData&& data, QString&& text, int ima
                                      int position)
 {
     auto* item = new CCuiTreeItem(std::move(text), image, std::move(data));
-    CuiTreeNode& node = item->m_node;
-    if (parent) {
-        if (CuiTreeNode* previous = FindNodeBefore(*parent, InsertPosition(*parent, position)))
-            InsertCuiTreeNodeAfter(node, *previous);
-        else
-            AddCuiTreeChildNode(node, *GetNode(parent));
-    }
+    if (parent)
+        LinkNode(*item, *parent, position);
     return item;
+}
+
+void CCuiTreeCtrl::LinkNode(CCuiTreeItem& item, QTreeWidgetItem& parent, int position)
+{
+    CuiTreeNode& node = item.m_node;
+    if (CuiTreeNode* previous = FindNodeBefore(parent, InsertPosition(parent, position)))
+        InsertCuiTreeNodeAfter(node, *previous);
+    else
+        AddCuiTreeChildNode(node, *GetNode(&parent));
+}
+
+CCuiTreeItem* CCuiTreeCtrl::MakeDetachedNode(CuiNodeData data, QString text, int image)
+{
+    return MakeNode(std::move(data), std::move(text), image, nullptr, kLast);
+}
+
+QTreeWidgetItem* CCuiTreeCtrl::InsertDetachedNode(CCuiTreeItem* item, QTreeWidgetItem* parent, int position)
+{
+    LinkNode(*item, *parent, position);
+    return Insert(item, parent, position);
 }
 
 QTreeWidgetItem* CCuiTreeCtrl::InsertItemQuiet(const QString& text, int image, QTreeWidgetItem* parent, int position)
@@ -146,7 +161,9 @@ QTreeWidgetItem* CCuiTreeCtrl::InsertItemQuiet(const QString& text, int image, Q
 
 QTreeWidgetItem* CCuiTreeCtrl::Insert(CCuiTreeItem* item, QTreeWidgetItem* parent, int position)
 {
-    m_bQuiet = true;
+    // Threads that fill detached nodes come here too, after the tree has been made quiet, and then only read it.
+    if (!m_bQuiet)
+        m_bQuiet = true;
     if (!parent)
         parent = invisibleRootItem();
     // Into the view, the list form: the single one reserves room for column data in every item of the subtree, which
