@@ -140,11 +140,11 @@ private:
     void AddPartialFileNodes(PartialLocator locatePartial);
     void OpenAndSelectRoot();
 
-    /// One category, built apart from the tree on one of several threads: its item with all below it, which the thread
-    /// that builds the tree puts in later, and each item's object, which that thread gives the records.
+    /// One category, filled on one of several threads: the items below it, each with the object that the thread which
+    /// builds the tree gives its record afterwards.
     struct SharedFill
     {
-        std::unique_ptr<CCuiTreeItem> category;
+        QTreeWidgetItem* category = nullptr;
         std::vector<std::pair<QTreeWidgetItem*, CNyObject*>> objects;
         /// For the report.
         QTreeWidgetItem* firstInserted = nullptr;

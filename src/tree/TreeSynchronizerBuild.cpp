@@ -137,37 +137,43 @@ bool CTreeSynchronizer::IsWorthSharing(const NodeContext& context)
            CNySchema::EstimateObjects(*context.section->GetMenuGroup(), kShareFrom) >= kShareFrom;
 }
 
-/// The categories of a large file are many thousands of items apart from one another, and each is built on a thread
-/// of its own, in a detached item, looking things up as CNySharedLookups lets threads do. Nothing else reads the
-/// working copies or the tree meanwhile. The records' references to their objects and file are made here afterwards,
-/// for they take the objects' life tokens, and the categories then go into the file's item in their order. The tree is
-/// what one thread builds.
+/// The categories of a large file are many thousands of items apart from one another. They go into the file's item
+/// empty, and each is filled on a thread of its own, looking things up as CNySharedLookups lets threads do; nothing
+/// else reads the working copies or the tree meanwhile. The records below them get their references to their objects
+/// and file here afterwards, for those take the objects' life tokens, which are counted without a lock. The tree is
+/// the one that a single thread builds.
 void CTreeSynchronizer::ShareOut(const NodeContext& file, const CNodeChildren& categories, QTreeWidgetItem* fileItem)
 {
-    const NodeList& wanted = categories.GetWanted();
-    std::vector<SharedFill> shares(wanted.size());
     HashLookedUpLists(m_sections);
     m_tree.m_bQuiet = true;
+    const NodeList& wanted = categories.GetWanted();
+    std::vector<NodeContext> contexts;
+    contexts.reserve(wanted.size());
+    std::vector<SharedFill> shares(wanted.size());
+    for (size_t index = 0; index < wanted.size(); ++index) {
+        const NodeContext& category = contexts.emplace_back(categories.Describe(wanted[index]));
+        shares[index].category = m_tree.InsertNode(category.MakeRecord(), category.MakeLabel(),
+                                                   CCuiTreeCtrl::GetImageIndex(category.type->icon), fileItem);
+    }
     RunInPieces(
         wanted.size(),
         [&](size_t index) {
             const CNySharedLookups lookups;
-            const NodeContext category = categories.Describe(wanted[index]);
-            SharedFill& share = shares[index];
-            share.category.reset(m_tree.MakeDetachedNode(category.MakeBareRecord(), category.MakeLabel(),
-                                                         CCuiTreeCtrl::GetImageIndex(category.type->icon)));
-            share.objects.emplace_back(share.category.get(), category.object);
-            FillChildren(category, share.category.get(), &share);
+            FillChildren(contexts[index], shares[index].category, &shares[index]);
         },
         WorkerThreadCount());
+    // The objects lie apart in memory, and each is read for its token: a few are asked for ahead.
+    constexpr size_t kReadAhead = 8;
     for (SharedFill& share : shares) {
-        for (const auto& [item, object] : share.objects) {
+        for (size_t index = 0; index < share.objects.size(); ++index) {
+            if (index + kReadAhead < share.objects.size())
+                __builtin_prefetch(share.objects[index + kReadAhead].second);
+            const auto& [item, object] = share.objects[index];
             CuiTreeNode& node = *GetNode(item);
             node.object = object;
             node.section = file.section;
         }
         if (share.firstInserted)
             NoteInserted(share.firstInserted, nullptr);
-        m_tree.InsertDetachedNode(share.category.release(), fileItem);
     }
 }

@@ -129,29 +129,14 @@ CCuiTreeItem* CCuiTreeCtrl::MakeNode(CuiNodeData&& data, QString&& text, int ima
                                      int position)
 {
     auto* item = new CCuiTreeItem(std::move(text), image, std::move(data));
-    if (parent)
-        LinkNode(*item, *parent, position);
+    CuiTreeNode& node = item->m_node;
+    if (parent) {
+        if (CuiTreeNode* previous = FindNodeBefore(*parent, InsertPosition(*parent, position)))
+            InsertCuiTreeNodeAfter(node, *previous);
+        else
+            AddCuiTreeChildNode(node, *GetNode(parent));
+    }
     return item;
-}
-
-void CCuiTreeCtrl::LinkNode(CCuiTreeItem& item, QTreeWidgetItem& parent, int position)
-{
-    CuiTreeNode& node = item.m_node;
-    if (CuiTreeNode* previous = FindNodeBefore(parent, InsertPosition(parent, position)))
-        InsertCuiTreeNodeAfter(node, *previous);
-    else
-        AddCuiTreeChildNode(node, *GetNode(&parent));
-}
-
-CCuiTreeItem* CCuiTreeCtrl::MakeDetachedNode(CuiNodeData data, QString text, int image)
-{
-    return MakeNode(std::move(data), std::move(text), image, nullptr, kLast);
-}
-
-QTreeWidgetItem* CCuiTreeCtrl::InsertDetachedNode(CCuiTreeItem* item, QTreeWidgetItem* parent, int position)
-{
-    LinkNode(*item, *parent, position);
-    return Insert(item, parent, position);
 }
 
 QTreeWidgetItem* CCuiTreeCtrl::InsertItemQuiet(const QString& text, int image, QTreeWidgetItem* parent, int position)
@@ -161,7 +146,7 @@ QTreeWidgetItem* CCuiTreeCtrl::InsertItemQuiet(const QString& text, int image, Q
 
 QTreeWidgetItem* CCuiTreeCtrl::Insert(CCuiTreeItem* item, QTreeWidgetItem* parent, int position)
 {
-    // Threads that fill detached nodes come here too, after the tree has been made quiet, and then only read it.
+    // A build that fills parts of a tree on other threads makes it quiet first, and they only read it here.
     if (!m_bQuiet)
         m_bQuiet = true;
     if (!parent)

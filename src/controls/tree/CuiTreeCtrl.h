@@ -90,11 +90,6 @@ public:
                                 Fill&& fill);
     QTreeWidgetItem* InsertNode(CuiNodeData data, QString text, int image, QTreeWidgetItem* parent,
                                 int position = kLast);
-    /// An item with its record that is in no parent yet, and so no tree: it may be made and filled on another thread,
-    /// which must not touch anything else of this tree meanwhile, and then inserted by InsertDetachedNode.
-    CCuiTreeItem* MakeDetachedNode(CuiNodeData data, QString text, int image);
-    /// Inserts a node that MakeDetachedNode made, below an item that has a record, and links its record in.
-    QTreeWidgetItem* InsertDetachedNode(CCuiTreeItem* item, QTreeWidgetItem* parent, int position = kLast);
     /// An item that gets its record later, by AttachNode.
     QTreeWidgetItem* InsertItemQuiet(const QString& text, int image, QTreeWidgetItem* parent, int position = kLast);
     /// Copies the labels, images and check boxes, but not the records, of a subtree of this or another tree.
@@ -213,8 +208,6 @@ private:
     QTreeWidgetItem* Insert(CCuiTreeItem* item, QTreeWidgetItem* parent, int position);
     /// The item of InsertNode, with its record linked in, but in no parent yet.
     CCuiTreeItem* MakeNode(CuiNodeData&& data, QString&& text, int image, QTreeWidgetItem* parent, int position);
-    /// Links the item's record in among those of the parent's children, as the item is to be at `position`.
-    static void LinkNode(CCuiTreeItem& item, QTreeWidgetItem& parent, int position);
     void SyncNodeLinks(const QTreeWidgetItem* item);
     QStyleOptionViewItem GetItemOption(const QTreeWidgetItem* item) const;
     void OnUserInput();
