@@ -100,8 +100,8 @@ void CTabCuiDef::ReloadAll(int fileEntry)
     m_commandList.PrepareFill();
     m_shortcutList.FillShortcutList();
     m_buttonImages.CollectButtonImages();
-    BuildTree(fileEntry);
-    m_commandList.FillCommandList({.fileData = fileEntry});
+    // The command list reads neither the tree nor the tree's threads' doing.
+    BuildTree(fileEntry, [&] { m_commandList.FillCommandList({.fileData = fileEntry}); });
     m_properties.ShowNodeProperties();
 }
 
@@ -133,10 +133,10 @@ void CTabCuiDef::ShowTree(int fileEntry)
     m_properties.ShowNodeProperties();
 }
 
-void CTabCuiDef::BuildTree(int fileEntry)
+void CTabCuiDef::BuildTree(int fileEntry, const std::function<void()>& meanwhile)
 {
     m_panes.m_comboFiles->setCurrentIndex(m_panes.m_comboFiles->findData(fileEntry));
-    m_synchronizer.BuildCustomizationTree(fileEntry);
+    m_synchronizer.BuildCustomizationTree(fileEntry, meanwhile);
 }
 
 void CTabCuiDef::CommitPendingEdit()

@@ -55,7 +55,8 @@ private:
     void ReloadAll(int fileEntry = kAllFilesEntry);
     void ShowTree(int fileEntry);
     /// Without the properties of its selection.
-    void BuildTree(int fileEntry);
+    /// `meanwhile` as CTreeSynchronizer::BuildCustomizationTree runs it.
+    void BuildTree(int fileEntry, const std::function<void()>& meanwhile = {});
 
     int OnNotify(const Notification& notification) override;
     int OnTreeNotify(int code);

@@ -7,6 +7,7 @@
 #include "tree/TreeGroup.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -57,9 +58,12 @@ public:
     // Building. Each ends with the root expanded and selected.
 
     /// Builds the Elements tree anew for one working copy, or for kAllFilesEntry: the main file with its partials.
-    void BuildCustomizationTree(int fileEntry);
+    /// `meanwhile` runs on this thread once, while the pool's threads build a large tree, else after the build; it
+    /// must neither read the tree nor change the working copies.
+    void BuildCustomizationTree(int fileEntry, const std::function<void()>& meanwhile = {});
     /// The same with other rows.
-    void BuildFileTree(const NodeType& fileType, int fileEntry, PartialLocator locatePartial);
+    void BuildFileTree(const NodeType& fileType, int fileEntry, PartialLocator locatePartial,
+                       const std::function<void()>& meanwhile = {});
     /// Shows a file in a Transfer panel, by a refresh when it is on show already. Null changes nothing.
     void BuildPanelTree(CNyCustSection* file);
     /// The same for any root.
@@ -140,22 +144,28 @@ private:
     void AddPartialFileNodes(PartialLocator locatePartial);
     void OpenAndSelectRoot();
 
-    /// One category, filled on one of several threads: the items below it, each with the object that the thread which
-    /// builds the tree gives its record afterwards.
+    /// A share of a build on several threads: nodes whose items are made, for one thread to fill, and what it made
+    /// below them, each item with the object that the thread which builds the tree gives its record afterwards.
     struct SharedFill
     {
-        QTreeWidgetItem* category = nullptr;
+        std::vector<std::pair<const NodeContext*, QTreeWidgetItem*>> nodes;
         std::vector<std::pair<QTreeWidgetItem*, CNyObject*>> objects;
         /// For the report.
         QTreeWidgetItem* firstInserted = nullptr;
     };
+    struct Sharing;
 
     /// With `share`, on one of several threads: the records get their objects later (ShareOut).
     void InsertChild(const NodeContext& context, QTreeWidgetItem* parent, int position, SharedFill* share = nullptr);
     void FillChildren(const NodeContext& context, QTreeWidgetItem* item, SharedFill* share = nullptr);
-    /// Fills the node of a large file with its categories, which threads of the pool build apart from one another.
+    /// Fills the node of a large file: threads of the pool fill its categories apart from one another, or parts of
+    /// the large ones.
     void ShareOut(const NodeContext& file, const CNodeChildren& categories, QTreeWidgetItem* fileItem);
+    /// Makes the items of the children here, and hands out their filling; runs of them, where there are many.
+    void ShareChildren(const CNodeChildren& children, QTreeWidgetItem* item, Sharing& sharing);
     static bool IsWorthSharing(const NodeContext& context);
+    /// Whether a node holds so much that its children are made here and filled apart.
+    static bool IsWorthSplitting(const NodeContext& context);
     /// Adds an item that a refresh or a build has inserted to the report, or to what the share reports afterwards.
     void NoteInserted(QTreeWidgetItem* item, SharedFill* share);
     void Refresh(const NodeContext& context, QTreeWidgetItem* item, const RefreshOptions& options, bool exactLabel);
@@ -172,4 +182,6 @@ private:
     std::vector<CommandSetSeen> m_commandSets;
     std::shared_ptr<CTreeGroup> m_group;
     std::vector<InStep> m_inStep;
+    /// What the running build is to run while its threads work.
+    const std::function<void()>* m_pMeanwhile = nullptr;
 };

@@ -15,6 +15,10 @@
 #include "tree/NodeLookup.h"
 #include "tree/NodeTypes.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <deque>
 #include <unordered_set>
 
 namespace {
@@ -22,6 +26,10 @@ namespace {
 /// From about this many objects in a file its categories are built on several threads; for fewer, starting the threads
 /// would take about as long as they save.
 constexpr size_t kShareFrom = 5000;
+/// A category of about this many objects or more has the items of its children made on the thread that builds the
+/// tree, and their filling shared out in runs, so that no thread is left with a large category while the others wait.
+constexpr size_t kSplitFrom = 2000;
+constexpr size_t kChildrenPerRun = 16;
 
 /// Makes the tables of the lists that nodes look things up in, as the first look-up would, for the threads of a
 /// shared build make none: without them each would be searched one by one.
@@ -47,23 +55,31 @@ std::optional<QString> LocateBesideMainFile(const CNyCustSection& main, const QS
 
 } // namespace
 
-void CTreeSynchronizer::BuildCustomizationTree(int fileEntry)
+void CTreeSynchronizer::BuildCustomizationTree(int fileEntry, const std::function<void()>& meanwhile)
 {
-    BuildFileTree(kElementsFileNode, fileEntry, LocateBesideMainFile);
+    BuildFileTree(kElementsFileNode, fileEntry, LocateBesideMainFile, meanwhile);
 }
 
-void CTreeSynchronizer::BuildFileTree(const NodeType& fileType, int fileEntry, PartialLocator locatePartial)
+void CTreeSynchronizer::BuildFileTree(const NodeType& fileType, int fileEntry, PartialLocator locatePartial,
+                                      const std::function<void()>& meanwhile)
 {
-    const CCuiTreeCtrl::ChangeScope change(m_tree);
-    m_tree.DeleteAllItems();
-    m_pRootType = &fileType;
-    CNyCustSection* file = fileEntry == kAllFilesEntry ? m_sections.GetMainSection() : m_sections.GetAt(fileEntry);
-    if (!file)
-        return;
-    InsertRoot(file, false);
-    if (fileEntry == kAllFilesEntry)
-        AddPartialFileNodes(locatePartial);
-    OpenAndSelectRoot();
+    m_pMeanwhile = meanwhile ? &meanwhile : nullptr;
+    const auto forget = qScopeGuard([this] { m_pMeanwhile = nullptr; });
+    [&] {
+        const CCuiTreeCtrl::ChangeScope change(m_tree);
+        m_tree.DeleteAllItems();
+        m_pRootType = &fileType;
+        CNyCustSection* file = fileEntry == kAllFilesEntry ? m_sections.GetMainSection() : m_sections.GetAt(fileEntry);
+        if (!file)
+            return;
+        InsertRoot(file, false);
+        if (fileEntry == kAllFilesEntry)
+            AddPartialFileNodes(locatePartial);
+        OpenAndSelectRoot();
+    }();
+    // Unless the build has run it while its threads worked.
+    if (const std::function<void()>* due = std::exchange(m_pMeanwhile, nullptr))
+        (*due)();
 }
 
 void CTreeSynchronizer::BuildPanelTree(CNyCustSection* file)
@@ -137,34 +153,42 @@ bool CTreeSynchronizer::IsWorthSharing(const NodeContext& context)
            CNySchema::EstimateObjects(*context.section->GetMenuGroup(), kShareFrom) >= kShareFrom;
 }
 
+bool CTreeSynchronizer::IsWorthSplitting(const NodeContext& context)
+{
+    return context.type->children && context.shown &&
+           CNySchema::EstimateObjects(*context.shown, kSplitFrom) >= kSplitFrom;
+}
+
+/// What a shared build holds until its threads are done: the contexts of the nodes whose items are made here, which
+/// the threads' nodes point to, and the shares in the order of the tree. The queue goes first, for it waits for them.
+struct CTreeSynchronizer::Sharing
+{
+    explicit Sharing(int helpers) : queue(helpers) {}
+
+    std::deque<NodeContext> contexts;
+    std::deque<SharedFill> shares;
+    CWorkQueue queue;
+};
+
 /// The categories of a large file are many thousands of items apart from one another. They go into the file's item
-/// empty, and each is filled on a thread of its own, looking things up as CNySharedLookups lets threads do; nothing
-/// else reads the working copies or the tree meanwhile. The records below them get their references to their objects
-/// and file here afterwards, for those take the objects' life tokens, which are counted without a lock. The tree is
-/// the one that a single thread builds.
+/// empty, as do the children of the large ones, and threads of the pool fill them, each category or run of children on
+/// one thread, looking things up as CNySharedLookups lets threads do, while this one makes the next; nothing else
+/// reads the working copies or the tree meanwhile. The records that the threads made get their references to their
+/// objects and file here afterwards, for those take the objects' life tokens, which are counted without a lock. The
+/// tree is the one that a single thread builds.
 void CTreeSynchronizer::ShareOut(const NodeContext& file, const CNodeChildren& categories, QTreeWidgetItem* fileItem)
 {
     HashLookedUpLists(m_sections);
     m_tree.m_bQuiet = true;
-    const NodeList& wanted = categories.GetWanted();
-    std::vector<NodeContext> contexts;
-    contexts.reserve(wanted.size());
-    std::vector<SharedFill> shares(wanted.size());
-    for (size_t index = 0; index < wanted.size(); ++index) {
-        const NodeContext& category = contexts.emplace_back(categories.Describe(wanted[index]));
-        shares[index].category = m_tree.InsertNode(category.MakeRecord(), category.MakeLabel(),
-                                                   CCuiTreeCtrl::GetImageIndex(category.type->icon), fileItem);
-    }
-    RunInPieces(
-        wanted.size(),
-        [&](size_t index) {
-            const CNySharedLookups lookups;
-            FillChildren(contexts[index], shares[index].category, &shares[index]);
-        },
-        WorkerThreadCount());
+    const CNySharedLookups lookups;
+    Sharing sharing(WorkerThreadCount() - 1);
+    ShareChildren(categories, fileItem, sharing);
+    if (const std::function<void()>* meanwhile = std::exchange(m_pMeanwhile, nullptr))
+        (*meanwhile)();
+    sharing.queue.Finish();
     // The objects lie apart in memory, and each is read for its token: a few are asked for ahead.
     constexpr size_t kReadAhead = 8;
-    for (SharedFill& share : shares) {
+    for (SharedFill& share : sharing.shares) {
         for (size_t index = 0; index < share.objects.size(); ++index) {
             if (index + kReadAhead < share.objects.size())
                 __builtin_prefetch(share.objects[index + kReadAhead].second);
@@ -176,4 +200,46 @@ void CTreeSynchronizer::ShareOut(const NodeContext& file, const CNodeChildren& c
         if (share.firstInserted)
             NoteInserted(share.firstInserted, nullptr);
     }
+}
+
+void CTreeSynchronizer::ShareChildren(const CNodeChildren& children, QTreeWidgetItem* item, Sharing& sharing)
+{
+    SharedFill* run = nullptr;
+    const auto handOut = [&] {
+        if (run && !run->nodes.empty()) {
+            sharing.queue.Add([this, run] {
+                const CNySharedLookups lookups;
+                for (const auto& [node, nodeItem] : run->nodes)
+                    FillChildren(*node, nodeItem, run);
+            });
+        }
+        run = nullptr;
+    };
+    for (const WantedNode& wanted : children.GetWanted()) {
+        const NodeContext& child = sharing.contexts.emplace_back(children.Describe(wanted));
+        QTreeWidgetItem* childItem = m_tree.InsertNode(child.MakeRecord(), child.MakeLabel(),
+                                                       CCuiTreeCtrl::GetImageIndex(child.type->icon), item);
+        // As InsertChild reports it.
+        const bool isReported = child.parent->type->kind != CuiNodeKind::kFile && !m_group->IsFollowing();
+        if (IsWorthSplitting(child)) {
+            // Splitting a list of rows that have no children only moves their making to this thread.
+            if (const CNodeChildren grandchildren(child); std::ranges::any_of(
+                    grandchildren.GetWanted(), [](const WantedNode& node) { return node.type->children; })) {
+                handOut();
+                sharing.shares.emplace_back().firstInserted = isReported ? childItem : nullptr;
+                ShareChildren(grandchildren, childItem, sharing);
+                continue;
+            }
+        }
+        if (!run)
+            run = &sharing.shares.emplace_back();
+        if (isReported && !run->firstInserted)
+            run->firstInserted = childItem;
+        if (child.type->children)
+            run->nodes.emplace_back(&child, childItem);
+        // The children of the file, its categories, go out one by one.
+        if (run->nodes.size() == (child.parent->type->kind == CuiNodeKind::kFile ? 1 : kChildrenPerRun))
+            handOut();
+    }
+    handOut();
 }

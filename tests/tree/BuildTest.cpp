@@ -221,16 +221,17 @@ TEST_F(TreeBuild, CyclesEndAndToolbarsThatAllOpenEachOtherDoNotHang)
 
 TEST_F(TreeBuild, ALargeFileIsBuiltOnSeveralThreadsAsOnOne)
 {
-    // Large enough for its categories to be built apart: flyouts, sub-menus and panel references look things up in
-    // lists that the threads share, and menus show up in two categories.
-    for (int number = 0; number < 200; ++number) {
+    // Large enough for its categories to be built apart, and those of toolbars and panels in parts: flyouts,
+    // sub-menus and panel references look things up in lists that the threads share, and menus show up in two
+    // categories.
+    for (int number = 0; number < 500; ++number) {
         const QString name = QString::number(number);
         const QString next = QString::number(number + 1);
         main.Toolbar("T" + name, {"Line" + name, "-", number % 2 ? "Arc" : ">T" + next, "Arc" + name});
         main.Menu("M" + name, number % 3 ? "" : "POP" + QString::number(500 + number),
                   {"Open" + name, number % 2 ? "Close" : ">M" + next, "-"});
         main.Panel("P" + name, {{"Line" + name, ">Arc" + name}, {"Circle"}});
-        main.Tab("Tab" + name, {"P" + name, "P" + QString::number((number + 1) % 200)});
+        main.Tab("Tab" + name, {"P" + name, "P" + QString::number((number + 1) % 500)});
         main.Shortcut("Line" + name, "CTRL", QString(QChar(u'A' + number % 26)));
         main.DoubleClick("Object" + QString::number(number % 40), "Edit" + name);
     }
@@ -245,15 +246,24 @@ TEST_F(TreeBuild, ALargeFileIsBuiltOnSeveralThreadsAsOnOne)
             categories.push_back(category->text(0) + '[' + Outline(category) + ']');
         return categories;
     };
+    const auto reportedFirst = [&] {
+        QString path;
+        for (QTreeWidgetItem* item = sync.m_hFirstInserted; item; item = item->parent())
+            path.prepend('/' + item->text(0));
+        return path;
+    };
     const CTreeItemRef firstBuilt = Item("Toolbars");
     const std::vector<QString> shared = outlineCategories();
+    const QString sharedFirst = reportedFirst();
     ASSERT_EQ(shared.size(), 8u);
     ASSERT_TRUE(MatchesFreshTree(sync));
 
     // A refresh that makes every category anew builds them one after another on this thread.
+    sync.ClearReport();
     sync.RefreshTreeItem(tree.GetRootItem(), {.repair = false, .clearFirst = true});
     EXPECT_EQ(firstBuilt, nullptr);
     EXPECT_EQ(outlineCategories(), shared);
+    EXPECT_EQ(reportedFirst(), sharedFirst);
     EXPECT_TRUE(MatchesFreshTree(sync));
 }
 
