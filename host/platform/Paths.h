@@ -24,7 +24,8 @@ class CPathIndex
 public:
     /// An empty path names no file. When two paths name the same file, the smaller number is found.
     void Add(const QString& path, int number);
-    /// The number of a path that names the same file, or -1.
+    /// The number of a path that names the same file, or -1. An absolute path spelled as one that was added as an
+    /// existing file is taken for the file that it named then, without asking the file system again.
     int Find(const QString& path) const;
 
 private:
@@ -33,6 +34,8 @@ private:
     /// By the full path in one letter case: the paths that don't exist, and all of them.
     QHash<QString, int> m_missing;
     QHash<QString, int> m_all;
+    /// The canonical spelling of each absolute path, as it was added, that named an existing file.
+    QHash<QString, QString> m_resolved;
 };
 
 /// How many paths the file system has resolved for qvutPathIsSame and CPathIndex. Work that grows with the square

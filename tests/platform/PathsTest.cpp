@@ -65,4 +65,20 @@ TEST(Paths, AnIndexFindsTheFirstPathThatNamesTheSameFile)
     }
 }
 
+TEST(Paths, AnIndexAsksTheFileSystemAgainOnlyForAPathSpelledAnew)
+{
+    const QTemporaryDir folder;
+    const QString main = folder.filePath("main.cuix");
+    Touch(main);
+    ASSERT_TRUE(QFile::link(main, folder.filePath("link.cuix")));
+    CPathIndex index;
+    index.Add(main, 0);
+
+    const qint64 resolvedBefore = qvutResolvedPathCount();
+    EXPECT_EQ(index.Find(main), 0);
+    EXPECT_EQ(qvutResolvedPathCount(), resolvedBefore);
+    EXPECT_EQ(index.Find(folder.filePath("link.cuix")), 0);
+    EXPECT_EQ(qvutResolvedPathCount(), resolvedBefore + 1);
+}
+
 } // namespace
