@@ -85,12 +85,28 @@ void CPathIndex::Add(const QString& path, int number)
         KeepSmaller(m_missing, folded, number);
         return;
     }
-    const QString canonical = CanonicalPath(file);
+    const QString canonical = Resolve(file);
     KeepSmaller(m_existing, canonical, number);
     // The files are mostly found under the paths they were added with, and resolving a path asks the file system
     // once for each of its folders.
     if (file.isAbsolute())
         m_resolved.insert(file.filePath(), canonical);
+}
+
+/// The file system resolves a path one folder at a time, each by a look-up of all that precedes it; the files of an
+/// index mostly share a few folders.
+QString CPathIndex::Resolve(const QFileInfo& file)
+{
+    const QString name = file.fileName();
+    if (!file.isAbsolute() || name.isEmpty() || name == u"." || name == u".." || file.isSymLink())
+        return CanonicalPath(file);
+    auto folder = m_folders.constFind(file.path());
+    if (folder == m_folders.cend())
+        folder = m_folders.insert(file.path(), CanonicalPath(QFileInfo(file.path())));
+    if (folder->isEmpty())
+        return CanonicalPath(file);
+    ++g_resolvedPaths;
+    return QDir::cleanPath(*folder + u'/' + name);
 }
 
 int CPathIndex::Find(const QString& path) const

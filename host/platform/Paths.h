@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+class QFileInfo;
+
 // Stored paths may come from a system that separates with '\', so both separators are read and '/' is written.
 
 /// The path with every '\' turned into '/'.
@@ -29,6 +31,10 @@ public:
     int Find(const QString& path) const;
 
 private:
+    /// What the file system calls an existing file: the canonical path of its folder, resolved once for all files
+    /// in it, with the file's name, unless that is a link.
+    QString Resolve(const QFileInfo& file);
+
     /// Paths that exist, by their canonical spelling.
     QHash<QString, int> m_existing;
     /// By the full path in one letter case: the paths that don't exist, and all of them.
@@ -36,6 +42,8 @@ private:
     QHash<QString, int> m_all;
     /// The canonical spelling of each absolute path, as it was added, that named an existing file.
     QHash<QString, QString> m_resolved;
+    /// The canonical spelling of each folder of an added file, by its path as the file's path spells it.
+    QHash<QString, QString> m_folders;
 };
 
 /// How many paths the file system has resolved for qvutPathIsSame and CPathIndex. Work that grows with the square

@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -79,6 +80,24 @@ TEST(Paths, AnIndexAsksTheFileSystemAgainOnlyForAPathSpelledAnew)
     EXPECT_EQ(qvutResolvedPathCount(), resolvedBefore);
     EXPECT_EQ(index.Find(folder.filePath("link.cuix")), 0);
     EXPECT_EQ(qvutResolvedPathCount(), resolvedBefore + 1);
+}
+
+TEST(Paths, AnIndexSeesTheFilesOfALinkedFolderAsThoseOfItsTarget)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("real/inner"));
+    ASSERT_TRUE(QFile::link(folder.filePath("real"), folder.filePath("linked")));
+    Touch(folder.filePath("real/a.cuix"));
+    Touch(folder.filePath("real/inner/b.cuix"));
+    CPathIndex index;
+    index.Add(folder.filePath("linked/a.cuix"), 0);
+    index.Add(folder.filePath("real/inner/../inner/b.cuix"), 1);
+    index.Add(folder.filePath("linked/inner/b.cuix"), 2);
+
+    EXPECT_EQ(index.Find(folder.filePath("real/a.cuix")), 0);
+    EXPECT_EQ(index.Find(folder.filePath("linked/inner/b.cuix")), 1);
+    EXPECT_EQ(index.Find(folder.filePath("real/inner/b.cuix")), 1);
+    EXPECT_EQ(index.Find(folder.filePath("real/b.cuix")), -1);
 }
 
 } // namespace
