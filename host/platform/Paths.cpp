@@ -81,10 +81,32 @@ void CPathIndex::Add(const QString& path, int number)
     const QFileInfo file(WithForwardSlashes(path));
     const QString folded = FoldedFullPath(file);
     KeepSmaller(m_all, folded, number);
-    if (file.exists())
-        KeepSmaller(m_existing, CanonicalPath(file), number);
-    else
+    if (!file.exists()) {
         KeepSmaller(m_missing, folded, number);
+        return;
+    }
+    const QString canonical = Resolve(file);
+    KeepSmaller(m_existing, canonical, number);
+    // The files are mostly found under the paths they were added with, and resolving a path asks the file system
+    // once for each of its folders.
+    if (file.isAbsolute())
+        m_resolved.insert(file.filePath(), canonical);
+}
+
+/// The file system resolves a path one folder at a time, each by a look-up of all that precedes it; the files of an
+/// index mostly share a few folders.
+QString CPathIndex::Resolve(const QFileInfo& file)
+{
+    const QString name = file.fileName();
+    if (!file.isAbsolute() || name.isEmpty() || name == u"." || name == u".." || file.isSymLink())
+        return CanonicalPath(file);
+    auto folder = m_folders.constFind(file.path());
+    if (folder == m_folders.cend())
+        folder = m_folders.insert(file.path(), CanonicalPath(QFileInfo(file.path())));
+    if (folder->isEmpty())
+        return CanonicalPath(file);
+    ++g_resolvedPaths;
+    return QDir::cleanPath(*folder + u'/' + name);
 }
 
 int CPathIndex::Find(const QString& path) const
@@ -94,9 +116,11 @@ int CPathIndex::Find(const QString& path) const
     const QFileInfo file(WithForwardSlashes(path));
     const QString folded = FoldedFullPath(file);
     // The same cases as qvutPathIsSame: two files that exist compare by what they are, the rest by their spelling.
-    if (!file.exists())
+    const auto resolved = file.isAbsolute() ? m_resolved.constFind(file.filePath()) : m_resolved.cend();
+    if (resolved == m_resolved.cend() && !file.exists())
         return m_all.value(folded, -1);
-    return Smaller(m_existing.value(CanonicalPath(file), -1), m_missing.value(folded, -1));
+    const QString canonical = resolved != m_resolved.cend() ? *resolved : CanonicalPath(file);
+    return Smaller(m_existing.value(canonical, -1), m_missing.value(folded, -1));
 }
 
 qint64 qvutResolvedPathCount()

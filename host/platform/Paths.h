@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+class QFileInfo;
+
 // Stored paths may come from a system that separates with '\', so both separators are read and '/' is written.
 
 /// The path with every '\' turned into '/'.
@@ -24,15 +26,24 @@ class CPathIndex
 public:
     /// An empty path names no file. When two paths name the same file, the smaller number is found.
     void Add(const QString& path, int number);
-    /// The number of a path that names the same file, or -1.
+    /// The number of a path that names the same file, or -1. An absolute path spelled as one that was added as an
+    /// existing file is taken for the file that it named then, without asking the file system again.
     int Find(const QString& path) const;
 
 private:
+    /// What the file system calls an existing file: the canonical path of its folder, resolved once for all files
+    /// in it, with the file's name, unless that is a link.
+    QString Resolve(const QFileInfo& file);
+
     /// Paths that exist, by their canonical spelling.
     QHash<QString, int> m_existing;
     /// By the full path in one letter case: the paths that don't exist, and all of them.
     QHash<QString, int> m_missing;
     QHash<QString, int> m_all;
+    /// The canonical spelling of each absolute path, as it was added, that named an existing file.
+    QHash<QString, QString> m_resolved;
+    /// The canonical spelling of each folder of an added file, by its path as the file's path spells it.
+    QHash<QString, QString> m_folders;
 };
 
 /// How many paths the file system has resolved for qvutPathIsSame and CPathIndex. Work that grows with the square

@@ -210,15 +210,26 @@ void CTreeSynchronizer::RefreshCommandName(const CNyMenuMacro& command)
 
 bool CTreeSynchronizer::SeeCommandSet(const CNyCustSection& file)
 {
-    std::erase_if(m_commandSets, [](const CommandSetSeen& seen) { return !seen.file; });
     const quint64 changes = file.GetCommandSetChangeCount();
-    const auto found =
-        std::ranges::find_if(m_commandSets, [&](const CommandSetSeen& seen) { return seen.file.RefersTo(&file); });
-    if (found == m_commandSets.end()) {
-        m_commandSets.push_back({&file, changes});
+    const auto [found, added] = m_commandSets.try_emplace(&file, CommandSetSeen{&file, changes});
+    if (added) {
+        ForgetGoneCommandSets();
         return false;
     }
-    return std::exchange(found->changes, changes) == changes;
+    if (!found->second.file.RefersTo(&file)) {
+        found->second = {&file, changes};
+        return false;
+    }
+    return std::exchange(found->second.changes, changes) == changes;
+}
+
+void CTreeSynchronizer::ForgetGoneCommandSets()
+{
+    constexpr size_t kLeastToForget = 64;
+    if (m_commandSets.size() < m_nForgetGoneAt)
+        return;
+    std::erase_if(m_commandSets, [](const auto& entry) { return !entry.second.file; });
+    m_nForgetGoneAt = std::max(kLeastToForget, 2 * m_commandSets.size());
 }
 
 bool CTreeSynchronizer::IsOnShow() const

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class CCuiTreeCtrl;
@@ -127,6 +128,8 @@ private:
     void NoteInStep(QTreeWidgetItem* item);
     /// Notes the file's command set as seen, and tells whether it was seen as it is now already.
     bool SeeCommandSet(const CNyCustSection& file);
+    /// Forgets the files that are gone, once they could make up half of what is remembered.
+    void ForgetGoneCommandSets();
 
     // Following, as the outermost change of the trees ends. The nodes that the change has brought in step since what
     // is due changed are left alone: an edit that refreshes its container and then the whole tree follows once.
@@ -179,7 +182,10 @@ private:
     const NodeType* m_pRootType = nullptr;
     /// The running refresh has removed something from the model.
     bool m_bRepaired = false;
-    std::vector<CommandSetSeen> m_commandSets;
+    /// By the file's address, found at once: a build sees each of thousands of partial files. An entry whose file is
+    /// gone may stand at the address of a later file, which its reference tells apart.
+    std::unordered_map<const CNyCustSection*, CommandSetSeen> m_commandSets;
+    size_t m_nForgetGoneAt = 0;
     std::shared_ptr<CTreeGroup> m_group;
     std::vector<InStep> m_inStep;
     /// What the running build is to run while its threads work.

@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -63,6 +64,40 @@ TEST(Paths, AnIndexFindsTheFirstPathThatNamesTheSameFile)
             std::ranges::find_if(stored, [&](const QString& path) { return qvutPathIsSame(path, probe); });
         EXPECT_EQ(index.Find(probe), same == stored.end() ? -1 : same - stored.begin());
     }
+}
+
+TEST(Paths, AnIndexAsksTheFileSystemAgainOnlyForAPathSpelledAnew)
+{
+    const QTemporaryDir folder;
+    const QString main = folder.filePath("main.cuix");
+    Touch(main);
+    ASSERT_TRUE(QFile::link(main, folder.filePath("link.cuix")));
+    CPathIndex index;
+    index.Add(main, 0);
+
+    const qint64 resolvedBefore = qvutResolvedPathCount();
+    EXPECT_EQ(index.Find(main), 0);
+    EXPECT_EQ(qvutResolvedPathCount(), resolvedBefore);
+    EXPECT_EQ(index.Find(folder.filePath("link.cuix")), 0);
+    EXPECT_EQ(qvutResolvedPathCount(), resolvedBefore + 1);
+}
+
+TEST(Paths, AnIndexSeesTheFilesOfALinkedFolderAsThoseOfItsTarget)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("real/inner"));
+    ASSERT_TRUE(QFile::link(folder.filePath("real"), folder.filePath("linked")));
+    Touch(folder.filePath("real/a.cuix"));
+    Touch(folder.filePath("real/inner/b.cuix"));
+    CPathIndex index;
+    index.Add(folder.filePath("linked/a.cuix"), 0);
+    index.Add(folder.filePath("real/inner/../inner/b.cuix"), 1);
+    index.Add(folder.filePath("linked/inner/b.cuix"), 2);
+
+    EXPECT_EQ(index.Find(folder.filePath("real/a.cuix")), 0);
+    EXPECT_EQ(index.Find(folder.filePath("linked/inner/b.cuix")), 1);
+    EXPECT_EQ(index.Find(folder.filePath("real/inner/b.cuix")), 1);
+    EXPECT_EQ(index.Find(folder.filePath("real/b.cuix")), -1);
 }
 
 } // namespace
