@@ -12,9 +12,29 @@ namespace {
 /// hundreds of thousands of numbers costs more to fill than the walk that finds them. At most 4 MB.
 constexpr int kBitmapLimit = 1 << 24;
 
+/// Whether the text begins with the base in any letter case. A file's ids and the bases are plain ASCII, which letters
+/// of both cases tell apart by one bit: only where either has another character does the full folding decide.
+bool StartsWithNoCase(QStringView text, QStringView base)
+{
+    if (text.size() < base.size())
+        return false;
+    for (qsizetype index = 0; index < base.size(); ++index) {
+        const char16_t got = text[index].unicode();
+        const char16_t wanted = base[index].unicode();
+        if (got == wanted)
+            continue;
+        if (got >= 0x80 || wanted >= 0x80)
+            return text.startsWith(base, Qt::CaseInsensitive);
+        const char16_t folded = got | 0x20;
+        if (folded != (wanted | 0x20) || folded < u'a' || folded > u'z')
+            return false;
+    }
+    return true;
+}
+
 std::optional<int> NumberAfter(QStringView base, QStringView text)
 {
-    if (!text.startsWith(base) && !text.startsWith(base, Qt::CaseInsensitive))
+    if (!StartsWithNoCase(text, base))
         return std::nullopt;
     qint64 number = 0;
     for (const QChar digit : text.mid(base.size())) {

@@ -63,6 +63,29 @@ TEST(UsedNumbers, AreFoundAlikeWhetherSmallOrHuge)
     EXPECT_FALSE(used.Contains(kLarge / 2));
 }
 
+TEST(UsedNumbers, TakeTheBaseInAnyLetterCaseAndNothingElse)
+{
+    // Past ASCII the letters fold as Qt folds them: a long s is an s.
+    const std::pair<QString, bool> cases[] = {
+        {"XLS_7", true},
+        {"xls_7", true},
+        {"XlS_7", true},
+        {"XLS7", false},
+        {"XLS_7a", false},
+        {"XLT_7", false},
+        {"XL_7", false},
+        {QString("XLS") + QChar(0x7f) + "7", false},
+        {QString::fromUtf16(u"xl\u017f_7"), true},
+        {QString::fromUtf16(u"\u00c0LS_7"), false},
+        {"XLS_", true},
+    };
+    for (const auto& [text, counts] : cases) {
+        CUsedNumbers used;
+        used.Add(u"XLS_", text);
+        EXPECT_EQ(used.Contains(text.endsWith(u'_') ? 0 : 7), counts) << text.toStdString();
+    }
+}
+
 TEST_F(Ids, CountEachTypeOfToolbarItemApart)
 {
     CNyToolbar* toolbar = main.Toolbar("Draw", {"Line", "Arc", "-"});
