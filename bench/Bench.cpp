@@ -102,6 +102,9 @@ struct Sampling
     int processes;
     Repetitions first;
     Repetitions others;
+
+    Repetitions Of(int process) const { return process == 0 ? first : others; }
+    bool IsWarm() const { return first.warm > 0 || others.warm > 0; }
 };
 
 /// The large file against the limits: the first use in five processes, and the warm figure the best of as many.
@@ -110,10 +113,20 @@ constexpr Sampling kLimitSampling{kFirstUseProcesses, {kColdRepetitions, 1}, {1,
 /// The typical file, only shown beside the large one.
 constexpr Sampling kShownSampling{1, {kColdRepetitions}, {}};
 /// Both sides of a growth, which is judged on the best cold repetitions. A process can be slow throughout, for a moment
-/// of the machine or the place its heap got, so they are taken in two processes, and R's, which every row is judged
-/// against, in three. Both sides alike: a best of more repetitions on one side would be lower for that alone.
+/// of the machine or the place its heap got, so they are taken in two processes, and R's, which decides how much the
+/// row beside it may grow, in three: one just before each of the row's, and one after the last. Both sides alike: a
+/// best of more repetitions on one side would be lower for that alone.
 constexpr Sampling kGrowthSampling{2, {kColdRepetitions}, {kColdRepetitions}};
 constexpr Sampling kGrowthUnitSampling{3, {kColdRepetitions}, {kColdRepetitions}};
+static_assert(kGrowthUnitSampling.processes >= kGrowthSampling.processes,
+              "R is taken before each of a row's processes");
+
+/// Where Sample() puts the figures of R taken beside a row, and how R is sampled there.
+struct UnitBeside
+{
+    BenchFigures* figures;
+    Sampling sampling;
+};
 
 /// A generated file, which every case gets a fresh copy of.
 class Input
@@ -164,28 +177,30 @@ public:
         return figures;
     }
 
-    /// The first process as `sampling` says, and then the further ones, which measure only their first repetition.
-    /// With `unit`, a process of R runs just before each of them with the same repetitions, and `unit` gets R's
-    /// figures taken the same way. Null as soon as one of the row's processes gives no figures.
+    /// The first process as `sampling` says, and then the further ones. With `unit`, R is sampled beside them as
+    /// `unit` says, one process of R just before each of the row's, and the rest of R's after the row's last; R's
+    /// figures are combined as the row's are. Null as soon as one of the row's processes gives no figures.
     std::optional<BenchFigures> Sample(const QString& caseName, double budgetMs, Sampling sampling,
-                                       BenchFigures* unit = nullptr) const
+                                       std::optional<UnitBeside> unit = std::nullopt) const
     {
         std::vector<BenchFigures> processes;
         std::vector<BenchFigures> unitProcesses;
-        for (int process = 0; process < sampling.processes; ++process) {
-            const Repetitions repetitions = process == 0 ? sampling.first : sampling.others;
-            if (unit) {
-                const std::optional<BenchFigures> unitFigures = Run(kUnitCase, 0, repetitions);
+        const int unitCount = unit ? unit->sampling.processes : 0;
+        for (int process = 0; process < std::max(sampling.processes, unitCount); ++process) {
+            if (process < unitCount) {
+                const std::optional<BenchFigures> unitFigures = Run(kUnitCase, 0, unit->sampling.Of(process));
                 Require(unitFigures.has_value(), "a bare read ends");
                 unitProcesses.push_back(*unitFigures);
             }
-            const std::optional<BenchFigures> figures = Run(caseName, budgetMs, repetitions);
-            if (!figures)
-                return std::nullopt;
-            processes.push_back(*figures);
+            if (process < sampling.processes) {
+                const std::optional<BenchFigures> figures = Run(caseName, budgetMs, sampling.Of(process));
+                if (!figures)
+                    return std::nullopt;
+                processes.push_back(*figures);
+            }
         }
         if (unit)
-            *unit = Combined(unitProcesses);
+            *unit->figures = Combined(unitProcesses);
         return Combined(processes);
     }
 
@@ -218,7 +233,7 @@ private:
 class Inputs
 {
 public:
-    /// R is measured as `unitSampling` says.
+    /// R is measured as `unitSampling` says, alone and beside a row.
     Inputs(QString folder, Sampling unitSampling) : m_strFolder(std::move(folder)), m_unitSampling(unitSampling) {}
 
     const Input& At(int scale)
@@ -256,12 +271,12 @@ public:
     }
 
     /// Enough for every repetition of a row that keeps within its limit for the size, or that takes no more than a
-    /// few seconds in all.
-    double BudgetMs(const BenchCase& benchCase, int scale)
+    /// few seconds in all. It only cuts warm repetitions short, so a sampling without them needs none, nor R for it.
+    double BudgetMs(const BenchCase& benchCase, int scale, Sampling sampling)
     {
         constexpr double kBudgetInLimits = 10;
         constexpr double kLeastBudgetMs = 10'000;
-        if (benchCase.unit == BenchCase::Unit::Megabytes)
+        if (benchCase.unit == BenchCase::Unit::Megabytes || !sampling.IsWarm())
             return 0;
         return std::max(kLeastBudgetMs,
                         kBudgetInLimits * benchCase.limit * UnitMs(benchCase, std::max(scale, kLargeScale)));
@@ -269,12 +284,20 @@ public:
 
     std::optional<BenchFigures> Run(const BenchCase& benchCase, int scale, Sampling sampling)
     {
-        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling);
+        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale, sampling), sampling);
     }
 
-    /// The same, and what its figures are compared with. For a row in R that is R taken at the same moments, in a
-    /// process of R just before each of the row's: the machine is slower for a while after it has idled, and under
-    /// other work its speed drifts, so that a figure would otherwise depend on when it was taken.
+    /// The same, and in `unitR` R's figures taken at the same moments, in processes of R beside the row's: the machine
+    /// is slower for a while after it has idled, and under other work its speed drifts, so that a figure would
+    /// otherwise depend on when it was taken.
+    std::optional<BenchFigures> RunBesideR(const BenchCase& benchCase, int scale, Sampling sampling,
+                                           BenchFigures& unitR)
+    {
+        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale, sampling), sampling,
+                                UnitBeside{&unitR, m_unitSampling});
+    }
+
+    /// The same, and what its figures are compared with: R taken beside it for a row in R, else a second or a megabyte.
     std::optional<BenchFigures> RunPaired(const BenchCase& benchCase, int scale, Sampling sampling, BenchFigures& unit)
     {
         if (benchCase.unit != BenchCase::Unit::R) {
@@ -282,7 +305,7 @@ public:
             unit = BenchFigures{unitMs, unitMs, unitMs, unitMs};
             return Run(benchCase, scale, sampling);
         }
-        return At(scale).Sample(benchCase.name, BudgetMs(benchCase, scale), sampling, &unit);
+        return RunBesideR(benchCase, scale, sampling, unit);
     }
 
 private:
@@ -396,52 +419,70 @@ bool PrintLimits(const std::vector<const BenchCase*>& cases, Inputs& inputs)
     return allOk;
 }
 
-/// Each row on the large file and on one `scale` times the typical one, judged by its growth against that of R in the
-/// same run: a row that is linear in the file's size grows as R does.
+/// The least and the most that R grew beside the rows, for the table's last line.
+struct GrowthRange
+{
+    double least = 0;
+    double most = 0;
+
+    void Note(double growth)
+    {
+        least = least > 0 ? std::min(least, growth) : growth;
+        most = std::max(most, growth);
+    }
+};
+
+/// Each row on the large file and on one `scale` times the typical one, judged by its growth against that of R taken
+/// beside it at both sizes: a row that is linear in the file's size grows as R does. A row in seconds or megabytes is
+/// judged the same way, since what it measures grows with the file too.
 bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int scale)
 {
-    const BenchFigures& largeR = inputs.UnitR(kLargeScale);
-    const BenchFigures& scaledR = inputs.UnitR(scale);
-    const double growthR = scaledR.best / largeR.best;
-    const double allowed = BenchCase::kMaxGrowthOverR * growthR;
     std::printf(
-        "From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R "
-        "in this run:\nR grew %.1f-fold (%.1f ms to %.1f ms), so a row may grow %.1f-fold. Each side is the best of "
-        "%d repetitions from evicted caches\nin each of %d fresh processes (of R: %d); the median of their first "
-        "repetitions and the first process's median are shown beside.\n\n",
-        scale, BenchCase::kMaxGrowthOverR, growthR, largeR.best, scaledR.best, allowed, kColdRepetitions,
-        kGrowthSampling.processes, kGrowthUnitSampling.processes);
+        "From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R grew "
+        "beside it.\nAt each size R is taken in %d fresh processes: one just before each of the row's %d, and the "
+        "rest after its last.\nEach side is the best of %d repetitions from evicted caches in each of its processes; "
+        "the median of the row's\nfirst repetitions and its first process's median are shown beside. A row "
+        "of peak memory shows megabytes where the others show ms.\n\n",
+        scale, BenchCase::kMaxGrowthOverR, kGrowthUnitSampling.processes, kGrowthSampling.processes, kColdRepetitions);
     const QString scaledHeading = QString("%1x ms").arg(scale);
-    std::printf("%-52s %26s %26s %26s\n", "", "large ms", qPrintable(scaledHeading), "growth");
-    std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "best", "first", "median",
-                "best", "first", "median", "best");
+    std::printf("%-52s %35s %35s %44s\n", "", "large ms", qPrintable(scaledHeading), "growth");
+    std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "case", "first", "median", "best",
+                "R best", "first", "median", "best", "R best", "first", "median", "best", "R", "allowed");
     bool allOk = true;
     Closest closest;
+    GrowthRange growthsR;
     for (const BenchCase* benchCase : cases) {
-        const std::optional<BenchFigures> large = inputs.Run(*benchCase, kLargeScale, kGrowthSampling);
+        BenchFigures largeR;
+        BenchFigures scaledR;
+        const std::optional<BenchFigures> large = inputs.RunBesideR(*benchCase, kLargeScale, kGrowthSampling, largeR);
         const std::optional<BenchFigures> scaled =
-            large ? inputs.Run(*benchCase, scale, kGrowthSampling) : std::nullopt;
+            large ? inputs.RunBesideR(*benchCase, scale, kGrowthSampling, scaledR) : std::nullopt;
         if (!scaled) {
-            std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
+            std::printf("%-52s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s OVER\n", qPrintable(benchCase->name),
                         qPrintable(large ? Milliseconds(large->first) : Input::Missing()),
                         qPrintable(large ? Milliseconds(large->median) : "-"),
-                        qPrintable(large ? Milliseconds(large->best) : "-"), qPrintable(large ? Input::Missing() : "-"),
-                        "-", "-", "-", "-", "-");
+                        qPrintable(large ? Milliseconds(large->best) : "-"),
+                        qPrintable(large ? Milliseconds(largeR.best) : "-"), qPrintable(large ? Input::Missing() : "-"),
+                        "-", "-", "-", "-", "-", "-", "-", "-");
             allOk = false;
             std::fflush(stdout);
             continue;
         }
+        const double growthR = scaledR.best / largeR.best;
+        const double allowed = BenchCase::kMaxGrowthOverR * growthR;
         const double growth = scaled->best / large->best;
         const bool ok = growth <= allowed;
-        closest.Note(benchCase->name, growth);
-        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.1fx %7.1fx %7.1fx %s\n", qPrintable(benchCase->name),
-                    large->first, large->median, large->best, scaled->first, scaled->median, scaled->best,
-                    scaled->first / large->first, scaled->median / large->median, growth, ok ? "ok" : "OVER");
+        closest.Note(benchCase->name, growth / allowed);
+        growthsR.Note(growthR);
+        std::printf("%-52s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.1fx %7.1fx %7.1fx %7.1fx %7.1fx %s\n",
+                    qPrintable(benchCase->name), large->first, large->median, large->best, largeR.best, scaled->first,
+                    scaled->median, scaled->best, scaledR.best, scaled->first / large->first,
+                    scaled->median / large->median, growth, growthR, allowed, ok ? "ok" : "OVER");
         std::fflush(stdout);
         allOk &= ok;
     }
-    std::printf("\nThe largest growth: %s, %.1f-fold of %.1f allowed.\n", qPrintable(closest.name), closest.share,
-                allowed);
+    std::printf("\nClosest to its allowed growth: %s, at %.2f of it. R grew %.1f- to %.1f-fold beside the rows.\n",
+                qPrintable(closest.name), closest.share, growthsR.least, growthsR.most);
     return allOk;
 }
 

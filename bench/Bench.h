@@ -68,8 +68,8 @@ struct BenchCase
         Seconds,
         Megabytes,
     };
-    /// From the large file to a larger one a row may grow this many times as much as R grew in the same run. It
-    /// leaves room for the noise of a linear row and none for a quadratic one.
+    /// From the large file to a larger one a row may grow this many times as much as R, taken beside it at both sizes,
+    /// grew. It leaves room for the noise of a linear row and none for a quadratic one.
     static constexpr double kMaxGrowthOverR = 1.25;
 
     /// `sizeFactor` runs the row on files that many times the typical and the large ones, for a limit that is stated
