@@ -114,10 +114,10 @@ constexpr Sampling kLimitSampling{kFirstUseProcesses, {kColdRepetitions, 1}, {1,
 constexpr Sampling kShownSampling{1, {kColdRepetitions}, {}};
 /// Both sides of a growth, which is judged on the best cold repetitions. A process can be slow throughout, for a moment
 /// of the machine or the place its heap got, so they are taken in two processes, and R's, which decides how much the
-/// row beside it may grow, in three: one just before each of the row's, and one after the last. Both sides alike: a
-/// best of more repetitions on one side would be lower for that alone.
+/// row beside it may grow, in as many, one just before each of the row's. Both sides alike: a best of more
+/// repetitions on one side would be lower for that alone.
 constexpr Sampling kGrowthSampling{2, {kColdRepetitions}, {kColdRepetitions}};
-constexpr Sampling kGrowthUnitSampling{3, {kColdRepetitions}, {kColdRepetitions}};
+constexpr Sampling kGrowthUnitSampling{2, {kColdRepetitions}, {kColdRepetitions}};
 static_assert(kGrowthUnitSampling.processes >= kGrowthSampling.processes,
               "R is taken before each of a row's processes");
 
@@ -439,8 +439,8 @@ bool PrintGrowth(const std::vector<const BenchCase*>& cases, Inputs& inputs, int
 {
     std::printf(
         "From the large file to one %d times the typical one, a row may grow at most %.2f times as much as R grew "
-        "beside it.\nAt each size R is taken in %d fresh processes: one just before each of the row's %d, and the "
-        "rest after its last.\nEach side is the best of %d repetitions from evicted caches in each of its processes; "
+        "beside it.\nAt each size R is taken in %d fresh processes, one just before each of the row's %d."
+        "\nEach side is the best of %d repetitions from evicted caches in each of its processes; "
         "the median of the row's\nfirst repetitions and its first process's median are shown beside. A row "
         "of peak memory shows megabytes where the others show ms.\n\n",
         scale, BenchCase::kMaxGrowthOverR, kGrowthUnitSampling.processes, kGrowthSampling.processes, kColdRepetitions);
