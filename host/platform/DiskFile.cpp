@@ -179,6 +179,68 @@ bool KeepsNoModes(int code)
     return code == ENOSYS || code == EOPNOTSUPP || code == EPERM;
 }
 
+void SetMode(int descriptor, mode_t mode)
+{
+    if (::fchmod(descriptor, mode) != 0 && !KeepsNoModes(errno))
+        FailWithSystemError();
+}
+
+bool HasNoHardLinks(int code)
+{
+    return code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS;
+}
+
+void WriteAll(int descriptor, QByteArrayView data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t written = ::write(descriptor, data.data() + done, data.size() - done);
+        if (written < 0 && errno != EINTR)
+            FailWithSystemError();
+        done += std::max<ssize_t>(written, 0);
+    }
+}
+
+struct stat CopyExclusively(const QString& from, const QString& to, const std::function<void(QByteArrayView)>& see)
+{
+    // A name that is taken, by a file or a link, is never written through, nor removed.
+    const FileDescriptor copy(
+        ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (copy.value < 0)
+        FailWithSystemError();
+    try {
+        if (const std::optional<struct stat> status = StatOf(from))
+            SetMode(copy.value, status->st_mode & 07777);
+        ReadFileInPieces(from, [&](QByteArrayView piece) {
+            if (see)
+                see(piece);
+            WriteAll(copy.value, piece);
+        });
+        struct stat status = {};
+        if (::fsync(copy.value) != 0 || ::fstat(copy.value, &status) != 0)
+            FailWithSystemError();
+        return status;
+    } catch (...) {
+        Remove(to);
+        throw;
+    }
+}
+
+bool RenameWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = Native(from);
+    const QByteArray destination = Native(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that can't refuse to replace, as some in user space: a look, then a plain rename.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (StatOf(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(source.constData(), destination.constData()) == 0;
+}
+
 void ReplaceFile(const QString& path, const QByteArray& content)
 {
     CFileTransaction transaction(path);

@@ -48,6 +48,23 @@ void ReadFileInPieces(const QString& path, const std::function<void(QByteArrayVi
 /// Whether a failure to set a file's mode or owner only says that the file system keeps none, as FAT and exFAT, or
 /// one that gives every file to one user.
 bool KeepsNoModes(int code);
+/// Gives a file the mode that `mode` says, where the file system keeps modes. Throws FileError.
+void SetMode(int descriptor, mode_t mode);
+/// Whether a failure to make a hard link says that the file system has none, as FAT and exFAT, or that the file has
+/// as many as it can: then a copy stands in for the link.
+bool HasNoHardLinks(int code);
+
+/// Writes all of `data`. Throws FileError.
+void WriteAll(int descriptor, QByteArrayView data);
+/// Copies the regular file at `from` into a file made at `to`, where nothing may lie yet, with `from`'s mode where the
+/// file system keeps modes, and flushes it; hands each piece to `see` as well, when there is one. Answers what lies at
+/// `to` then. Throws FileError, and then nothing is left at `to`.
+struct stat CopyExclusively(const QString& from, const QString& to,
+                            const std::function<void(QByteArrayView)>& see = {});
+/// Gives what lies at `from` the name `to`, never over a file: in one step where the file system can refuse to
+/// replace, else after a look that holds while every process that could give that name takes the same lock. False,
+/// with errno saying why, EEXIST when the name is taken.
+bool RenameWithoutReplacing(const QString& from, const QString& to);
 
 /// Creates or replaces a file, whole or not at all, and flushes it to the disk. Throws FileError.
 void ReplaceFile(const QString& path, const QByteArray& content);

@@ -69,16 +69,6 @@ QString TargetOf(const QString& path)
     return info.absoluteFilePath();
 }
 
-void WriteAll(int descriptor, QByteArrayView data)
-{
-    for (qsizetype done = 0; done < data.size();) {
-        const ssize_t written = ::write(descriptor, data.data() + done, data.size() - done);
-        if (written < 0 && errno != EINTR)
-            throw SystemError(errno);
-        done += std::max<ssize_t>(written, 0);
-    }
-}
-
 /// Creates a file that no one had: a name that is taken, by a file or a link, is never written through.
 int CreateExclusively(const QString& path, int flags = 0)
 {
@@ -92,13 +82,6 @@ int CreateExclusively(const QString& path, int flags = 0)
 void Rename(const QString& from, const QString& to)
 {
     if (::rename(Native(from).constData(), Native(to).constData()) != 0)
-        throw SystemError(errno);
-}
-
-/// Gives a file the mode that `mode` says, where the file system keeps modes.
-void SetMode(int descriptor, mode_t mode)
-{
-    if (::fchmod(descriptor, mode) != 0 && !KeepsNoModes(errno))
         throw SystemError(errno);
 }
 
@@ -216,27 +199,13 @@ FileStamp Keep(const QString& target, const QString& kept, const FileStamp& know
         stamp.digest = IsSameByStatus(known, stamp) && !known.digest.isEmpty() ? known.digest : DigestOfFile(kept);
         return stamp;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+    if (!HasNoHardLinks(errno))
         throw SystemError(errno);
-    const FileDescriptor copy(CreateExclusively(kept));
-    try {
-        if (const std::optional<struct stat> status = StatOf(target))
-            SetMode(copy.value, status->st_mode & 07777);
-        CContentDigest digest;
-        ReadFileInPieces(target, [&](QByteArrayView piece) {
-            digest.Add(piece);
-            WriteAll(copy.value, piece);
-        });
-        struct stat status = {};
-        if (::fsync(copy.value) != 0 || ::fstat(copy.value, &status) != 0)
-            throw SystemError(errno);
-        FileStamp stamp = StampOfStatus(kept, status);
-        stamp.digest = digest.Result();
-        return stamp;
-    } catch (...) {
-        Remove(kept);
-        throw;
-    }
+    CContentDigest digest;
+    FileStamp stamp =
+        StampOfStatus(kept, CopyExclusively(target, kept, [&](QByteArrayView piece) { digest.Add(piece); }));
+    stamp.digest = digest.Result();
+    return stamp;
 }
 
 FileError UnusableLock(const QString& path, const QString& why)

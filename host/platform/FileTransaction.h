@@ -108,11 +108,15 @@ struct InterruptedSaves
     /// What the command line should say besides: every other step that was taken, with full paths, saves that were
     /// abandoned, and journals and locks that were left alone.
     QStringList notes;
+    /// Where these are kept for a later start, should this one die before it says them: ForgetSaid() removes them
+    /// once they are said.
+    QStringList records;
 
     InterruptedSaves& operator+=(const InterruptedSaves& other)
     {
         completed += other.completed;
         notes += other.notes;
+        records += other.records;
         return *this;
     }
 };
@@ -142,7 +146,8 @@ public:
     const InterruptedSaves& Settled() const { return m_settled; }
 
     /// Writes the content beside `path`, or beside the file that a link there names. Throws FileError; then no file
-    /// on disk has changed.
+    /// that the save replaces has changed, nor is anything of this file's left beside it, though the journal names
+    /// the file still, for a start to know that its staged name was this save's or someone else's.
     void Stage(const QString& path, const QByteArray& content);
     /// Receives the pieces of a file's content, in order.
     using ContentSink = std::function<void(QByteArrayView)>;

@@ -40,6 +40,7 @@ struct JournalFile
 
     QString Staged() const { return SidePath(target, tag, kStagedSuffix); }
     QString Kept() const { return SidePath(target, tag, kKeptSuffix); }
+    QString Copy() const { return SidePath(target, tag, kCopySuffix); }
 };
 
 struct Journal
@@ -68,6 +69,8 @@ constexpr qsizetype kMaxJournalLine = 3 * PATH_MAX + 512;
 /// file adds (its stage, a name found taken, its record at the commit).
 constexpr qsizetype kJournalLinesBesideFiles = 3;
 constexpr qsizetype kJournalLinesPerFile = 3;
+/// What a start keeps of what it did with a journal names each of its files a few times at most.
+constexpr qint64 kMaxSaidBytes = 4 * kMaxJournalBytes;
 /// A journal is read this much at a time, so that one that is not ours costs no more than its first lines.
 constexpr qsizetype kJournalPiece = 4 * 1024;
 /// Room for the header that starts a journal of ours.
@@ -77,6 +80,12 @@ constexpr auto kCheck = QCryptographicHash::Sha256;
 const QRegularExpression& JournalName()
 {
     static const QRegularExpression pattern(R"(^\..+\.velmora-[0-9a-f]{16}\.journal$)");
+    return pattern;
+}
+
+const QRegularExpression& SaidName()
+{
+    static const QRegularExpression pattern(R"(^\..+\.velmora-[0-9a-f]{16}\.said$)");
     return pattern;
 }
 
@@ -142,41 +151,38 @@ bool IsCheckedLine(QByteArrayView line, QByteArray& chain, const QByteArray& key
     return true;
 }
 
-/// The content of the journal at `path` as far as one of ours could reach. Only a regular file within the bound is
-/// read, opened without following a link and without waiting for a writer, whoever the file system says owns it:
-/// some give every file to one owner, and the key tells ours. Each line is checked under `key()` as it comes, and the
-/// reading stops at the first that fails its check, that is longer than one of ours, or that goes past the lines its
-/// files give: nothing then, so that a large file that is not ours costs no more than its first lines. A journal cut
-/// short before its first line was whole comes back as it is, without asking for the key. Throws what `key` throws.
-/// The journal at `path`, opened for reading: a regular file within the bound, not through a link, that starts with
-/// the header of ours or with the start of it. -1 for anything else.
-int OpenJournal(const QString& path)
+/// The file at `path`, opened for reading: a regular file of at most `maxBytes`, not through a link, that starts with
+/// `header` and a space, or with the start of them. Opened without waiting for a writer, whoever the file system says
+/// owns it: some give every file to one owner, and the key tells ours. -1 for anything else.
+int OpenJournal(const QString& path, const QByteArray& header, qint64 maxBytes)
 {
     const std::optional<struct stat> before = StatOf(path);
-    if (!before || !S_ISREG(before->st_mode) || before->st_size > kMaxJournalBytes)
+    if (!before || !S_ISREG(before->st_mode) || before->st_size > maxBytes)
         return -1;
     FileDescriptor file(::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status = {};
     if (file.value < 0 || ::fstat(file.value, &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_ino != before->st_ino || status.st_dev != before->st_dev)
         return -1;
-    static const QByteArray header = JournalHeader() + ' ';
-    std::array<char, kJournalHeaderRoom> start = {};
-    const ssize_t begun = ::pread(file.value, start.data(), header.size(), 0);
-    if (begun < 0 || !header.startsWith(QByteArrayView(start.data(), begun)))
+    const QByteArray start = header + ' ';
+    std::array<char, kJournalHeaderRoom> begun = {};
+    const ssize_t count = ::pread(file.value, begun.data(), std::min<size_t>(start.size(), begun.size()), 0);
+    if (count < 0 || !start.startsWith(QByteArrayView(begun.data(), count)))
         return -1;
     return std::exchange(file.value, -1);
 }
 
-/// The content of the journal at `path` as far as one of ours could reach. Only a regular file within the bound is
-/// read, opened without following a link and without waiting for a writer, whoever the file system says owns it:
-/// some give every file to one owner, and the key tells ours. Each line is checked under `key()` as it comes, and the
-/// reading stops at the first that fails its check, that is longer than one of ours, or that goes past the lines its
-/// files give: nothing then, so that a large file that is not ours costs no more than its first lines. A journal cut
-/// short before its first line was whole comes back as it is, without asking for the key. Throws what `key` throws.
-std::optional<QByteArray> ReadJournal(const QString& path, const std::function<QByteArray()>& key)
+/// The content of the journal at `path` as far as one of ours could reach (OpenJournal). Each line is checked under
+/// `key()` as it comes, and the reading stops at the first that fails its check, that is longer than one of ours, or
+/// that goes past the lines its files give, or when the file grows past the bound: nothing then, so that a large file
+/// that is not ours costs no more than its first lines. A journal cut short before its first line was whole comes
+/// back as it is, without asking for the key, and so does a journal of a save that had no key, read within the same
+/// bounds. A journal whose first line fails its check while every line after it checks out was written by this user's
+/// Velmora elsewhere, and copied here: it comes back with `copied` set. Throws what `key` throws.
+std::optional<QByteArray> ReadJournal(const QString& path, const std::function<QByteArray()>& key, bool& copied)
 {
-    const FileDescriptor file(OpenJournal(path));
+    copied = false;
+    const FileDescriptor file(OpenJournal(path, JournalHeader(), kMaxJournalBytes));
     if (file.value < 0)
         return std::nullopt;
     QByteArray content;
@@ -186,6 +192,8 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
     qsizetype checked = 0;
     qsizetype lines = 0;
     qsizetype files = 0;
+    bool unchecked = false;
+    bool firstFailed = false;
     for (;;) {
         const qsizetype size = content.size();
         content.resize(size + kJournalPiece);
@@ -196,17 +204,30 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
         if (count < 0 || content.size() > kMaxJournalBytes)
             return std::nullopt;
         if (count == 0)
-            return content;
+            return firstFailed && !copied ? std::nullopt : std::optional(content);
         for (qsizetype end = 0; (end = content.indexOf('\n', checked)) >= 0; checked = end + 1) {
             if (end - checked > kMaxJournalLine)
                 return std::nullopt;
-            // A save that had no key to check its journal with: nothing in it is obeyed, so nothing more is read.
-            if (lines == 0 && QByteArrayView(content).first(end) == UncheckedJournalHeader())
-                return content.first(end + 1);
-            if (checkKey.isEmpty())
-                checkKey = key();
-            if (!IsCheckedLine(QByteArrayView(content).sliced(checked, end - checked), chain, checkKey, text))
-                return std::nullopt;
+            const QByteArrayView line = QByteArrayView(content).sliced(checked, end - checked);
+            if (lines == 0 && line == UncheckedJournalHeader()) {
+                // A save that had no key to check its journal with: nothing in it is obeyed, only told.
+                unchecked = true;
+                text = line.toByteArray();
+            } else if (unchecked) {
+                text = line.toByteArray();
+            } else {
+                if (checkKey.isEmpty())
+                    checkKey = key();
+                if (IsCheckedLine(line, chain, checkKey, text)) {
+                    copied = firstFailed;
+                } else if (lines == 0 && line.startsWith(JournalHeader() + ' ')) {
+                    // The lines after the first are chained to its check, which holds wherever the journal lies.
+                    firstFailed = true;
+                    chain = line.sliced(JournalHeader().size() + 1).toByteArray();
+                } else {
+                    return std::nullopt;
+                }
+            }
             files += text.startsWith("stage ") ? 1 : 0;
             if (++lines > kJournalLinesBesideFiles + kJournalLinesPerFile * files)
                 return std::nullopt;
@@ -237,75 +258,57 @@ QString AsideName(const QString& target, const QString& marker, int attempt)
     return base + '-' + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
-/// Gives what lies at `from` a name beside `target` that a user can see, never over a file, also where the file
-/// system has no hard links; answers that name, or nothing when it could not be given one, with errno saying why.
+/// Gives what lies at `from` a name beside `target` that a user can see, never over a file; answers that name, or
+/// nothing when it could not be given one, with errno saying why.
 QString MoveAside(const QString& from, const QString& target, const QString& marker)
 {
     for (int attempt = 0; attempt < kNumberedAsideNames + kRandomAsideNames; ++attempt) {
         const QString aside = AsideName(target, marker, attempt);
-        if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(aside).constData(), RENAME_NOREPLACE) == 0)
-            return aside;
-        if (errno == EEXIST)
-            continue;
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            return {};
-        // The file system can't refuse to replace: under the lock, a name that is free stays free.
-        if (StatOf(aside))
-            continue;
-        return ::rename(Native(from).constData(), Native(aside).constData()) == 0 ? aside : QString();
-    }
-    errno = EEXIST;
-    return {};
-}
-
-/// Copies `from` into a file made at `to`, which must not be there yet. False, with errno saying why, when that
-/// could not be done; then nothing is left at `to`.
-bool CopyExclusively(const QString& from, const QString& to)
-{
-    const FileDescriptor copy(
-        ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (copy.value < 0)
-        return false;
-    try {
-        if (const std::optional<struct stat> status = StatOf(from))
-            ::fchmod(copy.value, status->st_mode & 07777);
-        ReadFileInPieces(from, [&](QByteArrayView piece) {
-            for (qsizetype done = 0; done < piece.size();) {
-                const ssize_t written = ::write(copy.value, piece.data() + done, piece.size() - done);
-                if (written < 0 && errno != EINTR)
-                    throw SystemError(errno);
-                done += std::max<ssize_t>(written, 0);
-            }
-        });
-        if (::fsync(copy.value) != 0)
-            throw SystemError(errno);
-        return true;
-    } catch (const FileError& error) {
-        Remove(to);
-        errno = error.code != 0 ? error.code : EIO;
-        return false;
-    }
-}
-
-/// Gives the file at `target` a second name beside it that a user can see, a link or a copy where the file system
-/// has no links, so that `target` itself can be replaced in one step; answers that name, or nothing, with errno
-/// saying why.
-QString CopyAside(const QString& target, const QString& marker)
-{
-    for (int attempt = 0; attempt < kNumberedAsideNames + kRandomAsideNames; ++attempt) {
-        const QString aside = AsideName(target, marker, attempt);
-        if (::link(Native(target).constData(), Native(aside).constData()) == 0)
-            return aside;
-        if (errno == EEXIST)
-            continue;
-        if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
-            return {};
-        if (CopyExclusively(target, aside))
+        if (RenameWithoutReplacing(from, aside))
             return aside;
         if (errno != EEXIST)
             return {};
     }
     errno = EEXIST;
+    return {};
+}
+
+/// Gives the file at `target` a second name beside it that a user can see, so that `target` itself can be replaced in
+/// one step: a link, or where the file system has no links a copy, which is made whole under the hidden name `copy`
+/// before it is given the visible one, so that a kill leaves no copy in sight or a whole one. Answers that name, or
+/// nothing, with errno saying why.
+QString CopyAside(const QString& target, const QString& copy, const QString& marker)
+{
+    bool copied = false;
+    for (int attempt = 0; attempt < kNumberedAsideNames + kRandomAsideNames; ++attempt) {
+        const QString aside = AsideName(target, marker, attempt);
+        if (!copied) {
+            if (::link(Native(target).constData(), Native(aside).constData()) == 0)
+                return aside;
+            if (errno == EEXIST)
+                continue;
+            if (!HasNoHardLinks(errno))
+                return {};
+            // What a start that was killed while it copied had made so far.
+            if (const std::optional<struct stat> left = StatOf(copy); left && S_ISREG(left->st_mode))
+                Remove(copy);
+            try {
+                CopyExclusively(target, copy);
+            } catch (const FileError& error) {
+                errno = error.code != 0 ? error.code : EIO;
+                return {};
+            }
+            copied = true;
+            StepDone();
+        }
+        if (RenameWithoutReplacing(copy, aside))
+            return aside;
+        if (errno != EEXIST)
+            break;
+    }
+    const int code = errno;
+    Remove(copy);
+    errno = code;
     return {};
 }
 
@@ -417,7 +420,8 @@ bool KeepWhatItWrote(const JournalFile& file, TargetState state, Replayed& repla
         state == TargetState::kNew && !hadFile ? QString() : FoundAside(file.target, kAsideMarker, file.staged);
     if (name.isEmpty()) {
         if (state == TargetState::kNew)
-            name = hadFile ? CopyAside(file.target, kAsideMarker) : MoveAside(file.target, file.target, kAsideMarker);
+            name = hadFile ? CopyAside(file.target, file.Copy(), kAsideMarker)
+                           : MoveAside(file.target, file.target, kAsideMarker);
         else if (IsAsRecorded(file.Staged(), file.staged))
             name = MoveAside(file.Staged(), file.target, kAsideMarker);
         else
@@ -496,7 +500,7 @@ void RemoveFilesOf(const Journal& journal, Replayed& replay)
     for (const JournalFile& file : journal.files) {
         if (file.taken)
             continue;
-        for (const QString& path : {file.Staged(), file.Kept()}) {
+        for (const QString& path : {file.Staged(), file.Kept(), file.Copy()}) {
             const std::optional<struct stat> status = StatOf(path);
             if (status && S_ISREG(status->st_mode) && ::unlink(Native(path).constData()) == 0)
                 removed.append(path);
@@ -570,14 +574,16 @@ bool IsFile(const QString& path, quint64 inode)
 }
 
 /// The lines of a journal that were written whole, without their checks; nothing when there are none or a check fails
-/// under `key`.
-std::optional<QByteArrayList> CheckedLines(const QByteArray& content, const QString& path, const QByteArray& key)
+/// under `key`. Those of a save that had no key come as they are.
+std::optional<QByteArrayList> JournalLines(const QByteArray& content, const QString& path, const QByteArray& key)
 {
     QByteArrayList lines = content.split('\n');
     // A line that the process was writing when it died was never flushed, and what it announces never happened.
     lines.removeLast();
     if (lines.isEmpty())
         return std::nullopt;
+    if (lines.front() == UncheckedJournalHeader())
+        return lines;
     QByteArray chain = JournalChainStart(path);
     for (QByteArray& line : lines) {
         QByteArray text;
@@ -592,8 +598,8 @@ std::optional<QByteArrayList> CheckedLines(const QByteArray& content, const QStr
 /// its check fails under `key`.
 std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key)
 {
-    const std::optional<QByteArrayList> checked = CheckedLines(content, path, key);
-    if (!checked || checked->front() != JournalHeader())
+    const std::optional<QByteArrayList> checked = JournalLines(content, path, key);
+    if (!checked || (checked->front() != JournalHeader() && checked->front() != UncheckedJournalHeader()))
         return std::nullopt;
     const QByteArrayList& lines = *checked;
     Journal journal;
@@ -628,9 +634,156 @@ std::optional<Journal> ParseJournal(const QByteArray& content, const QString& pa
     return journal;
 }
 
+/// What a journal of a save that had no key says of its files, for the user to settle them: which of them hold what
+/// the save wrote and which what they held, with the hidden names of their other halves. Nothing is changed.
+QString MapOfUnchecked(const QString& path, const std::optional<Journal>& journal)
+{
+    QString map = QStringLiteral("%1 records a save that no key could check, and was left alone: what it left is for "
+                                 "you to settle.")
+                      .arg(path);
+    if (!journal || journal->files.empty())
+        return map;
+    const std::vector<const JournalFile*> targets = Targets(*journal);
+    // Before its commit, a save has replaced no file.
+    const bool committed =
+        journal->committed && std::ranges::all_of(targets, [](const JournalFile* file) { return file->recorded; });
+    QStringList written;
+    QStringList kept;
+    QStringList others;
+    for (const JournalFile* file : targets) {
+        const TargetState state = committed ? StateOf(*file) : TargetState::kOld;
+        const bool hasStaged = StatOf(file->Staged()).has_value();
+        const bool hasKept = file->old.IsKnown() && StatOf(file->Kept()).has_value();
+        if (state == TargetState::kNew)
+            written.append(hasKept ? QStringLiteral("%1 (what it held before is in %2)").arg(file->target, file->Kept())
+                                   : file->target);
+        else if (state == TargetState::kOld)
+            kept.append(
+                hasStaged ? QStringLiteral("%1 (what the save wrote for it is in %2)").arg(file->target, file->Staged())
+                          : file->target);
+        else if (state == TargetState::kMissing)
+            others.append(hasKept
+                              ? QStringLiteral("%1 is missing; what it held is in %2.").arg(file->target, file->Kept())
+                              : QStringLiteral("%1 is missing.").arg(file->target));
+        else
+            others.append(QStringLiteral("%1 has been written since.").arg(file->target));
+    }
+    if (!written.isEmpty())
+        map += QStringLiteral(" These files hold what the save wrote: %1.").arg(written.join(", "));
+    if (!kept.isEmpty())
+        map += QStringLiteral(" These hold what they held before it: %1.").arg(kept.join(", "));
+    if (!others.isEmpty())
+        map += ' ' + others.join(' ');
+    return map + QStringLiteral(" For each file, keep the content you want under its name and remove its other half; "
+                                "then remove %1.")
+                     .arg(path);
+}
+
+/// Where a start keeps what it did with the journal at `path`, once the journal is gone.
+QString SaidPathOf(const QString& journal)
+{
+    return journal.chopped(kJournalSuffix.size()) + kSaidSuffix;
+}
+
+QByteArray SaidHeader()
+{
+    return "velmora said 4";
+}
+
+/// Keeps what a start did with the journal at `journal`, for a start that follows should this one die before it says
+/// it: checked under `key` as a journal is, written whole under a name of its own, and only then given its name.
+/// Answers that name; nothing when there was nothing to keep or it could not be kept, which leaves the saying to this
+/// start alone.
+QString KeepSaid(const QString& journal, const InterruptedSaves& said, const QByteArray& key)
+{
+    if (said.completed.isEmpty() && said.notes.isEmpty())
+        return {};
+    const QString path = SaidPathOf(journal);
+    const QString temporary = path + kStagedSuffix;
+    QByteArray chain = JournalChainStart(path);
+    QByteArray content = SignedLine(SaidHeader(), chain, key);
+    for (const QString& completed : said.completed)
+        content += SignedLine("completed " + Encoded(completed), chain, key);
+    for (const QString& note : said.notes)
+        content += SignedLine("note " + QUrl::toPercentEncoding(note), chain, key);
+    try {
+        {
+            const FileDescriptor file(
+                ::open(Native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (file.value < 0)
+                throw SystemError(errno);
+            WriteAll(file.value, content);
+            if (::fsync(file.value) != 0)
+                throw SystemError(errno);
+        }
+        if (!RenameWithoutReplacing(temporary, path))
+            throw SystemError(errno);
+    } catch (const FileError&) {
+        Remove(temporary);
+        return {};
+    }
+    StepDone();
+    return path;
+}
+
+/// What a start kept at `path` of what it did (KeepSaid); nothing when it is not whole, or not checked under `key`.
+std::optional<InterruptedSaves> ReadSaid(const QString& path, const QByteArray& key)
+{
+    const FileDescriptor file(OpenJournal(path, SaidHeader(), kMaxSaidBytes));
+    if (file.value < 0)
+        return std::nullopt;
+    QByteArray content;
+    for (;;) {
+        const qsizetype size = content.size();
+        content.resize(size + kJournalPiece);
+        const ssize_t count = ::read(file.value, content.data() + size, kJournalPiece);
+        content.resize(size + std::max<ssize_t>(count, 0));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || content.size() > kMaxSaidBytes)
+            return std::nullopt;
+        if (count == 0)
+            break;
+    }
+    QByteArrayList lines = content.split('\n');
+    if (!lines.last().isEmpty())
+        return std::nullopt;
+    lines.removeLast();
+    QByteArray chain = JournalChainStart(path);
+    InterruptedSaves said;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray text;
+        if (!IsCheckedLine(lines[i], chain, key, text))
+            return std::nullopt;
+        if (i == 0) {
+            if (text != SaidHeader())
+                return std::nullopt;
+        } else if (text.startsWith("completed ")) {
+            said.completed.append(QUrl::fromPercentEncoding(text.sliced(10)));
+        } else if (text.startsWith("note ")) {
+            said.notes.append(QUrl::fromPercentEncoding(text.sliced(5)));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (lines.isEmpty())
+        return std::nullopt;
+    said.records.append(path);
+    return said;
+}
+
+/// Removes a regular file that a start of ours left half written under a name of its own.
+void RemoveHalfWritten(const QString& path)
+{
+    if (const std::optional<struct stat> status = StatOf(path); status && S_ISREG(status->st_mode))
+        Remove(path);
+}
+
 /// Does what the journal at `path` asks, which holds `content` as far as ReadJournal() read it, and removes it when
-/// it is done; leaves it alone, and names it, when it is not one of ours or its save could not be settled wholly.
-void Settle(const QString& path, const std::optional<QByteArray>& content, const QByteArray& key,
+/// it is done, once what it did is kept for a later start (KeepSaid); leaves it alone, and names it, when it is not
+/// one of ours or its save could not be settled wholly. A journal that a start settled already, and was killed before
+/// it removed it, is only removed, and what that start did is told.
+void Settle(const QString& path, const std::optional<QByteArray>& content, bool copied, const QByteArray& key,
             InterruptedSaves& result)
 {
     if (content && IsCutBeforeItsFirstLine(*content)) {
@@ -638,9 +791,13 @@ void Settle(const QString& path, const std::optional<QByteArray>& content, const
         return;
     }
     if (content && content->startsWith(UncheckedJournalHeader() + '\n')) {
+        NoteOnce(result, path, MapOfUnchecked(path, ParseJournal(*content, path, key)));
+        return;
+    }
+    if (content && copied) {
         NoteOnce(result, path,
-                 QStringLiteral("%1 records a save that no key could check, and was left alone: what that save "
-                                "left beside its files is for you to settle.")
+                 QStringLiteral("%1 is a journal of a save of this user's that was copied here from where it was "
+                                "written, and was left alone: a journal is obeyed only where it was written.")
                      .arg(path));
         return;
     }
@@ -650,11 +807,22 @@ void Settle(const QString& path, const std::optional<QByteArray>& content, const
                  QStringLiteral("%1 is not a journal of a save of this user's, and was left alone.").arg(path));
         return;
     }
-    if (!Replay(*journal, result)) {
-        NoteOnce(result, path,
-                 QStringLiteral("An interrupted save could not be taken back wholly; %1 keeps what it did.").arg(path));
-        return;
+    InterruptedSaves done;
+    if (std::optional<InterruptedSaves> said = ReadSaid(SaidPathOf(path), key)) {
+        done = *said;
+    } else {
+        RemoveHalfWritten(SaidPathOf(path) + kStagedSuffix);
+        if (!Replay(*journal, done)) {
+            result += done;
+            NoteOnce(
+                result, path,
+                QStringLiteral("An interrupted save could not be taken back wholly; %1 keeps what it did.").arg(path));
+            return;
+        }
+        if (const QString said = KeepSaid(path, done, key); !said.isEmpty())
+            done.records.append(said);
     }
+    result += done;
     Remove(path);
     SyncFolder(QFileInfo(path).path());
 }
@@ -769,29 +937,53 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
     if (!lock.Note().isEmpty())
         NoteOnce(result, "lock " + lock.Folder(), lock.Note());
     const QStringList names =
-        dir.entryList({"." + QStringLiteral("*") + kJournalSuffix}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        dir.entryList({"." + QStringLiteral("*") + kJournalSuffix, "." + QStringLiteral("*") + kSaidSuffix},
+                      QDir::AllEntries | QDir::Hidden | QDir::System);
     QByteArray key;
     const auto keyOnce = [&] {
         if (key.isEmpty())
             key = JournalKey();
         return key;
     };
-    for (const QString& name : names) {
-        if (!JournalName().match(name).hasMatch())
-            continue;
-        const QString path = dir.filePath(name);
-        std::optional<QByteArray> content;
-        try {
-            content = ReadJournal(path, keyOnce);
-        } catch (const FileError& error) {
-            NoteOnce(result, "key " + dir.path(),
-                     QStringLiteral("The interrupted saves in %1 are left for a later start: %2")
-                         .arg(dir.path(), error.reason));
-            return result;
+    try {
+        for (const QString& name : names) {
+            if (!JournalName().match(name).hasMatch())
+                continue;
+            const QString path = dir.filePath(name);
+            bool copied = false;
+            const std::optional<QByteArray> content = ReadJournal(path, keyOnce, copied);
+            Settle(path, content, copied, key, result);
         }
-        Settle(path, content, key, result);
+        // What a start did with a journal that it removed, and was killed before it said.
+        for (const QString& name : names) {
+            const QString path = dir.filePath(name);
+            if (!SaidName().match(name).hasMatch() || result.records.contains(path) ||
+                StatOf(path.chopped(kSaidSuffix.size()) + kJournalSuffix))
+                continue;
+            if (std::optional<InterruptedSaves> said = ReadSaid(path, keyOnce()))
+                result += *said;
+            else
+                NoteOnce(result, path,
+                         QStringLiteral("%1 is not what a start of this user's kept of what it did, and was left "
+                                        "alone.")
+                             .arg(path));
+        }
+    } catch (const FileError& error) {
+        NoteOnce(
+            result, "key " + dir.path(),
+            QStringLiteral("The interrupted saves in %1 are left for a later start: %2").arg(dir.path(), error.reason));
     }
     return result;
+}
+
+void ForgetSaid(const InterruptedSaves& saves)
+{
+    std::set<QString> folders;
+    for (const QString& record : saves.records) {
+        RemoveHalfWritten(record);
+        folders.insert(QFileInfo(record).path());
+    }
+    SyncFolders(folders);
 }
 
 InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience,

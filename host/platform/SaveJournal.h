@@ -27,12 +27,22 @@
 //                           kept as `.NAME.velmora-TAG.old` when there was one
 //   commit                  every file is staged, kept and flushed: from here on a start finishes the save
 //   abort                   the save failed, and takes back what it had put in place
-// Where no key can be had, a save writes the same lines without their checks under the header `velmora save 3
-// unchecked`: a start obeys none of it, and names it.
+// Where no key can be had, a save writes the same lines without their checks under the header `velmora save 4
+// unchecked`: a start obeys none of it, and tells the user what lies where.
+//
+// A start that takes a save back on a file system without hard links copies what a target holds to
+// `.NAME.velmora-TAG.copy` before it gives the copy a name that the user sees. Before it removes a journal, a start
+// keeps what it did beside it, as `.MAIN.velmora-TAG.said` (lines `velmora said 4`, `completed TARGET` and `note
+// TEXT`, checked as a journal's are), which is removed once the command line has said it: a start that follows one
+// killed in between says it instead.
 
 inline const QString kStagedSuffix = QStringLiteral(".new");
 inline const QString kKeptSuffix = QStringLiteral(".old");
+/// What a start that takes a save back copies aside, while the copy is not yet whole.
+inline const QString kCopySuffix = QStringLiteral(".copy");
 inline const QString kJournalSuffix = QStringLiteral(".journal");
+/// What a start did with a journal, kept beside it until the start has said it.
+inline const QString kSaidSuffix = QStringLiteral(".said");
 
 /// A tag that tells one save's files from any other's.
 QString RandomTag();
@@ -76,3 +86,5 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock);
 /// a save is left as it is; one whose lock can't be taken is left for a later start, and the notes say why.
 InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience,
                                           const CSaveLock::WaitObserver& waiting = {});
+/// Removes what `saves` kept for a later start, once the command line has said it.
+void ForgetSaid(const InterruptedSaves& saves);

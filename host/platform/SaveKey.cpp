@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +46,9 @@ FileError RefusalOfOpen(const QString& path, int code, bool folder)
         return Refusal(path, QStringLiteral("it is a link"));
     if (status && folder && !S_ISDIR(status->st_mode))
         return Refusal(path, QStringLiteral("it is not a folder"));
+    // What only its owner may open says whose it is, not merely that it is closed.
+    if (status && status->st_uid != ::geteuid())
+        return Refusal(path, QStringLiteral("it belongs to another user"));
     return Refusal(path, SystemError(code).reason);
 }
 
@@ -109,6 +115,13 @@ std::optional<QByteArray> ReadKey(const QString& path)
     return QByteArray(key.data(), count);
 }
 
+/// The names that a key is written under before it is given its own: `journal.key.TAG.new`.
+const QRegularExpression& TemporaryKeyName()
+{
+    static const QRegularExpression pattern("^" + QRegularExpression::escape(kKeyName) + R"(\.[0-9a-f]{16}\.new$)");
+    return pattern;
+}
+
 /// A new key, whole and flushed, under a name of its own beside `path`, which it answers.
 QString WriteKeyBeside(const QString& path)
 {
@@ -120,34 +133,81 @@ QString WriteKeyBeside(const QString& path)
         throw Refusal(path, QStringLiteral("it can't be made: %1").arg(SystemError(errno).reason));
     std::array<quint32, kKeyBytes / sizeof(quint32)> key = {};
     QRandomGenerator::system()->fillRange(key.data(), key.size());
-    if (::write(file.value, key.data(), kKeyBytes) != kKeyBytes || ::fsync(file.value) != 0) {
-        const FileError error = Refusal(path, QStringLiteral("it can't be made: %1").arg(SystemError(errno).reason));
+    try {
+        WriteAll(file.value, QByteArrayView(reinterpret_cast<const char*>(key.data()), kKeyBytes));
+        if (::fsync(file.value) != 0)
+            throw SystemError(errno);
+    } catch (const FileError& error) {
         Remove(temporary);
-        throw error;
+        throw Refusal(path, QStringLiteral("it can't be made: %1").arg(error.reason));
     }
     return temporary;
 }
 
-/// Puts a whole key at `path`, where there is none or only an empty one, unless another process puts one there
-/// first: a kill at any moment leaves either no key or a whole one.
-void MakeKey(const QString& path, bool replaceEmpty)
+/// The state folder, locked against every other Velmora of the user that makes or tidies the key, for as long as it
+/// lives. Where the file system can't lock, it goes on unlocked: the key is made without replacing all the same,
+/// and only the replacement of an empty one or the removal of a temporary one could then meet another's.
+class CKeyFolderLock
 {
+public:
+    explicit CKeyFolderLock(const QString& folder)
+        : m_folder(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+    {
+        if (m_folder.value < 0)
+            throw RefusalOfOpen(folder, errno, true);
+        while (::flock(m_folder.value, LOCK_EX) != 0) {
+            if (errno != EINTR)
+                return;
+        }
+    }
+
+private:
+    FileDescriptor m_folder;
+};
+
+/// Removes the keys that Velmoras of this user were killed writing, under their temporary names, beside `path`.
+/// Only under the folder's lock, within which no other Velmora writes one.
+void RemoveTemporaryKeys(const QString& path)
+{
+    const QString folder = FolderOf(path);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString temporary = folder + '/' + name;
+        const std::optional<struct stat> status =
+            TemporaryKeyName().match(name).hasMatch() ? StatOf(temporary) : std::nullopt;
+        if (status && S_ISREG(status->st_mode) && status->st_uid == ::geteuid())
+            Remove(temporary);
+    }
+}
+
+/// Whether the folder of `path` holds a temporary key, which costs a listing of the state folder alone.
+bool HasTemporaryKeys(const QString& path)
+{
+    const QStringList names = QDir(FolderOf(path)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::ranges::any_of(names, [](const QString& name) { return TemporaryKeyName().match(name).hasMatch(); });
+}
+
+/// Puts a whole key at `path` where there is none or only an empty one, unless another Velmora has put one there
+/// first: a kill at any moment leaves either no key or a whole one. Under the folder's lock, so that an empty key is
+/// replaced only while it is still empty, and the temporary keys that killed Velmoras left are removed meanwhile.
+void MakeKey(const QString& path)
+{
+    const CKeyFolderLock lock(FolderOf(path));
+    RemoveTemporaryKeys(path);
+    const std::optional<struct stat> status = StatOf(path);
+    // Made whole by another Velmora since this one looked.
+    if (status && !(S_ISREG(status->st_mode) && status->st_size == 0))
+        return;
     const QString temporary = WriteKeyBeside(path);
     const QByteArray from = Native(temporary);
     const QByteArray to = Native(path);
     int code = 0;
-    if (replaceEmpty) {
-        // Renamed over the empty key while it is still empty; one that another process made whole meanwhile stays.
-        const std::optional<struct stat> status = StatOf(path);
-        if (status && S_ISREG(status->st_mode) && status->st_size == 0 && ::rename(from, to) != 0)
+    if (status) {
+        if (::rename(from, to) != 0)
             code = errno;
     } else if (::link(from, to) != 0 && errno != EEXIST) {
-        // A file system without hard links: a rename that refuses to replace, where there is one.
         code = errno;
-        if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 || errno == EEXIST)
+        if (RenameWithoutReplacing(temporary, path) || errno == EEXIST)
             code = 0;
-        else if ((errno == EINVAL || errno == ENOSYS) && !StatOf(path))
-            code = ::rename(from, to) == 0 ? 0 : errno;
     }
     Remove(temporary);
     if (code != 0)
@@ -184,12 +244,16 @@ QByteArray JournalKey()
     for (int attempt = 0; attempt < kKeyAttempts; ++attempt) {
         const std::optional<QByteArray> read = ReadKey(path);
         if (read && !read->isEmpty()) {
+            if (HasTemporaryKeys(path)) {
+                const CKeyFolderLock lock(FolderOf(path));
+                RemoveTemporaryKeys(path);
+            }
             keyPath = path;
             key = *read;
             return key;
         }
         // No key yet, or an empty one that a kill left between its creation and its write.
-        MakeKey(path, read.has_value());
+        MakeKey(path);
     }
     throw Refusal(path, QStringLiteral("it can't be made"));
 }

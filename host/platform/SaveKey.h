@@ -16,6 +16,7 @@
 QString UserSaveFolder(const QStringList& levels = {}, bool create = true);
 
 /// The secret of this user's journals: made once, whole, and readable by the user alone; an empty one, which nothing
-/// can have been checked with, is made anew. Throws FileError naming the key or its folder and saying why, when it
-/// can't be read or made, or when others could read it.
+/// can have been checked with, is made anew, and what Velmoras killed while they made one left is removed. Throws
+/// FileError naming the key or its folder and saying why, when it can't be read or made, when others could read it,
+/// or when it is another user's.
 QByteArray JournalKey();

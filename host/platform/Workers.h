@@ -53,7 +53,7 @@ private:
 /// Starts `work` on a free thread of the pool, and returns at once. False when every thread is busy.
 bool StartBeside(std::function<void()> work);
 
-/// What a task that runs beside the caller will give (RunBeside). Where no thread of the pool was free, the task runs
+/// What a task that runs beside the caller will give (StartBeside). Where no thread of the pool was free, the task runs
 /// on the thread that asks for its answer. Destroying it waits for a task that runs elsewhere, for the task may use
 /// what its caller holds.
 template <typename Answer>

@@ -224,6 +224,7 @@ void ReportInterruptedSaves(const InterruptedSaves& saves)
                       saves.completed.join(", ") + '.');
     for (const QString& note : saves.notes)
         qvedPrintLine(note);
+    ForgetSaid(saves);
 }
 
 CNyLoadedSectionList::CNyLoadedSectionList() = default;

@@ -172,8 +172,9 @@ struct CTreeSynchronizer::Sharing
 
 /// The categories of a large file are many thousands of items apart from one another. They go into the file's item
 /// empty, as do the children of the large ones, and threads of the pool fill them, each category or run of children on
-/// one thread, looking things up as CNySharedLookups lets threads do, while this one makes the next; nothing else
-/// reads the working copies or the tree meanwhile. The records that the threads made get their references to their
+/// one thread, looking things up as CNySharedLookups lets threads do, while this one makes the next and then runs
+/// `meanwhile`. Meanwhile the working copies are only read, by the threads and by `meanwhile`, and no one but the
+/// threads touches the tree's new items. The records that the threads made get their references to their
 /// objects and file here afterwards, for those take the objects' life tokens, which are counted without a lock. The
 /// tree is the one that a single thread builds.
 void CTreeSynchronizer::ShareOut(const NodeContext& file, const CNodeChildren& categories, QTreeWidgetItem* fileItem)

@@ -200,8 +200,8 @@ TEST_F(KilledSave, AStartKilledWhileItTakesASaveBackLosesNoFileAndTheNextStartEn
         const QStringList aside = setAside();
         ASSERT_EQ(aside.size(), 4) << "round " << round << ": " << said.toStdString();
         for (const QString& path : aside) {
-            // What a killed start set aside is named by the next one; what a whole one did, by itself.
-            ASSERT_EQ(said.count(path), journalLeft ? 1 : 0) << "round " << round << ": " << path.toStdString();
+            // Named once by the next start: this one never said what it did, whether it was killed or not.
+            ASSERT_EQ(said.count(path), 1) << "round " << round << ": " << path.toStdString();
             QFile::remove(path);
         }
         ASSERT_THAT(Leftovers(), testing::ElementsAre()) << "round " << round;

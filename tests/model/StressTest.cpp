@@ -249,8 +249,10 @@ TEST_F(Stress, AKillWhileSavingSeveralFilesLeavesAllOfThemOldOrAllNew)
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) << "A save failed.";
 
         const bool leftOver = folder.entryList(QDir::Files | QDir::Hidden | QDir::System).size() > 4;
-        // What a start of the program does before it reads the files.
-        const bool completed = !CompleteInterruptedSaves(folder.path(), std::chrono::seconds(30)).completed.isEmpty();
+        // What a start of the program does before it reads the files, and says.
+        const InterruptedSaves found = CompleteInterruptedSaves(folder.path(), std::chrono::seconds(30));
+        ForgetSaid(found);
+        const bool completed = !found.completed.isEmpty();
         const QByteArrayList files = onDisk();
         ASSERT_TRUE(files == contents[0] || files == contents[1]) << "round " << round << ": a mix of versions";
         ASSERT_TRUE(ReferencesResolve(folder));

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/SaveKey.h"
 #include "support/core/FileContent.h"
+#include "support/core/NoModes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +131,8 @@ protected:
     {
         InterruptedSaves found = CompleteInterruptedSaves(m_folder.path(), {});
         found += CompleteInterruptedSaves(Path("other"), {});
+        // Said on the command line.
+        ForgetSaid(found);
         return found;
     }
 
@@ -411,6 +415,109 @@ TEST_F(SaveJournal, ATakeBackKilledAfterEachOfItsStepsLeavesEveryTargetInPlaceAn
     WriteAnew(Path("other/b.cuix"), "old b");
     killSaveAndWriteB();
     expectTakenBack(Start(), "without a kill");
+}
+
+TEST_F(SaveJournal, ATakeBackWithoutHardLinksKilledWhileItCopiesLeavesNoCopyInSightButAWholeOne)
+{
+    // Killed once main.cuix and a.cuix are in place; another program has written b.cuix since.
+    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
+    WriteAnew(Path("other/b.cuix"), "other's b");
+    const QStringList folders = {m_folder.path(), Path("other")};
+    // The start that takes it back where there are no hard links, killed by the limit of a file's size halfway
+    // through its first copy, as a kill in the middle of a write.
+    const pid_t start = fork();
+    if (start == 0) {
+        alarm(20);
+        const struct rlimit noCore = {0, 0};
+        const struct rlimit halfOfAFile = {4, 4};
+        if (!FailHardLinks(EPERM) || setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &halfOfAFile) != 0)
+            _exit(EXIT_FAILURE);
+        Start();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(start, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the start was not stopped in its copy";
+    EXPECT_THAT(SetAside(folders), IsEmpty());
+
+    const InterruptedSaves found = Start();
+    EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"}));
+    const QStringList aside = SetAside(folders);
+    QByteArrayList kept;
+    for (const QString& path : aside)
+        kept.append(ReadContent(path));
+    EXPECT_THAT(kept, testing::UnorderedElementsAre("new main", "new a", "new b", "old b"));
+    EXPECT_THAT(TimesNamed(found.notes, aside), testing::Each(1));
+    EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty());
+}
+
+TEST_F(SaveJournal, WhatAStartThatDiedBeforeItSaidItDidIsSaidByTheNext)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    const struct
+    {
+        const char* what;
+        /// The step of the save at which it is killed.
+        int step;
+        std::function<void()> meanwhile;
+        std::function<void(const InterruptedSaves&)> check;
+    } cases[] = {
+        {"a save that the start completed", 12, [] {},
+         [&](const InterruptedSaves& found) {
+             EXPECT_THAT(found.completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
+             EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a", "new b"}));
+         }},
+        {"a save that the start took back", 13, [&] { WriteAnew(Path("other/b.cuix"), "other's b"); },
+         [&](const InterruptedSaves& found) {
+             EXPECT_THAT(found.completed, IsEmpty());
+             EXPECT_THAT(Std(found.notes), Contains(HasSubstr("could not be completed, for " +
+                                                              Path("other/b.cuix").toStdString() + " has changed")));
+             EXPECT_THAT(TimesNamed(found.notes, SetAside(folders)), ElementsAre(1, 1, 1, 1));
+             EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"}));
+         }},
+    };
+    for (const auto& [what, step, meanwhile, check] : cases) {
+        ASSERT_TRUE(KilledAtStep(step, [&] { SaveAll("new"); })) << what;
+        meanwhile();
+        // A start that does all its work and dies before the command line says any of it.
+        const pid_t start = fork();
+        if (start == 0) {
+            alarm(20);
+            CompleteInterruptedSaves(m_folder.path(), {});
+            CompleteInterruptedSaves(Path("other"), {});
+            _exit(EXIT_SUCCESS);
+        }
+        waitpid(start, nullptr, 0);
+        ASSERT_THAT(Leftovers().filter(".journal"), IsEmpty()) << what;
+
+        check(Start());
+        EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty()) << what;
+        const InterruptedSaves later = Start();
+        EXPECT_THAT(later.notes, IsEmpty()) << what;
+        EXPECT_THAT(later.completed, IsEmpty()) << what;
+        for (const QString& path : SetAside(folders))
+            QFile::remove(path);
+        SaveAll("old");
+    }
+}
+
+TEST_F(SaveJournal, AJournalCopiedAwayFromWhereItWasWrittenIsNamedAsACopyAndLeftAlone)
+{
+    ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); }));
+    const QStringList journals = Leftovers().filter(".journal");
+    ASSERT_EQ(journals.size(), 1);
+    // As a profile that was copied with its files.
+    const QString copy = Path("elsewhere/" + journals.front());
+    ASSERT_TRUE(QFile::copy(Path(journals.front()), copy));
+
+    const InterruptedSaves found = CompleteInterruptedSaves(Path("elsewhere"), {});
+    EXPECT_THAT(found.completed, IsEmpty());
+    EXPECT_THAT(Std(found.notes),
+                ElementsAre(HasSubstr(copy.toStdString() + " is a journal of a save of this user's that was copied")));
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(Contents(), QByteArrayList({"new main", "old a", "old b"}));
+    // Where it was written, it is obeyed.
+    EXPECT_THAT(Start().completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
 }
 
 TEST_F(SaveJournal, WhatAStartKeepsIsKeptWhateverNamesBesideTheTargetsWereTaken)

@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,6 +246,142 @@ TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsNamedByAStartAndLeftAsItWas)
     EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a"}));
     EXPECT_EQ(Leftovers(), left);
     EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes, IsEmpty());
+}
+
+TEST_F(SaveKey, AStartTellsOfAnUncheckedSaveCutShortWhichFilesHoldWhatAndWhereTheirOtherHalvesLie)
+{
+    MakeKey(0644);
+    ASSERT_EQ(RunApart([&] {
+                  CFileTransaction transaction(Path("files/main.cuix"));
+                  transaction.Stage(Path("files/main.cuix"), QByteArray("new main"));
+                  transaction.Stage(Path("files/a.cuix"), QByteArray("new a"));
+                  transaction.Prepare();
+                  // Killed once main.cuix is in place.
+                  SetStepObserver([&] {
+                      if (ReadContent(Path("files/main.cuix")) == "new main")
+                          raise(SIGKILL);
+                  });
+                  transaction.Commit();
+                  return 0;
+              }),
+              -1);
+    ASSERT_EQ(Contents(), QByteArrayList({"new main", "old a"}));
+    const QStringList left = Leftovers();
+    const auto sideFile = [&](const char* pattern) {
+        const QStringList found = left.filter(QRegularExpression(pattern));
+        return found.size() == 1 ? Path("files/" + found.front()).toStdString() : std::string("none");
+    };
+    const std::string journal = sideFile(R"(^\.main\.cuix\.velmora-.*\.journal$)");
+
+    const InterruptedSaves found = CompleteInterruptedSaves(Path("files"), {});
+    EXPECT_THAT(found.completed, IsEmpty());
+    ASSERT_EQ(found.notes.size(), 1);
+    const std::string note = found.notes.front().toStdString();
+    EXPECT_THAT(note, HasSubstr(journal + " records a save that no key could check, and was left alone"));
+    EXPECT_THAT(note,
+                HasSubstr("These files hold what the save wrote: " + Path("files/main.cuix").toStdString() +
+                          " (what it held before is in " + sideFile(R"(^\.main\.cuix\.velmora-.*\.old$)") + ")."));
+    EXPECT_THAT(note,
+                HasSubstr("These hold what they held before it: " + Path("files/a.cuix").toStdString() +
+                          " (what the save wrote for it is in " + sideFile(R"(^\.a\.cuix\.velmora-.*\.new$)") + ")."));
+    EXPECT_THAT(note, HasSubstr("remove its other half; then remove " + journal + "."));
+    EXPECT_EQ(Contents(), QByteArrayList({"new main", "old a"}));
+    EXPECT_EQ(Leftovers(), left);
+}
+
+TEST_F(SaveKey, WhatKilledVelmorasLeftWhileTheyMadeTheKeyIsRemoved)
+{
+    for (const bool hasKey : {true, false}) {
+        SetStateHome(Path(hasKey ? "with a key" : "without a key"));
+        QDir().mkpath(State());
+        SetMode(State(), 0700);
+        if (hasKey)
+            MakeKey(0600);
+        for (const char* name : {"journal.key.0123456789abcdef.new", "journal.key.fedcba9876543210.new"})
+            WriteContent(State() + '/' + name, QByteArray(32, 'x'));
+        WriteContent(State() + "/journal.key.0123456789abcdef.new.mine", "the user's own");
+        EXPECT_THAT(SaveBoth("new"), IsEmpty()) << hasKey;
+        EXPECT_THAT(QDir(State()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                    ElementsAre("journal.key", "journal.key.0123456789abcdef.new.mine"))
+            << hasKey;
+        EXPECT_EQ(JournalKey().size(), 32);
+    }
+}
+
+TEST_F(SaveKey, AnEmptyKeyIsReplacedOnlyWhileItIsStillEmpty)
+{
+    QDir().mkpath(State());
+    SetMode(State(), 0700);
+    WriteContent(State() + "/journal.key", "");
+    SetMode(State() + "/journal.key", 0600);
+    // Another Velmora makes the key meanwhile, under the folder's lock.
+    const int folder = ::open(QFile::encodeName(State()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    int keyPipe[2];
+    ASSERT_EQ(pipe(keyPipe), 0);
+    const pid_t maker = fork();
+    if (maker == 0) {
+        alarm(20);
+        // The lock stays the parent's: it is held until every copy of the descriptor is closed.
+        ::close(folder);
+        const QByteArray key = JournalKey();
+        _exit(write(keyPipe[1], key.constData(), key.size()) == key.size() ? 0 : 1);
+    }
+    close(keyPipe[1]);
+    usleep(200'000);
+    const QByteArray other(32, 'o');
+    WriteContent(State() + "/other.new", other);
+    SetMode(State() + "/other.new", 0600);
+    ASSERT_EQ(::rename(QFile::encodeName(State() + "/other.new").constData(),
+                       QFile::encodeName(State() + "/journal.key").constData()),
+              0);
+    ::close(folder);
+    QByteArray key(32, '\0');
+    EXPECT_EQ(read(keyPipe[0], key.data(), key.size()), key.size());
+    int status = 0;
+    waitpid(maker, &status, 0);
+    close(keyPipe[0]);
+    EXPECT_EQ(key, other);
+    EXPECT_EQ(ReadContent(State() + "/journal.key"), other);
+}
+
+TEST_F(SaveKey, AStateFolderOrKeyOfAnotherUsersIsNamedAsSuch)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another user.";
+    SetMode(m_folder.path(), 0755);
+    QDir().mkpath(m_stateHome);
+    SetMode(m_stateHome, 0755);
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+        QString refused;
+    } cases[] = {
+        {"a state folder of another user's", [&] { SetMode((QDir().mkpath(State()), State()), 0700); }, State()},
+        {"a key of another user's",
+         [&] {
+             MakeKey(0600);
+             ASSERT_EQ(::chown(QFile::encodeName(State()).constData(), kNobody, kNobody), 0);
+         },
+         State() + "/journal.key"},
+    };
+    for (const auto& [what, make, refused] : cases) {
+        make();
+        EXPECT_EQ(RunApart([&] {
+                      if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                          return 2;
+                      try {
+                          JournalKey();
+                          return 3;
+                      } catch (const FileError& error) {
+                          return error.reason == refused + " can't be used: it belongs to another user." ? 0 : 1;
+                      }
+                  }),
+                  0)
+            << what;
+        QDir(State()).removeRecursively();
+    }
 }
 
 TEST_F(SaveKey, EverySpellingOfAMainFileInAFolderThatCantBeWrittenTakesOnePlace)

@@ -133,13 +133,16 @@ TEST_F(InterruptedSave, AStartThatReadsAheadCompletesTheSaveFirstAndTellsItAtThe
     kill(Save("New", Until::kCommitted), SIGKILL);
     auto readAhead = std::make_unique<CNyReadAhead>(main.File()->GetFilePath());
     readAhead->Wait();
-    EXPECT_THAT(Leftovers(), ElementsAre());
+    // Only what it has to say is left, until it is said.
+    ASSERT_EQ(Leftovers().size(), 1);
+    EXPECT_TRUE(Leftovers().front().endsWith(".said"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 0);
 
     CNySystem::instance().GetMenuGroupManager().AdoptReadAhead(std::move(readAhead));
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
     EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 1);
+    EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
 TEST_F(InterruptedSave, AStartWaitsForASaveThatIsStillUnderWay)
