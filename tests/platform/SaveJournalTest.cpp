@@ -733,6 +733,40 @@ TEST_F(SaveJournal, AJournalThatGrowsPastWhatOneOfOursCouldHoldWhileAStartReadsI
     EXPECT_THAT(Std(found.notes), Contains(testing::AllOf(HasSubstr(journal.toStdString()), HasSubstr("left alone"))));
 }
 
+TEST_F(SaveJournal, AJournalIsObeyedWhicheverLinkToItsFolderTheSaveOrTheStartTook)
+{
+    // The same folder by another name.
+    ASSERT_TRUE(QFile::link(m_folder.path(), Path("linked"))) << "this file system can't make a symbolic link";
+    const struct
+    {
+        const char* what;
+        QString savedIn;
+        QString startedIn;
+    } cases[] = {
+        {"saved through the link, started in the folder", Path("linked"), m_folder.path()},
+        {"saved in the folder, started through the link", m_folder.path(), Path("linked")},
+    };
+    for (const auto& [what, savedIn, startedIn] : cases) {
+        // Killed once it has committed, before it renamed anything.
+        ASSERT_TRUE(KilledAtStep(99, [&] {
+            CFileTransaction transaction(savedIn + "/main.cuix");
+            transaction.Stage(savedIn + "/main.cuix", QByteArray("new main"));
+            transaction.Stage(savedIn + "/a.cuix", QByteArray("new a"));
+            transaction.Prepare();
+            raise(SIGKILL);
+        })) << what;
+        const InterruptedSaves found = CompleteInterruptedSaves(startedIn, {});
+        EXPECT_THAT(found.completed, ElementsAre(savedIn + "/main.cuix", savedIn + "/a.cuix")) << what;
+        EXPECT_EQ(ReadContent(Path("main.cuix")), "new main") << what;
+        EXPECT_EQ(ReadContent(Path("a.cuix")), "new a") << what;
+        EXPECT_THAT(Leftovers().filter(".journal"), IsEmpty()) << what;
+        for (const QString& name : Leftovers())
+            QFile::remove(Path(name));
+        WriteContent(Path("main.cuix"), "old main");
+        WriteContent(Path("a.cuix"), "old a");
+    }
+}
+
 TEST_F(SaveJournal, ALockFileInTheWayIsNamedAndLeavesJournalsForALaterStart)
 {
     const QString lock = Path("other/.velmora.lock");
