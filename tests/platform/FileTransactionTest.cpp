@@ -1,6 +1,7 @@
 #include "platform/FileTransaction.h"
 
 #include "platform/SaveJournal.h"
+#include "support/core/FileContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -121,6 +123,35 @@ TEST_F(FileTransaction, ARenameThatFailsTakesBackTheFilesAlreadyInPlace)
     const InterruptedSaves later = CompleteInterruptedSaves(m_folder.path(), {});
     EXPECT_THAT(later.completed, ElementsAre());
     EXPECT_EQ(Read(Path("a.cuix")), "old a");
+}
+
+TEST_F(FileTransaction, ATargetThatAnotherProgramWroteBeforeAFailedCommitIsTakenBackKeepsWhatItWrote)
+{
+    Write("a.cuix", "old a");
+    Write("b.cuix", "old b");
+    {
+        CFileTransaction transaction(Path("a.cuix"));
+        transaction.Stage(Path("a.cuix"), QByteArray("new a"));
+        transaction.Stage(Path("b.cuix"), QByteArray("new b"));
+        transaction.Prepare();
+        // The second rename fails, and another program saves a.cuix whole right after the first one.
+        ASSERT_TRUE(QFile::remove(Path("b.cuix")));
+        ASSERT_TRUE(QDir().mkpath(Path("b.cuix/inside")));
+        bool written = false;
+        SetStepObserver([&] {
+            if (std::exchange(written, true))
+                return;
+            WriteContent(Path("a.cuix.other"), "other's a");
+            EXPECT_EQ(rename(QFile::encodeName(Path("a.cuix.other")).constData(),
+                             QFile::encodeName(Path("a.cuix")).constData()),
+                      0);
+        });
+        EXPECT_THROW(transaction.Commit(), FileError);
+        SetStepObserver({});
+        ASSERT_TRUE(written);
+    }
+    EXPECT_EQ(Read(Path("a.cuix")), "other's a");
+    EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
 // The commit records what a target held from what the caller knew of it while the file's size and time say that it

@@ -5,6 +5,7 @@
 #include "platform/FileTransaction.h"
 #include "platform/Paths.h"
 #include "platform/SaveKey.h"
+#include "support/core/ConcurrentWriter.h"
 #include "support/core/FileContent.h"
 #include "support/core/NoModes.h"
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -674,6 +676,202 @@ TEST_F(SaveJournal, LargeFilesUnderJournalNamesCostASaveNoMoreThanTheirFirstLine
                                  << " s";
     save();
     EXPECT_EQ(Contents(), QByteArrayList(3, QByteArray(kBogusSaveBytes, 'x')));
+}
+
+/// The tag under which CommittedSave() stages its file.
+const QString kStagedTag = QStringLiteral("00000000000000c0");
+
+/// What a journal records of a file that holds `content`: its size and digest.
+FileStamp RecordedStamp(const QByteArray& content)
+{
+    FileStamp stamp = StampOf({}, content);
+    stamp.size = content.size();
+    return stamp;
+}
+
+/// The lines of the journal of a save that has committed `content` for `target`, which holds `old`, and that was
+/// killed before its rename; stages that content.
+QByteArrayList CommittedSave(const QString& target, const QByteArray& old, const QByteArray& content)
+{
+    WriteContent(SidePath(target, kStagedTag, kStagedSuffix), content);
+    return {JournalHeader(), StageRecord(target, kStagedTag),
+            FileRecord(target, kStagedTag, RecordedStamp(content), RecordedStamp(old)), CommitRecord()};
+}
+
+/// The lines as this user's Velmora writes them into a journal, each with its check, the first one following the line
+/// whose check `chain` holds.
+QByteArray Signed(const QByteArrayList& lines, QByteArray& chain)
+{
+    const QByteArray key = JournalKey();
+    QByteArray written;
+    for (const QByteArray& line : lines)
+        written += SignedLine(line, chain, key);
+    return written;
+}
+
+/// The longest path that a file can have, of characters that a journal writes percent-encoded, each byte in three.
+QString LongestPath()
+{
+    return '/' + QString((PATH_MAX - 2) / 2, QChar(0xE9));
+}
+
+/// Lines that stage files which don't exist, each by a path nearly as long as a path may be, until they hold `bytes`.
+QByteArrayList StagesOfMissingFiles(const QString& folder, qsizetype bytes)
+{
+    QByteArrayList lines;
+    const QString name(PATH_MAX - folder.size() - 32, 'x');
+    for (qsizetype size = 0; size < bytes; size += lines.back().size())
+        lines.append(StageRecord(folder + QStringLiteral("/%1/").arg(lines.size()) + name, kStagedTag));
+    return lines;
+}
+
+/// What this process has read from files so far, as the kernel counts it; -1 where it doesn't tell.
+qint64 BytesRead()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+TEST_F(SaveJournal, AJournalThatGoesOnPastWhatOneOfOursCouldHoldIsLeftAloneAfterItsFirstLines)
+{
+    enum Outcome
+    {
+        kObeyed,
+        kRemoved,
+        kLeftAlone,
+    };
+    constexpr qsizetype kPastAnyJournal = 9 * 1024 * 1024;
+    // A start reads a journal 4 KiB at a time. This line ends with the first 16 KiB, in the same piece as the byte at
+    // which it grows longer than any line of ours, so that the start has the whole line when it finds it too long.
+    const auto overlong = [](qsizetype offset, QByteArray& chain) {
+        QByteArray probe = chain;
+        const qsizetype shortest = Signed({StageRecord("/", kStagedTag)}, probe).size();
+        return Signed({StageRecord('/' + QString(16 * 1024 - offset - shortest, 'x'), kStagedTag)}, chain);
+    };
+    const struct
+    {
+        const char* what;
+        /// What follows the lines of a committed save of main.cuix, which end at `offset`, the last of them with the
+        /// check `chain`.
+        std::function<QByteArray(qsizetype offset, QByteArray& chain)> more;
+        Outcome outcome;
+    } cases[] = {
+        {"nothing more", [](qsizetype, QByteArray&) { return QByteArray(); }, kObeyed},
+        {"a line that stages a file by the longest path",
+         [](qsizetype, QByteArray& chain) { return Signed({StageRecord(LongestPath(), kStagedTag)}, chain); },
+         kRemoved},
+        {"that line, cut short",
+         [](qsizetype, QByteArray& chain) {
+             return Signed({StageRecord(LongestPath(), kStagedTag)}, chain).chopped(1);
+         },
+         kObeyed},
+        {"a line longer than any of ours", overlong, kLeftAlone},
+        {"an unfinished line longer than any of ours",
+         [](qsizetype, QByteArray&) { return "stage " + QByteArray(4 * PATH_MAX, 'x'); }, kLeftAlone},
+        {"more lines than its one file gives",
+         [](qsizetype, QByteArray& chain) { return Signed(QByteArrayList(100, CommitRecord()), chain); }, kLeftAlone},
+        {"lines past the size of any journal of ours",
+         [&](qsizetype, QByteArray& chain) {
+             return Signed(StagesOfMissingFiles(Path("missing"), kPastAnyJournal), chain);
+         },
+         kLeftAlone},
+    };
+    const QString main = Path("main.cuix");
+    const QString staged = SidePath(main, kStagedTag, kStagedSuffix);
+    int number = 0;
+    for (const auto& [what, more, outcome] : cases) {
+        const QString journal =
+            Path(QStringLiteral(".main.cuix.velmora-%1.journal").arg(0xc00 + ++number, 16, 16, QChar('0')));
+        QByteArray chain = JournalChainStart(journal);
+        QByteArray content = Signed(CommittedSave(main, "old main", "new main"), chain);
+        content += more(content.size(), chain);
+        WriteContent(journal, content);
+
+        const qint64 readBefore = BytesRead();
+        const InterruptedSaves found = Start();
+        const qint64 read = BytesRead() - readBefore;
+        const bool leftAlone = outcome == kLeftAlone;
+        EXPECT_EQ(ReadContent(main), outcome == kObeyed ? "new main" : "old main") << what;
+        EXPECT_EQ(ReadContent(staged), leftAlone ? "new main" : "(none)") << what;
+        EXPECT_TRUE(ReadContent(journal) == (leftAlone ? content : "(none)")) << what;
+        EXPECT_EQ(found.completed, outcome == kObeyed ? QStringList{main} : QStringList()) << what;
+        const bool named = std::ranges::any_of(
+            found.notes, [&](const QString& note) { return note.contains(journal) && note.contains("left alone"); });
+        EXPECT_EQ(named, leftAlone) << what << ": " << found.notes.join('\n').toStdString();
+        // Whatever its size, a journal that is not ours costs a start no more than its first lines, as far as the
+        // kernel counts what this process reads.
+        if (leftAlone && readBefore >= 0) {
+            EXPECT_LT(read, 64 * 1024) << what;
+        }
+        QFile::remove(journal);
+        WriteContent(main, "old main");
+    }
+}
+
+TEST_F(SaveJournal, AJournalThatGrowsPastWhatOneOfOursCouldHoldWhileAStartReadsItIsLeftAlone)
+{
+    const QString main = Path("main.cuix");
+    const QString journal = Path(".main.cuix.velmora-0000000000000d00.journal");
+    QByteArray chain = JournalChainStart(journal);
+    const QByteArray save = Signed(CommittedSave(main, "old main", "new main"), chain);
+    const QByteArray more = Signed(StagesOfMissingFiles(Path("missing"), 9 * 1024 * 1024), chain);
+    WriteContent(journal, save);
+
+    InterruptedSaves found;
+    {
+        // The rest is written once the start has seen the journal's size, as it begins to read it.
+        const ConcurrentWriter other(journal, [&] {
+            QFile file(journal);
+            EXPECT_TRUE(file.open(QIODevice::Append) && file.write(more) == more.size());
+        });
+        if (!other.IsWatching())
+            GTEST_SKIP() << "Only root can hold a read of a file until another program has written it.";
+        found = Start();
+    }
+    EXPECT_TRUE(ReadContent(journal) == save + more);
+    EXPECT_EQ(ReadContent(main), "old main");
+    EXPECT_EQ(ReadContent(SidePath(main, kStagedTag, kStagedSuffix)), "new main");
+    EXPECT_THAT(Std(found.notes), Contains(testing::AllOf(HasSubstr(journal.toStdString()), HasSubstr("left alone"))));
+}
+
+TEST_F(SaveJournal, AJournalIsObeyedWhicheverLinkToItsFolderTheSaveOrTheStartTook)
+{
+    // The same folder by another name.
+    ASSERT_TRUE(QFile::link(m_folder.path(), Path("linked"))) << "this file system can't make a symbolic link";
+    const struct
+    {
+        const char* what;
+        QString savedIn;
+        QString startedIn;
+    } cases[] = {
+        {"saved through the link, started in the folder", Path("linked"), m_folder.path()},
+        {"saved in the folder, started through the link", m_folder.path(), Path("linked")},
+    };
+    for (const auto& [what, savedIn, startedIn] : cases) {
+        // Killed once it has committed, before it renamed anything.
+        ASSERT_TRUE(KilledAtStep(99, [&] {
+            CFileTransaction transaction(savedIn + "/main.cuix");
+            transaction.Stage(savedIn + "/main.cuix", QByteArray("new main"));
+            transaction.Stage(savedIn + "/a.cuix", QByteArray("new a"));
+            transaction.Prepare();
+            raise(SIGKILL);
+        })) << what;
+        const InterruptedSaves found = CompleteInterruptedSaves(startedIn, {});
+        EXPECT_THAT(found.completed, ElementsAre(savedIn + "/main.cuix", savedIn + "/a.cuix")) << what;
+        EXPECT_EQ(ReadContent(Path("main.cuix")), "new main") << what;
+        EXPECT_EQ(ReadContent(Path("a.cuix")), "new a") << what;
+        EXPECT_THAT(Leftovers().filter(".journal"), IsEmpty()) << what;
+        for (const QString& name : Leftovers())
+            QFile::remove(Path(name));
+        WriteContent(Path("main.cuix"), "old main");
+        WriteContent(Path("a.cuix"), "old a");
+    }
 }
 
 TEST_F(SaveJournal, ALockFileInTheWayIsNamedAndLeavesJournalsForALaterStart)

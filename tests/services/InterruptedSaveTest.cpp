@@ -47,7 +47,12 @@ protected:
         a.File()->SetFilePath(host.Path("linked/a.cuix"));
         for (const auto& [file, name] : Files())
             EXPECT_TRUE(file->Save());
-        QFile::link(host.Path("linked/a.cuix"), host.Path("a.cuix"));
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::link(host.Path("linked/a.cuix"), host.Path("a.cuix")))
+            << "a.cuix can't be made a symbolic link to linked/a.cuix: these tests need a file system with links";
         a.File()->SetFilePath(host.Path("a.cuix"));
     }
 

@@ -1,5 +1,6 @@
 #include "TreeFixture.h"
 
+#include "base/strings/TreeLabels.h"
 #include "rules/PopMenuAction.h"
 #include "rules/RibbonPanelAction.h"
 #include "rules/ToolbarAction.h"
@@ -39,6 +40,29 @@ NodeList ListCountedCategories(const NodeContext& file)
 
 const NodeType kCountingFileNode{
     .kind = CuiNodeKind::kFile, .role = NodeRole::kCategory, .label = FileLabel, .children = ListCountedCategories};
+
+/// How often the toolbars of a file of counted toolbars have been asked for.
+int toolbarsRefreshes = 0;
+
+NodeList CountToolbarsRefresh(const NodeContext& node)
+{
+    ++toolbarsRefreshes;
+    return kToolbarsNode.children(node);
+}
+
+const NodeType kCountedToolbars{.kind = CuiNodeKind::kToolbar,
+                                .role = NodeRole::kCategory,
+                                .title = kStrToolbars,
+                                .children = CountToolbarsRefresh};
+
+NodeList ListCountedToolbars(const NodeContext& file)
+{
+    return {{&kCountedToolbars, file.section->GetMenuGroup()->GetToolbars()}};
+}
+
+/// Toolbars alone, which count their refreshes.
+const NodeType kFileOfCountedToolbars{
+    .kind = CuiNodeKind::kFile, .role = NodeRole::kCategory, .label = FileLabel, .children = ListCountedToolbars};
 
 TEST_F(TreeRefresh, KeepsTheNodesThatAreInPlaceAndReportsTheRest)
 {
@@ -179,6 +203,26 @@ TEST_F(TreeRefresh, AChangeFollowsTheCommandsOnceHoweverManyOfItsRefreshesReachT
         }
         EXPECT_THAT(folderRefreshes, ElementsAre(refreshes, refreshes));
     }
+}
+
+// The Elements and the Transfer page show the same working copies, and an edit may bring the same container in step
+// in both itself. What each of them found changed is due in the other, whose own refresh has seen to it already.
+TEST_F(TreeRefresh, AContainerThatAnEditRefreshesInEveryTreeIsRefreshedOnceInEach)
+{
+    CCuiTreeCtrl otherTree;
+    CTreeSynchronizer other{otherTree, sections};
+    for (CTreeSynchronizer* each : {&sync, &other})
+        each->ShowRoot(kFileOfCountedToolbars, sections.GetMainSection());
+    main.Toolbar("Draw");
+    toolbarsRefreshes = 0;
+    {
+        const CCuiTreeCtrl::ChangeScope edit(tree);
+        for (CTreeSynchronizer* each : {&sync, &other})
+            each->RefreshTreeItem(FindCategoryNode(each->GetRootItem(), main.File(), CuiNodeKind::kToolbar));
+    }
+    EXPECT_EQ(toolbarsRefreshes, 2);
+    for (CTreeSynchronizer* each : {&sync, &other})
+        EXPECT_EQ(Outline(each->GetRootItem()), "Toolbars[Draw]");
 }
 
 TEST_F(TreeRefresh, ReachesEveryNodeThatShowsAContainer)
