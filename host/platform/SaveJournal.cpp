@@ -172,6 +172,27 @@ int OpenJournal(const QString& path, const QByteArray& header, qint64 maxBytes)
     return std::exchange(file.value, -1);
 }
 
+/// Reads the rest of `file` a piece at a time, and hands what it has read so far to `check` after each piece. Nothing
+/// as soon as `check` refuses it, reading fails, or it grows past `maxBytes`.
+std::optional<QByteArray> ReadBounded(int file, qint64 maxBytes, const std::function<bool(const QByteArray&)>& check)
+{
+    QByteArray content;
+    for (;;) {
+        const qsizetype size = content.size();
+        content.resize(size + kJournalPiece);
+        const ssize_t count = ::read(file, content.data() + size, kJournalPiece);
+        content.resize(size + std::max<ssize_t>(count, 0));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || content.size() > maxBytes)
+            return std::nullopt;
+        if (count == 0)
+            return content;
+        if (!check(content))
+            return std::nullopt;
+    }
+}
+
 /// The content of the journal at `path` as far as one of ours could reach (OpenJournal). Each line is checked under
 /// `key()` as it comes, and the reading stops at the first that fails its check, that is longer than one of ours, or
 /// that goes past the lines its files give, or when the file grows past the bound: nothing then, so that a large file
@@ -185,7 +206,6 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
     const FileDescriptor file(OpenJournal(path, JournalHeader(), kMaxJournalBytes));
     if (file.value < 0)
         return std::nullopt;
-    QByteArray content;
     QByteArray checkKey;
     QByteArray chain = JournalChainStart(path);
     QByteArray text;
@@ -194,21 +214,11 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
     qsizetype files = 0;
     bool unchecked = false;
     bool firstFailed = false;
-    for (;;) {
-        const qsizetype size = content.size();
-        content.resize(size + kJournalPiece);
-        const ssize_t count = ::read(file.value, content.data() + size, kJournalPiece);
-        content.resize(size + std::max<ssize_t>(count, 0));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 || content.size() > kMaxJournalBytes)
-            return std::nullopt;
-        if (count == 0)
-            return firstFailed && !copied ? std::nullopt : std::optional(content);
-        for (qsizetype end = 0; (end = content.indexOf('\n', checked)) >= 0; checked = end + 1) {
+    const std::optional<QByteArray> content = ReadBounded(file.value, kMaxJournalBytes, [&](const QByteArray& read) {
+        for (qsizetype end = 0; (end = read.indexOf('\n', checked)) >= 0; checked = end + 1) {
             if (end - checked > kMaxJournalLine)
-                return std::nullopt;
-            const QByteArrayView line = QByteArrayView(content).sliced(checked, end - checked);
+                return false;
+            const QByteArrayView line = QByteArrayView(read).sliced(checked, end - checked);
             if (lines == 0 && line == UncheckedJournalHeader()) {
                 // A save that had no key to check its journal with: nothing in it is obeyed, only told.
                 unchecked = true;
@@ -225,16 +235,16 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
                     firstFailed = true;
                     chain = line.sliced(JournalHeader().size() + 1).toByteArray();
                 } else {
-                    return std::nullopt;
+                    return false;
                 }
             }
             files += text.startsWith("stage ") ? 1 : 0;
             if (++lines > kJournalLinesBesideFiles + kJournalLinesPerFile * files)
-                return std::nullopt;
+                return false;
         }
-        if (content.size() - checked > kMaxJournalLine)
-            return std::nullopt;
-    }
+        return read.size() - checked <= kMaxJournalLine;
+    });
+    return firstFailed && !copied ? std::nullopt : content;
 }
 
 /// A journal that a kill or a power cut cut short before its first line was whole names no file: all it can hold is
@@ -732,20 +742,11 @@ std::optional<InterruptedSaves> ReadSaid(const QString& path, const QByteArray& 
     const FileDescriptor file(OpenJournal(path, SaidHeader(), kMaxSaidBytes));
     if (file.value < 0)
         return std::nullopt;
-    QByteArray content;
-    for (;;) {
-        const qsizetype size = content.size();
-        content.resize(size + kJournalPiece);
-        const ssize_t count = ::read(file.value, content.data() + size, kJournalPiece);
-        content.resize(size + std::max<ssize_t>(count, 0));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 || content.size() > kMaxSaidBytes)
-            return std::nullopt;
-        if (count == 0)
-            break;
-    }
-    QByteArrayList lines = content.split('\n');
+    const std::optional<QByteArray> content =
+        ReadBounded(file.value, kMaxSaidBytes, [](const QByteArray&) { return true; });
+    if (!content)
+        return std::nullopt;
+    QByteArrayList lines = content->split('\n');
     if (!lines.last().isEmpty())
         return std::nullopt;
     lines.removeLast();

@@ -220,73 +220,89 @@ TEST_F(SaveKey, AKeyIsMadeWholeAndAnEmptyOneIsMadeAnew)
     EXPECT_THAT(QDir(State()).entryList(QDir::Files | QDir::Hidden | QDir::System), ElementsAre("journal.key"));
 }
 
-TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsNamedByAStartAndLeftAsItWas)
+TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsLeftAsItWasAndAStartTellsWhichFileHoldsWhat)
 {
-    MakeKey(0644);
-    ASSERT_EQ(RunApart([&] {
-                  CFileTransaction transaction(Path("files/main.cuix"));
-                  transaction.Stage(Path("files/main.cuix"), QByteArray("new main"));
-                  transaction.Stage(Path("files/a.cuix"), QByteArray("new a"));
-                  transaction.Prepare();
-                  raise(SIGKILL);
-                  return 0;
-              }),
-              -1);
-    const QStringList left = Leftovers();
-    ASSERT_EQ(left.filter(".journal").size(), 1);
-    const QString journal = Path("files/" + left.filter(".journal").front());
-    EXPECT_TRUE(ReadContent(journal).startsWith(UncheckedJournalHeader() + '\n'));
-
-    // The start's own key is fine by now: the journal is still not obeyed.
-    SetMode(State() + "/journal.key", 0600);
-    const InterruptedSaves found = CompleteInterruptedSaves(Path("files"), {});
-    EXPECT_THAT(found.completed, IsEmpty());
-    ASSERT_EQ(found.notes.size(), 1);
-    EXPECT_THAT(found.notes.front().toStdString(), HasSubstr(journal.toStdString() + " records a save that no key"));
-    EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a"}));
-    EXPECT_EQ(Leftovers(), left);
-    EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes, IsEmpty());
-}
-
-TEST_F(SaveKey, AStartTellsOfAnUncheckedSaveCutShortWhichFilesHoldWhatAndWhereTheirOtherHalvesLie)
-{
-    MakeKey(0644);
-    ASSERT_EQ(RunApart([&] {
-                  CFileTransaction transaction(Path("files/main.cuix"));
-                  transaction.Stage(Path("files/main.cuix"), QByteArray("new main"));
-                  transaction.Stage(Path("files/a.cuix"), QByteArray("new a"));
-                  transaction.Prepare();
-                  // Killed once main.cuix is in place.
-                  SetStepObserver([&] {
-                      if (ReadContent(Path("files/main.cuix")) == "new main")
-                          raise(SIGKILL);
-                  });
-                  transaction.Commit();
-                  return 0;
-              }),
-              -1);
-    ASSERT_EQ(Contents(), QByteArrayList({"new main", "old a"}));
-    const QStringList left = Leftovers();
-    const auto sideFile = [&](const char* pattern) {
-        const QStringList found = left.filter(QRegularExpression(pattern));
-        return found.size() == 1 ? Path("files/" + found.front()).toStdString() : std::string("none");
+    int tags = 0;
+    SetTagSource([&] { return QStringLiteral("%1").arg(++tags, 16, 16, QChar('0')); });
+    const auto side = [&](const char* name, int tag, const char* suffix) {
+        return Path(QStringLiteral("files/.%1.velmora-%2%3").arg(name).arg(tag, 16, 16, QChar('0')).arg(suffix))
+            .toStdString();
     };
-    const std::string journal = sideFile(R"(^\.main\.cuix\.velmora-.*\.journal$)");
+    const std::string main = Path("files/main.cuix").toStdString();
+    const std::string a = Path("files/a.cuix").toStdString();
+    const struct
+    {
+        const char* what;
+        /// Whether the save is killed once main.cuix is in place, rather than at its commit.
+        bool mainInPlace;
+        QByteArrayList contents;
+        /// What the note says of the files, the journal's tag being `tag` and theirs the two after it.
+        std::function<std::vector<std::string>(int tag)> told;
+    } cases[] = {
+        {"killed at its commit",
+         false,
+         {"old main", "old a"},
+         [&](int tag) {
+             return std::vector<std::string>{
+                 "These hold what they held before it: " + main + " (what the save wrote for it is in " +
+                 side("main.cuix", tag + 1, ".new") + "), " + a + " (what the save wrote for it is in " +
+                 side("a.cuix", tag + 2, ".new") + ")."};
+         }},
+        {"killed once main.cuix was in place",
+         true,
+         {"new main", "old a"},
+         [&](int tag) {
+             return std::vector<std::string>{
+                 "These files hold what the save wrote: " + main + " (what it held before is in " +
+                     side("main.cuix", tag + 1, ".old") + ").",
+                 "These hold what they held before it: " + a + " (what the save wrote for it is in " +
+                     side("a.cuix", tag + 2, ".new") + ")."};
+         }},
+    };
+    for (const auto& [what, mainInPlace, contents, told] : cases) {
+        MakeKey(0644);
+        const int tag = tags + 1;
+        ASSERT_EQ(RunApart([&] {
+                      CFileTransaction transaction(Path("files/main.cuix"));
+                      transaction.Stage(Path("files/main.cuix"), QByteArray("new main"));
+                      transaction.Stage(Path("files/a.cuix"), QByteArray("new a"));
+                      transaction.Prepare();
+                      if (!mainInPlace)
+                          raise(SIGKILL);
+                      SetStepObserver([&] {
+                          if (ReadContent(Path("files/main.cuix")) == "new main")
+                              raise(SIGKILL);
+                      });
+                      transaction.Commit();
+                      return 0;
+                  }),
+                  -1)
+            << what;
+        tags += 3;
+        ASSERT_EQ(Contents(), contents) << what;
+        const QStringList left = Leftovers();
+        const std::string journal = side("main.cuix", tag, ".journal");
+        EXPECT_TRUE(ReadContent(QString::fromStdString(journal)).startsWith(UncheckedJournalHeader() + '\n')) << what;
 
-    const InterruptedSaves found = CompleteInterruptedSaves(Path("files"), {});
-    EXPECT_THAT(found.completed, IsEmpty());
-    ASSERT_EQ(found.notes.size(), 1);
-    const std::string note = found.notes.front().toStdString();
-    EXPECT_THAT(note, HasSubstr(journal + " records a save that no key could check, and was left alone"));
-    EXPECT_THAT(note,
-                HasSubstr("These files hold what the save wrote: " + Path("files/main.cuix").toStdString() +
-                          " (what it held before is in " + sideFile(R"(^\.main\.cuix\.velmora-.*\.old$)") + ")."));
-    EXPECT_THAT(note,
-                HasSubstr("These hold what they held before it: " + Path("files/a.cuix").toStdString() +
-                          " (what the save wrote for it is in " + sideFile(R"(^\.a\.cuix\.velmora-.*\.new$)") + ")."));
-    EXPECT_THAT(note, HasSubstr("remove its other half; then remove " + journal + "."));
-    EXPECT_EQ(Contents(), QByteArrayList({"new main", "old a"}));
-    EXPECT_EQ(Leftovers(), left);
+        // The start's own key is fine by now: the journal is still not obeyed.
+        SetMode(State() + "/journal.key", 0600);
+        const InterruptedSaves found = CompleteInterruptedSaves(Path("files"), {});
+        EXPECT_THAT(found.completed, IsEmpty()) << what;
+        ASSERT_EQ(found.notes.size(), 1) << what;
+        const std::string note = found.notes.front().toStdString();
+        EXPECT_THAT(note, HasSubstr(journal + " records a save that no key could check, and was left alone")) << what;
+        for (const std::string& file : told(tag))
+            EXPECT_THAT(note, HasSubstr(file)) << what;
+        EXPECT_THAT(note, HasSubstr("remove its other half; then remove " + journal + ".")) << what;
+        EXPECT_EQ(Contents(), contents) << what;
+        EXPECT_EQ(Leftovers(), left) << what;
+        // Once in the life of the program.
+        EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes, IsEmpty()) << what;
+        for (const QString& name : left)
+            QFile::remove(Path("files/" + name));
+        WriteContent(Path("files/main.cuix"), "old main");
+    }
+    SetTagSource({});
 }
 
 TEST_F(SaveKey, WhatKilledVelmorasLeftWhileTheyMadeTheKeyIsRemoved)
