@@ -80,7 +80,8 @@ bool TakeBackFile(const QString& target, quint64 stagedInode, const QString& kep
 
 /// Under `lock`: finishes each save that a journal in the lock's folder records as committed, while every target is
 /// still what it records, and abandons it otherwise; removes whatever a save that never reached its commit left. Only
-/// a journal that proves itself this user's is obeyed.
+/// a journal that proves itself this user's is obeyed. What it did with a journal is kept beside it before the journal
+/// goes, until ForgetSaid(); what an earlier start kept so, and never said, is told again.
 InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock);
 /// The same, locking the folder first and waiting up to `patience` for a save that holds it. A folder that never held
 /// a save is left as it is; one whose lock can't be taken is left for a later start, and the notes say why.
