@@ -200,13 +200,31 @@ void WriteAll(int descriptor, QByteArrayView data)
     }
 }
 
+int CreateExclusively(const QString& path, int flags)
+{
+    const int descriptor = ::open(Native(path).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        FailWithSystemError();
+    return descriptor;
+}
+
+void WriteNewFile(const QString& path, QByteArrayView content)
+{
+    const FileDescriptor file(CreateExclusively(path));
+    try {
+        WriteAll(file.value, content);
+        if (::fsync(file.value) != 0)
+            FailWithSystemError();
+    } catch (...) {
+        Remove(path);
+        throw;
+    }
+}
+
 struct stat CopyExclusively(const QString& from, const QString& to, const std::function<void(QByteArrayView)>& see)
 {
-    // A name that is taken, by a file or a link, is never written through, nor removed.
-    const FileDescriptor copy(
-        ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (copy.value < 0)
-        FailWithSystemError();
+    const FileDescriptor copy(CreateExclusively(to));
     try {
         if (const std::optional<struct stat> status = StatOf(from))
             SetMode(copy.value, status->st_mode & 07777);
@@ -278,4 +296,10 @@ void SyncFolders(const std::set<QString>& folders)
 void Remove(const QString& path)
 {
     ::unlink(Native(path).constData());
+}
+
+bool RemoveRegularFile(const QString& path)
+{
+    const std::optional<struct stat> status = StatOf(path);
+    return status && S_ISREG(status->st_mode) && ::unlink(Native(path).constData()) == 0;
 }

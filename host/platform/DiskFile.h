@@ -56,6 +56,12 @@ bool HasNoHardLinks(int code);
 
 /// Writes all of `data`. Throws FileError.
 void WriteAll(int descriptor, QByteArrayView data);
+/// Creates a file that no one had, which only this user may read, for writing with `flags` besides: a name that is
+/// taken, by a file or a link, is never written through. Answers its descriptor. Throws FileError.
+int CreateExclusively(const QString& path, int flags = 0);
+/// Makes a file at `path`, where nothing may lie yet, that only this user may read, holding `content` and flushed.
+/// Throws FileError, and then nothing is left at `path`.
+void WriteNewFile(const QString& path, QByteArrayView content);
 /// Copies the regular file at `from` into a file made at `to`, where nothing may lie yet, with `from`'s mode where the
 /// file system keeps modes, and flushes it; hands each piece to `see` as well, when there is one. Answers what lies at
 /// `to` then. Throws FileError, and then nothing is left at `to`.
@@ -78,3 +84,5 @@ void SyncFolder(const QString& folder);
 void SyncFolders(const std::set<QString>& folders);
 /// Removes the name `path`; nothing when there is none.
 void Remove(const QString& path);
+/// Removes `path` when it is a regular file, never a link or anything else. True when it did.
+bool RemoveRegularFile(const QString& path);

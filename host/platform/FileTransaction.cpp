@@ -69,16 +69,6 @@ QString TargetOf(const QString& path)
     return info.absoluteFilePath();
 }
 
-/// Creates a file that no one had: a name that is taken, by a file or a link, is never written through.
-int CreateExclusively(const QString& path, int flags = 0)
-{
-    const int descriptor =
-        ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | flags, 0600);
-    if (descriptor < 0)
-        throw SystemError(errno);
-    return descriptor;
-}
-
 void Rename(const QString& from, const QString& to)
 {
     if (::rename(Native(from).constData(), Native(to).constData()) != 0)

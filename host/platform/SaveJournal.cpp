@@ -300,8 +300,7 @@ QString CopyAside(const QString& target, const QString& copy, const QString& mar
             if (!HasNoHardLinks(errno))
                 return {};
             // What a start that was killed while it copied had made so far.
-            if (const std::optional<struct stat> left = StatOf(copy); left && S_ISREG(left->st_mode))
-                Remove(copy);
+            RemoveRegularFile(copy);
             try {
                 CopyExclusively(target, copy);
             } catch (const FileError& error) {
@@ -511,8 +510,7 @@ void RemoveFilesOf(const Journal& journal, Replayed& replay)
         if (file.taken)
             continue;
         for (const QString& path : {file.Staged(), file.Kept(), file.Copy()}) {
-            const std::optional<struct stat> status = StatOf(path);
-            if (status && S_ISREG(status->st_mode) && ::unlink(Native(path).constData()) == 0)
+            if (RemoveRegularFile(path))
                 removed.append(path);
         }
     }
@@ -717,18 +715,11 @@ QString KeepSaid(const QString& journal, const InterruptedSaves& said, const QBy
     for (const QString& note : said.notes)
         content += SignedLine("note " + QUrl::toPercentEncoding(note), chain, key);
     try {
-        {
-            const FileDescriptor file(
-                ::open(Native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-            if (file.value < 0)
-                throw SystemError(errno);
-            WriteAll(file.value, content);
-            if (::fsync(file.value) != 0)
-                throw SystemError(errno);
-        }
-        if (!RenameWithoutReplacing(temporary, path))
-            throw SystemError(errno);
+        WriteNewFile(temporary, content);
     } catch (const FileError&) {
+        return {};
+    }
+    if (!RenameWithoutReplacing(temporary, path)) {
         Remove(temporary);
         return {};
     }
@@ -773,13 +764,6 @@ std::optional<InterruptedSaves> ReadSaid(const QString& path, const QByteArray& 
     return said;
 }
 
-/// Removes a regular file that a start of ours left half written under a name of its own.
-void RemoveHalfWritten(const QString& path)
-{
-    if (const std::optional<struct stat> status = StatOf(path); status && S_ISREG(status->st_mode))
-        Remove(path);
-}
-
 /// Does what the journal at `path` asks, which holds `content` as far as ReadJournal() read it, and removes it when
 /// it is done, once what it did is kept for a later start (KeepSaid); leaves it alone, and names it, when it is not
 /// one of ours or its save could not be settled wholly. A journal that a start settled already, and was killed before
@@ -812,7 +796,7 @@ void Settle(const QString& path, const std::optional<QByteArray>& content, bool 
     if (std::optional<InterruptedSaves> said = ReadSaid(SaidPathOf(path), key)) {
         done = *said;
     } else {
-        RemoveHalfWritten(SaidPathOf(path) + kStagedSuffix);
+        RemoveRegularFile(SaidPathOf(path) + kStagedSuffix);
         if (!Replay(*journal, done)) {
             result += done;
             NoteOnce(
@@ -981,7 +965,7 @@ void ForgetSaid(const InterruptedSaves& saves)
 {
     std::set<QString> folders;
     for (const QString& record : saves.records) {
-        RemoveHalfWritten(record);
+        RemoveRegularFile(record);
         folders.insert(QFileInfo(record).path());
     }
     SyncFolders(folders);

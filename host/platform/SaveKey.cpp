@@ -127,18 +127,11 @@ QString WriteKeyBeside(const QString& path)
 {
     const QString temporary =
         QStringLiteral("%1.%2.new").arg(path).arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
-    const FileDescriptor file(
-        ::open(Native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (file.value < 0)
-        throw Refusal(path, QStringLiteral("it can't be made: %1").arg(SystemError(errno).reason));
     std::array<quint32, kKeyBytes / sizeof(quint32)> key = {};
     QRandomGenerator::system()->fillRange(key.data(), key.size());
     try {
-        WriteAll(file.value, QByteArrayView(reinterpret_cast<const char*>(key.data()), kKeyBytes));
-        if (::fsync(file.value) != 0)
-            throw SystemError(errno);
+        WriteNewFile(temporary, QByteArrayView(reinterpret_cast<const char*>(key.data()), kKeyBytes));
     } catch (const FileError& error) {
-        Remove(temporary);
         throw Refusal(path, QStringLiteral("it can't be made: %1").arg(error.reason));
     }
     return temporary;
@@ -174,8 +167,8 @@ void RemoveTemporaryKeys(const QString& path)
         const QString temporary = folder + '/' + name;
         const std::optional<struct stat> status =
             TemporaryKeyName().match(name).hasMatch() ? StatOf(temporary) : std::nullopt;
-        if (status && S_ISREG(status->st_mode) && status->st_uid == ::geteuid())
-            Remove(temporary);
+        if (status && status->st_uid == ::geteuid())
+            RemoveRegularFile(temporary);
     }
 }
 
