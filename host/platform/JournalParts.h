@@ -92,7 +92,7 @@ std::optional<QByteArray> ReadBounded(int file, qint64 maxBytes, const std::func
 /// that is not ours costs no more than its first lines. A journal cut short before its first line was whole comes
 /// back as it is, without asking for the key, and so does a journal of a save that had no key, read within the same
 /// bounds. A journal whose first line fails its check while every line after it checks out was written by this user's
-/// Velmora elsewhere, and copied here: it comes back with `copied` set. Throws what `key` throws.
+/// Velmora elsewhere, and copied or moved here: it comes back with `copied` set. Throws what `key` throws.
 std::optional<QByteArray> ReadJournal(const QString& path, const std::function<QByteArray()>& key, bool& copied);
 /// A journal that a kill or a power cut cut short before its first line was whole names no file: all it can hold is
 /// the start of that line.
@@ -100,6 +100,9 @@ bool IsCutBeforeItsFirstLine(const QByteArray& content);
 /// The journal at `path` as the lines that were written whole say; nothing when one of them is not of a journal, or
 /// its check fails under `key`.
 std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key);
+/// The journal that ReadJournal() found copied or moved, whose lines it has checked already, each chained to the one
+/// before; nothing when a line is not of a journal.
+std::optional<Journal> ParseCopiedJournal(const QByteArray& content);
 
 /// Whether what lies at `path` is what the journal recorded: a regular file of that size and content, or no file at
 /// all when the record knows none.
@@ -124,9 +127,14 @@ TargetState StateOf(const JournalFile& file);
 /// for a start to finish taking the save back.
 bool Replay(const Journal& journal, InterruptedSaves& result);
 
-/// What a journal of a save that had no key says of its files, for the user to settle them: which of them hold what
-/// the save wrote and which what they held, with the hidden names of their other halves. Nothing is changed.
+/// What a start tells of the journal at `path` of a save that had no key, for the user to settle what it left: which
+/// of its files hold what the save wrote and which what they held, and what each hidden file of the save that is left
+/// holds, as far as the journal's sizes and digests tell. Nothing is changed.
 QString MapOfUnchecked(const QString& path, const std::optional<Journal>& journal);
+/// The same for a journal of this user's that lies elsewhere than it was written, which holds `content` as
+/// ReadJournal() read it: for the files of the folder where it was written, under their names in the folder where it
+/// lies now.
+QString MapOfCopied(const QString& path, const QByteArray& content);
 
 /// Where a start keeps what it did with the journal at `path`, once the journal is gone.
 QString SaidPathOf(const QString& journal);

@@ -4,8 +4,7 @@
 
 #include "platform/DiskFile.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -13,50 +12,145 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace journal {
 
 namespace {
 
+/// The fields of a line, split at its spaces. A line of ours has at most seven; the eighth holds the rest of a longer
+/// one, which no kind of line takes.
+struct Fields
+{
+    std::array<QByteArrayView, 8> at;
+    qsizetype size = 0;
+
+    explicit Fields(QByteArrayView line)
+    {
+        for (qsizetype start = 0;;) {
+            const qsizetype space = size + 1 < qsizetype(at.size()) ? line.indexOf(' ', start) : -1;
+            at[size++] = line.sliced(start, (space < 0 ? line.size() : space) - start);
+            if (space < 0)
+                return;
+            start = space + 1;
+        }
+    }
+};
+
 /// Reads a `file` line's sizes and digests. False when one of them is malformed.
-bool ReadFileRecord(const QByteArrayList& fields, JournalFile& file)
+bool ReadFileRecord(const Fields& fields, JournalFile& file)
 {
     bool ok[2] = {};
-    file.staged.size = fields[3].toLongLong(&ok[0]);
-    file.staged.digest = QByteArray::fromHex(fields[4]);
-    file.old.size = std::max<qint64>(fields[5].toLongLong(&ok[1]), -1);
-    file.old.digest = QByteArray::fromHex(fields[6]);
+    file.staged.size = fields.at[3].toLongLong(&ok[0]);
+    file.staged.digest = QByteArray::fromHex(fields.at[4].toByteArray());
+    file.old.size = std::max<qint64>(fields.at[5].toLongLong(&ok[1]), -1);
+    file.old.digest = QByteArray::fromHex(fields.at[6].toByteArray());
     file.recorded = true;
     return ok[0] && ok[1] && file.staged.size >= 0 && !file.staged.digest.isEmpty() &&
            (file.old.size < 0 || !file.old.digest.isEmpty());
 }
 
-/// A target as a save writes it: a full path without a `.` or `..` in it, so that a journal can name no file by
-/// another way.
+/// A target as a save writes it: a full path without an empty part, a `.` or a `..` in it, so that a journal can name
+/// no file by another way.
 bool IsPlainFullPath(const QString& path)
 {
-    return QFileInfo(path).isAbsolute() && QDir::cleanPath(path) == path && !path.endsWith('/');
+    if (!path.startsWith('/') || path.endsWith('/'))
+        return false;
+    for (qsizetype start = 1; start < path.size();) {
+        const qsizetype slash = path.indexOf('/', start);
+        const QStringView part = QStringView(path).sliced(start, (slash < 0 ? path.size() : slash) - start);
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+        start = slash < 0 ? path.size() : slash + 1;
+    }
+    return true;
+}
+
+/// A tag as a save gives it, read without a pattern, for a journal may hold many.
+bool IsTag(QByteArrayView tag)
+{
+    constexpr qsizetype kTagDigits = 16;
+    return tag.size() == kTagDigits && std::ranges::all_of(tag, [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
+}
+
+/// A target as a journal writes it, read back.
+QString Decoded(QByteArrayView encoded)
+{
+    return encoded.contains('%') ? QUrl::fromPercentEncoding(encoded.toByteArray()) : QString::fromUtf8(encoded);
+}
+
+/// The lines of `content` that were written whole, each a view of it without its end.
+std::vector<QByteArrayView> WholeLines(const QByteArray& content)
+{
+    std::vector<QByteArrayView> lines;
+    // A line that the process was writing when it died was never flushed, and what it announces never happened.
+    for (qsizetype start = 0, end = 0; (end = content.indexOf('\n', start)) >= 0; start = end + 1)
+        lines.push_back(QByteArrayView(content).sliced(start, end - start));
+    return lines;
 }
 
 /// The lines of a journal that were written whole, without their checks; nothing when there are none or a check fails
 /// under `key`. Those of a save that had no key come as they are.
-std::optional<QByteArrayList> JournalLines(const QByteArray& content, const QString& path, const QByteArray& key)
+std::optional<std::vector<QByteArrayView>> JournalLines(const QByteArray& content, const QString& path,
+                                                        const QByteArray& key)
 {
-    QByteArrayList lines = content.split('\n');
-    // A line that the process was writing when it died was never flushed, and what it announces never happened.
-    lines.removeLast();
-    if (lines.isEmpty())
+    std::vector<QByteArrayView> lines = WholeLines(content);
+    if (lines.empty())
         return std::nullopt;
     if (lines.front() == UncheckedJournalHeader())
         return lines;
     QByteArray chain = JournalChainStart(path);
-    for (QByteArray& line : lines) {
+    for (QByteArrayView& line : lines) {
         QByteArray text;
         if (!IsCheckedLine(line, chain, key, text))
             return std::nullopt;
-        line = text;
+        line = line.first(text.size());
     }
     return lines;
+}
+
+/// The journal that `lines` without their checks make, its header first, in one pass: a file is found by its target
+/// and tag through an index, for a journal may name many. Nothing when a line is not of a journal.
+std::optional<Journal> ParseLines(const std::vector<QByteArrayView>& lines)
+{
+    Journal journal;
+    // The latest stage of each target, by the bytes that name it, which is the stage that the target's later lines
+    // speak of: a journal of ours writes a name in one way, and records at the commit only the latest stage of each.
+    QHash<QByteArrayView, size_t> latest;
+    latest.reserve(lines.size());
+    journal.files.reserve(lines.size());
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const Fields fields(lines[i]);
+        const QByteArrayView kind = fields.at[0];
+        if ((kind == "commit" || kind == "abort") && fields.size == 1) {
+            (kind == "commit" ? journal.committed : journal.aborted) = true;
+            continue;
+        }
+        if (fields.size < 3 || !IsTag(fields.at[2]))
+            return std::nullopt;
+        if (kind == "stage" && fields.size == 3) {
+            const QString target = Decoded(fields.at[1]);
+            if (!IsPlainFullPath(target))
+                return std::nullopt;
+            size_t& stage = latest[fields.at[1]];
+            if (stage > 0)
+                journal.files[stage - 1].superseded = true;
+            journal.files.push_back({target, QString::fromLatin1(fields.at[2])});
+            stage = journal.files.size();
+            continue;
+        }
+        const auto found = latest.constFind(fields.at[1]);
+        if (found == latest.cend() || journal.files[*found - 1].tag != QLatin1StringView(fields.at[2]))
+            return std::nullopt;
+        JournalFile& file = journal.files[*found - 1];
+        if (kind == "taken" && fields.size == 3)
+            file.taken = true;
+        else if (kind != "file" || fields.size != 7 || !ReadFileRecord(fields, file))
+            return std::nullopt;
+    }
+    return journal;
 }
 
 } // namespace
@@ -117,13 +211,12 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
             if (end - checked > kMaxJournalLine)
                 return false;
             const QByteArrayView line = QByteArrayView(read).sliced(checked, end - checked);
+            // What the line says, without its check.
+            QByteArrayView said = line;
             if (lines == 0 && line == UncheckedJournalHeader()) {
                 // A save that had no key to check its journal with: nothing in it is obeyed, only told.
                 unchecked = true;
-                text = line.toByteArray();
-            } else if (unchecked) {
-                text = line.toByteArray();
-            } else {
+            } else if (!unchecked) {
                 if (checkKey.isEmpty())
                     checkKey = key();
                 if (IsCheckedLine(line, chain, checkKey, text)) {
@@ -135,8 +228,9 @@ std::optional<QByteArray> ReadJournal(const QString& path, const std::function<Q
                 } else {
                     return false;
                 }
+                said = text;
             }
-            files += text.startsWith("stage ") ? 1 : 0;
+            files += said.startsWith("stage ") ? 1 : 0;
             if (++lines > kJournalLinesBesideFiles + kJournalLinesPerFile * files)
                 return false;
         }
@@ -154,40 +248,24 @@ bool IsCutBeforeItsFirstLine(const QByteArray& content)
 
 std::optional<Journal> ParseJournal(const QByteArray& content, const QString& path, const QByteArray& key)
 {
-    const std::optional<QByteArrayList> checked = JournalLines(content, path, key);
+    const std::optional<std::vector<QByteArrayView>> checked = JournalLines(content, path, key);
     if (!checked || (checked->front() != JournalHeader() && checked->front() != UncheckedJournalHeader()))
         return std::nullopt;
-    const QByteArrayList& lines = *checked;
-    Journal journal;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArrayList fields = lines[i].split(' ');
-        const QByteArray& kind = fields.front();
-        if ((kind == "commit" || kind == "abort") && fields.size() == 1) {
-            (kind == "commit" ? journal.committed : journal.aborted) = true;
-            continue;
-        }
-        if (fields.size() < 3)
+    return ParseLines(*checked);
+}
+
+std::optional<Journal> ParseCopiedJournal(const QByteArray& content)
+{
+    std::vector<QByteArrayView> lines = WholeLines(content);
+    for (QByteArrayView& line : lines) {
+        const qsizetype space = line.lastIndexOf(' ');
+        if (space < 0)
             return std::nullopt;
-        const QString target = QUrl::fromPercentEncoding(fields[1]);
-        const QString tag = QString::fromLatin1(fields[2]);
-        if (!IsPlainFullPath(target) || !TagPattern().match(tag).hasMatch())
-            return std::nullopt;
-        if (kind == "stage" && fields.size() == 3) {
-            for (JournalFile& earlier : journal.files)
-                earlier.superseded = earlier.superseded || earlier.target == target;
-            journal.files.push_back({target, tag});
-            continue;
-        }
-        const auto file = std::ranges::find_if(
-            journal.files, [&](const JournalFile& each) { return each.target == target && each.tag == tag; });
-        if (file == journal.files.end())
-            return std::nullopt;
-        if (kind == "taken" && fields.size() == 3)
-            file->taken = true;
-        else if (kind != "file" || fields.size() != 7 || !ReadFileRecord(fields, *file))
-            return std::nullopt;
+        line = line.first(space);
     }
-    return journal;
+    if (lines.empty() || lines.front() != JournalHeader())
+        return std::nullopt;
+    return ParseLines(lines);
 }
 
 } // namespace journal

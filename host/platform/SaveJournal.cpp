@@ -102,15 +102,15 @@ void Settle(const QString& path, const std::optional<QByteArray>& content, bool 
         Remove(path);
         return;
     }
+    // A journal that is left alone is told once, and its map is made only then.
     if (content && content->startsWith(UncheckedJournalHeader() + '\n')) {
-        NoteOnce(result, path, MapOfUnchecked(path, ParseJournal(*content, path, key)));
+        if (IsFirstReport(path))
+            result.notes.append(MapOfUnchecked(path, ParseJournal(*content, path, key)));
         return;
     }
     if (content && copied) {
-        NoteOnce(result, path,
-                 QStringLiteral("%1 is a journal of a save of this user's that was copied here from where it was "
-                                "written, and was left alone: a journal is obeyed only where it was written.")
-                     .arg(path));
+        if (IsFirstReport(path))
+            result.notes.append(MapOfCopied(path, *content));
         return;
     }
     const std::optional<Journal> journal = content ? ParseJournal(*content, path, key) : std::nullopt;

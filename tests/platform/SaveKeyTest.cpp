@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
+
+/// Lines as gmock's text matchers take them.
+std::vector<std::string> Std(const QStringList& lines)
+{
+    std::vector<std::string> converted;
+    for (const QString& line : lines)
+        converted.push_back(line.toStdString());
+    return converted;
+}
 
 constexpr uid_t kNobody = 65534;
 
@@ -36,6 +47,13 @@ mode_t ModeOf(const QString& path)
 void SetMode(const QString& path, mode_t mode)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+/// Replaces the file by a new one, as a program that saves its files whole does.
+void WriteAnew(const QString& path, const QByteArray& content)
+{
+    WriteContent(path + ".tmp", content);
+    ASSERT_EQ(::rename(QFile::encodeName(path + ".tmp").constData(), QFile::encodeName(path).constData()), 0);
 }
 
 /// Runs `work` in a process of its own; its exit code, or -1 when it didn't exit.
@@ -55,6 +73,9 @@ int RunApart(const std::function<int()>& work)
 class SaveKey : public testing::Test
 {
 protected:
+    /// Small enough to stop a save in the middle of a staged file, large enough for its journal.
+    static constexpr rlim_t kSizeLimit = 4096;
+
     SaveKey() : m_savedState(qgetenv("XDG_STATE_HOME"))
     {
         QDir().mkpath(Path("files"));
@@ -62,7 +83,13 @@ protected:
         WriteContent(Path("files/a.cuix"), "old a");
         SetStateHome(Path("state"));
     }
-    ~SaveKey() override { qputenv("XDG_STATE_HOME", m_savedState); }
+    ~SaveKey() override
+    {
+        // A test that stops at a failed assertion leaves no seam that captures its locals.
+        SetTagSource({});
+        SetStepObserver({});
+        qputenv("XDG_STATE_HOME", m_savedState);
+    }
 
     QString Path(const QString& name) const { return m_folder.filePath(name); }
     QString State() const { return m_stateHome + "/velmora"; }
@@ -220,89 +247,163 @@ TEST_F(SaveKey, AKeyIsMadeWholeAndAnEmptyOneIsMadeAnew)
     EXPECT_THAT(QDir(State()).entryList(QDir::Files | QDir::Hidden | QDir::System), ElementsAre("journal.key"));
 }
 
-TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsLeftAsItWasAndAStartTellsWhichFileHoldsWhat)
+TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsLeftAsItWasAndAStartTellsOnlyWhatItChecked)
 {
     int tags = 0;
     SetTagSource([&] { return QStringLiteral("%1").arg(++tags, 16, 16, QChar('0')); });
-    const auto side = [&](const char* name, int tag, const char* suffix) {
-        return Path(QStringLiteral("files/.%1.velmora-%2%3").arg(name).arg(tag, 16, 16, QChar('0')).arg(suffix))
-            .toStdString();
+    // The journal takes the first tag of a save, its files the ones after it.
+    int tag = 0;
+    const auto side = [&](const char* name, int offset, const char* suffix) {
+        return Path(
+            QStringLiteral("files/.%1.velmora-%2%3").arg(name).arg(tag + offset, 16, 16, QChar('0')).arg(suffix));
     };
-    const std::string main = Path("files/main.cuix").toStdString();
-    const std::string a = Path("files/a.cuix").toStdString();
+    const QString main = Path("files/main.cuix");
+    const QString a = Path("files/a.cuix");
+    const auto saveBoth = [&](const QByteArray& aContent, const std::function<void()>& beforeCommit) {
+        CFileTransaction transaction(main);
+        transaction.Stage(main, QByteArray("new main"));
+        transaction.Stage(a, aContent);
+        transaction.Prepare();
+        beforeCommit();
+        transaction.Commit();
+    };
+    const auto settleEach = [&] {
+        return QStringLiteral(" For each file, keep the content you want under its name and remove the hidden files "
+                              "named with it; then remove %1.")
+            .arg(side("main.cuix", 0, ".journal"));
+    };
+    const auto killOnceMainIsNew = [&] {
+        SetStepObserver([&] {
+            if (ReadContent(main) == "new main")
+                raise(SIGKILL);
+        });
+    };
     const struct
     {
         const char* what;
-        /// Whether the save is killed once main.cuix is in place, rather than at its commit.
-        bool mainInPlace;
+        std::function<void()> save;
+        /// What another program does before the start.
+        std::function<void()> meanwhile;
         QByteArrayList contents;
-        /// What the note says of the files, the journal's tag being `tag` and theirs the two after it.
-        std::function<std::vector<std::string>(int tag)> told;
+        /// What the note says after its first sentence.
+        std::function<QString()> told;
     } cases[] = {
         {"killed at its commit",
-         false,
+         [&] { saveBoth("new a", [] { raise(SIGKILL); }); },
+         [] {},
          {"old main", "old a"},
-         [&](int tag) {
-             return std::vector<std::string>{
-                 "These hold what they held before it: " + main + " (what the save wrote for it is in " +
-                 side("main.cuix", tag + 1, ".new") + "), " + a + " (what the save wrote for it is in " +
-                 side("a.cuix", tag + 2, ".new") + ")."};
+         [&] {
+             return QStringLiteral(" These hold what they held before it: %1 (what the save wrote for it is in %2; %3 "
+                                   "holds the same and can be removed), %4 (what the save wrote for it is in %5; %6 "
+                                   "holds the same and can be removed).")
+                        .arg(main, side("main.cuix", 1, ".new"), side("main.cuix", 1, ".old"), a,
+                             side("a.cuix", 2, ".new"), side("a.cuix", 2, ".old")) +
+                    settleEach();
          }},
         {"killed once main.cuix was in place",
-         true,
+         [&] { saveBoth("new a", killOnceMainIsNew); },
+         [] {},
          {"new main", "old a"},
-         [&](int tag) {
-             return std::vector<std::string>{
-                 "These files hold what the save wrote: " + main + " (what it held before is in " +
-                     side("main.cuix", tag + 1, ".old") + ").",
-                 "These hold what they held before it: " + a + " (what the save wrote for it is in " +
-                     side("a.cuix", tag + 2, ".new") + ")."};
+         [&] {
+             return QStringLiteral(" These files hold what the save wrote: %1 (what it held before is in %2). These "
+                                   "hold what they held before it: %3 (what the save wrote for it is in %4; %5 holds "
+                                   "the same and can be removed).")
+                        .arg(main, side("main.cuix", 1, ".old"), a, side("a.cuix", 2, ".new"),
+                             side("a.cuix", 2, ".old")) +
+                    settleEach();
+         }},
+        {"written since by another program, once main.cuix was in place",
+         [&] { saveBoth("new a", killOnceMainIsNew); },
+         [&] {
+             WriteAnew(main, "later main");
+             WriteAnew(a, "later a");
+         },
+         {"later main", "later a"},
+         [&] {
+             return QStringLiteral(" %1 has been written since (what it held before is in %2). %3 has been written "
+                                   "since (what the save wrote for it is in %4; what it held before is in %5).")
+                        .arg(main, side("main.cuix", 1, ".old"), a, side("a.cuix", 2, ".new"),
+                             side("a.cuix", 2, ".old")) +
+                    settleEach();
+         }},
+        {"cut short by the limit of a file's size while it writes a.cuix",
+         [&] {
+             const struct rlimit noCore = {0, 0};
+             const struct rlimit limit = {kSizeLimit, kSizeLimit};
+             if (setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                 return;
+             saveBoth(QByteArray(2 * kSizeLimit, 'a'), [] {});
+         },
+         [&] { ASSERT_EQ(QFileInfo(side("a.cuix", 2, ".new")).size(), kSizeLimit); },
+         {"old main", "old a"},
+         [&] {
+             return QStringLiteral(" It had not committed, and replaced no file. What it left beside the files is "
+                                   "unfinished: %1, %2. You can remove these and %3.")
+                 .arg(side("main.cuix", 1, ".new"), side("a.cuix", 2, ".new"), side("main.cuix", 0, ".journal"));
+         }},
+        {"a save of one file killed after its rename",
+         [&] {
+             CFileTransaction transaction(main);
+             transaction.Stage(main, QByteArray("new main"));
+             killOnceMainIsNew();
+             transaction.Commit();
+         },
+         [] {},
+         {"new main", "old a"},
+         [&] {
+             return QStringLiteral(" It had not committed: %1 holds, whole, either what it held before or what the "
+                                   "save wrote for it. You can remove %2.")
+                 .arg(main, side("main.cuix", 0, ".journal"));
+         }},
+        {"killed after another program's file was found under a staged name",
+         [&] {
+             WriteContent(side("main.cuix", 2, ".new"), "another program's");
+             CFileTransaction transaction(main);
+             transaction.Stage(a, QByteArray("new a"));
+             EXPECT_THROW(transaction.Stage(main, QByteArray("new main")), FileError);
+             raise(SIGKILL);
+         },
+         [] {},
+         {"old main", "old a"},
+         [&] {
+             return QStringLiteral(" It had not committed, and replaced no file. What it left beside the files is "
+                                   "unfinished: %1. You can remove these and %2.")
+                 .arg(side("a.cuix", 1, ".new"), side("main.cuix", 0, ".journal"));
          }},
     };
-    for (const auto& [what, mainInPlace, contents, told] : cases) {
+    for (const auto& [what, save, meanwhile, contents, told] : cases) {
         MakeKey(0644);
-        const int tag = tags + 1;
-        ASSERT_EQ(RunApart([&] {
-                      CFileTransaction transaction(Path("files/main.cuix"));
-                      transaction.Stage(Path("files/main.cuix"), QByteArray("new main"));
-                      transaction.Stage(Path("files/a.cuix"), QByteArray("new a"));
-                      transaction.Prepare();
-                      if (!mainInPlace)
-                          raise(SIGKILL);
-                      SetStepObserver([&] {
-                          if (ReadContent(Path("files/main.cuix")) == "new main")
-                              raise(SIGKILL);
-                      });
-                      transaction.Commit();
-                      return 0;
-                  }),
-                  -1)
-            << what;
+        tag = tags + 1;
+        const int stopped = RunApart([&] {
+            save();
+            return 0;
+        });
+        ASSERT_EQ(stopped, -1) << what;
         tags += 3;
+        meanwhile();
         ASSERT_EQ(Contents(), contents) << what;
         const QStringList left = Leftovers();
-        const std::string journal = side("main.cuix", tag, ".journal");
-        EXPECT_TRUE(ReadContent(QString::fromStdString(journal)).startsWith(UncheckedJournalHeader() + '\n')) << what;
+        const QString journal = side("main.cuix", 0, ".journal");
+        EXPECT_TRUE(ReadContent(journal).startsWith(UncheckedJournalHeader() + '\n')) << what;
 
         // The start's own key is fine by now: the journal is still not obeyed.
         SetMode(State() + "/journal.key", 0600);
         const InterruptedSaves found = CompleteInterruptedSaves(Path("files"), {});
         EXPECT_THAT(found.completed, IsEmpty()) << what;
-        ASSERT_EQ(found.notes.size(), 1) << what;
-        const std::string note = found.notes.front().toStdString();
-        EXPECT_THAT(note, HasSubstr(journal + " records a save that no key could check, and was left alone")) << what;
-        for (const std::string& file : told(tag))
-            EXPECT_THAT(note, HasSubstr(file)) << what;
-        EXPECT_THAT(note, HasSubstr("remove its other half; then remove " + journal + ".")) << what;
+        EXPECT_THAT(Std(found.notes), ElementsAre(journal.toStdString() +
+                                                  " records a save that no key could check, and was left alone: "
+                                                  "what it left is for you to settle." +
+                                                  told().toStdString()))
+            << what;
         EXPECT_EQ(Contents(), contents) << what;
         EXPECT_EQ(Leftovers(), left) << what;
         // Once in the life of the program.
         EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes, IsEmpty()) << what;
         for (const QString& name : left)
             QFile::remove(Path("files/" + name));
-        WriteContent(Path("files/main.cuix"), "old main");
+        WriteContent(main, "old main");
+        WriteContent(a, "old a");
     }
-    SetTagSource({});
 }
 
 TEST_F(SaveKey, WhatKilledVelmorasLeftWhileTheyMadeTheKeyIsRemoved)
