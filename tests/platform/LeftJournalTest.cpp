@@ -134,6 +134,36 @@ TEST_F(LeftJournal, AJournalWithItsHeaderSplicedInAfterItsFirstLineIsNoCopy)
     EXPECT_EQ(Listing(Path("files")), before);
 }
 
+TEST_F(LeftJournal, AJournalWithoutChecksThatGoesPastWhatOneOfOursCouldHoldIsNoJournal)
+{
+    constexpr qsizetype kLongerThanALine = 13'000;
+    constexpr qsizetype kLongerThanAPiece = 20'000;
+    const QByteArray header = UncheckedJournalHeader() + '\n';
+    const QByteArray stage = "stage " + QFile::encodeName(Path("files/main.cuix")) + " 0000000000000002\n";
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"more lines than its files give", header + stage + "commit\nabort\ncommit\nabort\ncommit\n"},
+        {"a line longer than one of ours",
+         header + "stage /" + QByteArray(kLongerThanALine, 'x') + " 0000000000000002\n"},
+        {"no end to a line past that length", header + "stage /" + QByteArray(kLongerThanAPiece, 'x')},
+    };
+    int number = 0;
+    for (const auto& [what, content] : cases) {
+        // Each case under a name of its own, which is told once in the life of the program.
+        const QString journal =
+            Path(QStringLiteral("files/.main.cuix.velmora-%1.journal").arg(++number, 16, 16, QChar('0')));
+        WriteContent(journal, content);
+        EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes,
+                    ElementsAre(journal + " is not a journal of a save of this user's, and was left alone."))
+            << what;
+        EXPECT_EQ(ReadContent(journal), content) << what;
+        QFile::remove(journal);
+    }
+}
+
 /// How long `work` takes, in milliseconds.
 qint64 MsOf(const std::function<void()>& work)
 {

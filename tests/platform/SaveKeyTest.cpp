@@ -326,6 +326,18 @@ TEST_F(SaveKey, AKilledSaveWithAnUncheckedJournalIsLeftAsItWasAndAStartTellsOnly
                              side("a.cuix", 2, ".old")) +
                     settleEach();
          }},
+        {"killed once main.cuix was in place, and what it wrote for a.cuix cut short since",
+         [&] { saveBoth("new a", killOnceMainIsNew); },
+         [&] { WriteContent(side("a.cuix", 2, ".new"), "new"); },
+         {"new main", "old a"},
+         [&] {
+             return QStringLiteral(" These files hold what the save wrote: %1 (what it held before is in %2). These "
+                                   "hold what they held before it: %3 (%4 holds neither what the save wrote nor what "
+                                   "the file held; %5 holds the same and can be removed).")
+                        .arg(main, side("main.cuix", 1, ".old"), a, side("a.cuix", 2, ".new"),
+                             side("a.cuix", 2, ".old")) +
+                    settleEach();
+         }},
         {"cut short by the limit of a file's size while it writes a.cuix",
          [&] {
              const struct rlimit noCore = {0, 0};
