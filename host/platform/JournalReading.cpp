@@ -22,13 +22,15 @@ namespace {
 /// one, which no kind of line takes.
 struct Fields
 {
-    std::array<QByteArrayView, 8> at;
+    static constexpr size_t kMost = 8;
+
+    std::array<QByteArrayView, kMost> at;
     qsizetype size = 0;
 
     explicit Fields(QByteArrayView line)
     {
         for (qsizetype start = 0;;) {
-            const qsizetype space = size + 1 < qsizetype(at.size()) ? line.indexOf(' ', start) : -1;
+            const qsizetype space = size + 1 < qsizetype(kMost) ? line.indexOf(' ', start) : -1;
             at[size++] = line.sliced(start, (space < 0 ? line.size() : space) - start);
             if (space < 0)
                 return;
