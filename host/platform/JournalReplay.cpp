@@ -135,12 +135,12 @@ struct Replayed
     void Say(const QString& text) { result.notes.append(text); }
 };
 
-/// Puts the rest of a committed save in place, through the save's own staged files, and names every target as
-/// completed once each holds what the save wrote: whether this start, one before it that was killed before it could
-/// say so, or the save itself put it there, the save was cut short and is whole now. False, with `why` said, when a
-/// target is no longer what the journal records, or a staged file no longer holds what the journal says it wrote,
-/// or a rename fails. A target that someone else wrote is named first, for that is why a save is taken back; one that
-/// is missing, or a staged file that is gone, may only be what a start that was cut short in taking it back left.
+/// Puts the rest of a committed save in place, through the save's own staged files, and then names every target as
+/// completed, for each holds what the save wrote: whether this start put it there, or a start before it or the save
+/// itself did and was killed before it could say so. False, with `why` said, when a target is no longer what the
+/// journal records, or a staged file no longer holds what the journal says it wrote, or a rename fails. A target that
+/// someone else wrote is named first, for that is why a save is taken back; one that is missing, or a staged file that
+/// is gone, may only be what a start that was cut short in taking it back left.
 bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QString& why)
 {
     std::vector<const JournalFile*> waiting;
