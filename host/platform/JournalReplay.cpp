@@ -127,6 +127,13 @@ QString FoundAside(const QString& target, const QString& marker, const FileStamp
     return {};
 }
 
+/// Whether the save wrote for `file` what its target held before, so that the target holds what the save wrote
+/// whichever of the two it holds.
+bool WroteWhatItHeld(const JournalFile& file)
+{
+    return file.old.IsKnown() && file.old.size == file.staged.size && file.old.digest == file.staged.digest;
+}
+
 /// One replay: what it did and found, for the command line.
 struct Replayed
 {
@@ -153,10 +160,11 @@ bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QS
             written = written ? written : file;
         else if (state == TargetState::kMissing)
             missing = missing ? missing : file;
-        else if (state == TargetState::kOld && !IsAsRecorded(file->Staged(), file->staged))
-            lost = lost ? lost : file;
-        else if (state == TargetState::kOld)
+        else if (state == TargetState::kOld && IsAsRecorded(file->Staged(), file->staged))
             waiting.push_back(file);
+        // A target that holds what it held is in place without its staged file where the save wrote just that.
+        else if (state == TargetState::kOld && !WroteWhatItHeld(*file))
+            lost = lost ? lost : file;
     }
     if (written || missing || lost) {
         why = written   ? QStringLiteral("%1 has changed since").arg(written->target)

@@ -513,18 +513,41 @@ TEST_F(SaveJournal, ACompletedSaveNamesEveryFileWhicheverStartOrTheSaveItselfPut
     const QStringList targets = {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")};
     const QByteArrayList saved = {"new main", "new a", "new b"};
     // A save killed at each of its steps: once it has committed, the next start names every file, those that the
-    // save put in place itself too, until the save has removed its journal.
+    // save put in place itself too, until the save has removed its journal. A file that the save wrote as it was is in
+    // place whichever of the two it holds.
+    const struct
+    {
+        const char* what;
+        QByteArrayList contents;
+    } saves[] = {
+        {"a save of new files", saved},
+        {"a save that writes what a.cuix holds", {"new main", "old a", "new b"}},
+    };
     int step = 1;
-    for (; KilledAtStep(step, [&] { SaveAll("new"); }); ++step) {
-        const bool journalLeft = !Leftovers().filter(".journal").isEmpty();
-        const InterruptedSaves found = Start();
-        if (Contents() == saved)
-            EXPECT_EQ(found.completed, journalLeft ? targets : QStringList()) << "a save killed at step " << step;
-        else
-            EXPECT_THAT(found.completed, IsEmpty()) << "a save killed at step " << step;
+    for (const auto& [what, contents] : saves) {
+        const auto save = [&] {
+            CFileTransaction transaction(Path("main.cuix"));
+            for (qsizetype i = 0; i < targets.size(); ++i)
+                transaction.Stage(targets[i], contents[i]);
+            transaction.Commit();
+        };
+        for (step = 1; KilledAtStep(step, save); ++step) {
+            const bool journalLeft = !Leftovers().filter(".journal").isEmpty();
+            const InterruptedSaves found = Start();
+            const bool isNew = Contents() == contents;
+            EXPECT_TRUE(isNew || Contents() == QByteArrayList({"old main", "old a", "old b"}))
+                << what << ", killed at step " << step;
+            EXPECT_EQ(found.completed, isNew && journalLeft ? targets : QStringList())
+                << what << ", killed at step " << step;
+            // Nothing else wrote the files, so nothing is taken back.
+            const QStringList aside = SetAside({m_folder.path(), Path("other")});
+            EXPECT_THAT(aside, IsEmpty()) << what << ", killed at step " << step;
+            for (const QString& path : aside)
+                QFile::remove(path);
+            SaveAll("old");
+        }
         SaveAll("old");
     }
-    SaveAll("old");
     // A save killed once main.cuix was in place, and a start that completes it killed at each of its steps.
     for (step = 1;; ++step) {
         ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); }));
