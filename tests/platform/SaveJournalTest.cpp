@@ -481,12 +481,12 @@ TEST_F(SaveJournal, ATakeBackWithoutHardLinksAfterOneKilledInItsCopyCopiesAgainA
     // The user's own files under every name with the time, of this second and the next few, and a number, that a
     // start would give what it sets aside.
     const QDateTime now = QDateTime::currentDateTime();
+    qsizetype planted = 0;
     for (const QString& target : {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")}) {
         for (int second = 0; second < 4; ++second) {
             const QString base = target + ".unsaved-" + now.addSecs(second).toString("yyyyMMdd-HHmmss");
-            WriteContent(base, "the user's own");
-            for (int number = 2; number <= 10; ++number)
-                WriteContent(base + '-' + QString::number(number), "the user's own");
+            for (int number = 1; number <= 10; ++number, ++planted)
+                WriteContent(number == 1 ? base : base + '-' + QString::number(number), "the user's own");
         }
     }
 
@@ -502,7 +502,7 @@ TEST_F(SaveJournal, ATakeBackWithoutHardLinksAfterOneKilledInItsCopyCopiesAgainA
         }
     }
     EXPECT_THAT(kept, testing::UnorderedElementsAre("new main", "new a", "new b", "old b"));
-    EXPECT_EQ(SetAside(folders).size(), aside.size() + 3 * 4 * 10) << "a file of the user's was written over";
+    EXPECT_EQ(SetAside(folders).size(), aside.size() + planted) << "a file of the user's was written over";
     EXPECT_THAT(TimesNamed(QString::fromUtf8(ReadContent(Path("elsewhere/notes"))).split('\n'), aside),
                 testing::Each(1));
     EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty());
@@ -523,7 +523,7 @@ TEST_F(SaveJournal, ACompletedSaveNamesEveryFileWhicheverStartOrTheSaveItselfPut
         {"a save of new files", saved},
         {"a save that writes what a.cuix holds", {"new main", "old a", "new b"}},
     };
-    int step = 1;
+    int step = 0;
     for (const auto& [what, contents] : saves) {
         const auto save = [&] {
             CFileTransaction transaction(Path("main.cuix"));
