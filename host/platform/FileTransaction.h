@@ -146,8 +146,11 @@ public:
     const InterruptedSaves& Settled() const { return m_settled; }
 
     /// Writes the content beside `path`, or beside the file that a link there names. Throws FileError; then no file
-    /// that the save replaces has changed, nor is anything of this file's left beside it, though the journal names
-    /// the file still, for a start to know that its staged name was this save's or someone else's.
+    /// that the save replaces has changed, and nothing of this content is left beside it. A failure once the journal
+    /// names the file leaves that line, for a start to know whether its staged name was this save's or someone
+    /// else's; one before it (no name, a save committed already, a folder or a target that can't be written, a line
+    /// that can't be written) leaves none. What was staged of the same file before is dropped as its new line is
+    /// written.
     void Stage(const QString& path, const QByteArray& content);
     /// Receives the pieces of a file's content, in order.
     using ContentSink = std::function<void(QByteArrayView)>;

@@ -127,6 +127,13 @@ QString FoundAside(const QString& target, const QString& marker, const FileStamp
     return {};
 }
 
+/// Whether the save wrote for `file` what its target held before, so that the target holds what the save wrote
+/// whichever of the two it holds.
+bool WroteWhatItHeld(const JournalFile& file)
+{
+    return file.old.IsKnown() && file.old.size == file.staged.size && file.old.digest == file.staged.digest;
+}
+
 /// One replay: what it did and found, for the command line.
 struct Replayed
 {
@@ -135,13 +142,14 @@ struct Replayed
     void Say(const QString& text) { result.notes.append(text); }
 };
 
-/// Puts the rest of a committed save in place, through the save's own staged files. False, with `why` said, when a
-/// target is no longer what the journal records, or a staged file no longer holds what the journal says it wrote,
-/// or a rename fails. A target that someone else wrote is named first, for that is why a save is taken back; one that
-/// is missing, or a staged file that is gone, may only be what a start that was cut short in taking it back left.
+/// Puts the rest of a committed save in place, through the save's own staged files, and then names every target as
+/// completed, for each holds what the save wrote: whether this start put it there, or a start before it or the save
+/// itself did and was killed before it could say so. False, with `why` said, when a target is no longer what the
+/// journal records, or a staged file no longer holds what the journal says it wrote, or a rename fails. A target that
+/// someone else wrote is named first, for that is why a save is taken back; one that is missing, or a staged file that
+/// is gone, may only be what a start that was cut short in taking it back left.
 bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QString& why)
 {
-    QStringList completed;
     std::vector<const JournalFile*> waiting;
     const JournalFile* written = nullptr;
     const JournalFile* missing = nullptr;
@@ -152,10 +160,11 @@ bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QS
             written = written ? written : file;
         else if (state == TargetState::kMissing)
             missing = missing ? missing : file;
-        else if (state == TargetState::kOld && !IsAsRecorded(file->Staged(), file->staged))
-            lost = lost ? lost : file;
-        else if (state == TargetState::kOld)
+        else if (state == TargetState::kOld && IsAsRecorded(file->Staged(), file->staged))
             waiting.push_back(file);
+        // A target that holds what it held is in place without its staged file where the save wrote just that.
+        else if (state == TargetState::kOld && !WroteWhatItHeld(*file))
+            lost = lost ? lost : file;
     }
     if (written || missing || lost) {
         why = written   ? QStringLiteral("%1 has changed since").arg(written->target)
@@ -169,9 +178,9 @@ bool Finish(const std::vector<const JournalFile*>& targets, Replayed& replay, QS
             return false;
         }
         StepDone();
-        completed.append(file->target);
     }
-    replay.result.completed += completed;
+    for (const JournalFile* file : targets)
+        replay.result.completed.append(file->target);
     return true;
 }
 

@@ -61,7 +61,7 @@ QString StateFolder()
 }
 
 /// Opens the folder at `path` without following a link, makes it the user's alone where it is the user's own and
-/// others may read it, and closes it again. Throws FileError when it is something else.
+/// others may read it, and closes it again. Throws FileError when it is something else, or others may read it still.
 void MakePrivate(const QString& path)
 {
     const FileDescriptor folder(::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -71,8 +71,10 @@ void MakePrivate(const QString& path)
     // Looked at before anything is changed: a folder of another user's stays as it is.
     if (status.st_uid != ::geteuid())
         throw Refusal(path, QStringLiteral("it belongs to another user"));
-    if ((status.st_mode & 077) && ::fchmod(folder.value, 0700) == 0)
-        status.st_mode &= ~mode_t(077);
+    // Looked at again once it is changed: exFAT answers that it has set the mode, and keeps the one that its mount
+    // gives every folder.
+    if ((status.st_mode & 077) && ::fchmod(folder.value, 0700) == 0 && ::fstat(folder.value, &status) != 0)
+        throw RefusalOfOpen(path, errno, true);
     if (const QString why = WhyNotPrivate(status); !why.isEmpty())
         throw Refusal(path, why);
 }
@@ -187,7 +189,8 @@ void MakeKey(const QString& path)
     const CKeyFolderLock lock(FolderOf(path));
     RemoveTemporaryKeys(path);
     const std::optional<struct stat> status = StatOf(path);
-    // Made whole by another Velmora since this one looked.
+    // Something other than an empty key: one that another Velmora has made whole since this one looked, or a link,
+    // a folder or another file, which the next read of the key names.
     if (status && !(S_ISREG(status->st_mode) && status->st_size == 0))
         return;
     const QString temporary = WriteKeyBeside(path);

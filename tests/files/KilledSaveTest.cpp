@@ -85,7 +85,7 @@ TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
     int pipeEnds[2];
     ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
     KillRounds rounds({"killed before its commit", "killed, completed by the next start",
-                       "killed once its files were in place", "saved before the kill"},
+                       "killed once it had removed its journal", "saved before the kill"},
                       Setting("TAILOR_FUZZ_KILLS", 4), static_cast<unsigned>(Setting("TAILOR_FUZZ_SEED", 1)),
                       {host.Path(kNames[0]), host.Path(kNames[1]), host.Path(kNames[2])});
     int current = 0;
@@ -105,6 +105,7 @@ TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
         const QString expected = "V" + QString::number(next);
         ASSERT_EQ(loaded.size(), 3);
         ASSERT_TRUE(loaded.count(loaded.front()) == 3) << "round " << round << ": a mix was loaded";
+        // A save whose files are in place is told as completed until it has removed its journal.
         const bool told = !host.History().filter("has now been completed").isEmpty();
         const bool isNew = loaded.front() == expected;
         ASSERT_TRUE(!told || isNew) << "round " << round;
@@ -119,7 +120,7 @@ TEST_F(KilledSave, AStartRightAfterAKillLoadsOneSaveWholeAndLeavesNothingBehind)
         ASSERT_FALSE(finished && !isNew) << "round " << round << ": a finished save was lost";
         rounds.Count(finished ? "saved before the kill"
                      : told   ? "killed, completed by the next start"
-                     : isNew  ? "killed once its files were in place"
+                     : isNew  ? "killed once it had removed its journal"
                               : "killed before its commit");
         current = isNew ? next : current;
     }

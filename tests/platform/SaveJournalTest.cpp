@@ -453,6 +453,118 @@ TEST_F(SaveJournal, ATakeBackWithoutHardLinksKilledWhileItCopiesLeavesNoCopyInSi
     EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty());
 }
 
+TEST_F(SaveJournal, ATakeBackWithoutHardLinksAfterOneKilledInItsCopyCopiesAgainAndNeverOverAUsersFile)
+{
+    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
+    WriteAnew(Path("other/b.cuix"), "other's b");
+    const QStringList folders = {m_folder.path(), Path("other")};
+    // Both starts without hard links: the first is stopped by the limit of a file's size halfway through its first
+    // copy, and the second finds that partial copy under the name it copies to.
+    const auto startWithoutLinks = [&](rlim_t fileSize) {
+        const pid_t start = fork();
+        if (start == 0) {
+            alarm(20);
+            const struct rlimit noCore = {0, 0};
+            const struct rlimit limit = {fileSize, fileSize};
+            if (!FailHardLinks(EPERM) || setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(EXIT_FAILURE);
+            WriteContent(Path("elsewhere/notes"), Start().notes.join('\n').toUtf8());
+            _exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(start, &status, 0);
+        return status;
+    };
+    const int first = startWithoutLinks(4);
+    ASSERT_TRUE(WIFSIGNALED(first) && WTERMSIG(first) == SIGXFSZ) << "the start was not stopped in its copy";
+    ASSERT_THAT(Std(Leftovers()), Contains(HasSubstr(".copy")));
+    // The user's own files under every name with the time, of this second and the next few, and a number, that a
+    // start would give what it sets aside.
+    const QDateTime now = QDateTime::currentDateTime();
+    qsizetype planted = 0;
+    for (const QString& target : {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")}) {
+        for (int second = 0; second < 4; ++second) {
+            const QString base = target + ".unsaved-" + now.addSecs(second).toString("yyyyMMdd-HHmmss");
+            for (int number = 1; number <= 10; ++number, ++planted)
+                WriteContent(number == 1 ? base : base + '-' + QString::number(number), "the user's own");
+        }
+    }
+
+    const int second = startWithoutLinks(RLIM_INFINITY);
+    ASSERT_TRUE(WIFEXITED(second) && WEXITSTATUS(second) == EXIT_SUCCESS);
+    EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"}));
+    QStringList aside;
+    QByteArrayList kept;
+    for (const QString& path : SetAside(folders)) {
+        if (const QByteArray content = ReadContent(path); content != "the user's own") {
+            aside.append(path);
+            kept.append(content);
+        }
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAre("new main", "new a", "new b", "old b"));
+    EXPECT_EQ(SetAside(folders).size(), aside.size() + planted) << "a file of the user's was written over";
+    EXPECT_THAT(TimesNamed(QString::fromUtf8(ReadContent(Path("elsewhere/notes"))).split('\n'), aside),
+                testing::Each(1));
+    EXPECT_THAT(Leftovers().filter(".velmora-"), IsEmpty());
+}
+
+TEST_F(SaveJournal, ACompletedSaveNamesEveryFileWhicheverStartOrTheSaveItselfPutItInPlace)
+{
+    const QStringList targets = {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")};
+    const QByteArrayList saved = {"new main", "new a", "new b"};
+    // A save killed at each of its steps: once it has committed, the next start names every file, those that the
+    // save put in place itself too, until the save has removed its journal. A file that the save wrote as it was is in
+    // place whichever of the two it holds.
+    const struct
+    {
+        const char* what;
+        QByteArrayList contents;
+    } saves[] = {
+        {"a save of new files", saved},
+        {"a save that writes what a.cuix holds", {"new main", "old a", "new b"}},
+    };
+    int step = 0;
+    for (const auto& [what, contents] : saves) {
+        const auto save = [&] {
+            CFileTransaction transaction(Path("main.cuix"));
+            for (qsizetype i = 0; i < targets.size(); ++i)
+                transaction.Stage(targets[i], contents[i]);
+            transaction.Commit();
+        };
+        for (step = 1; KilledAtStep(step, save); ++step) {
+            const bool journalLeft = !Leftovers().filter(".journal").isEmpty();
+            const InterruptedSaves found = Start();
+            const bool isNew = Contents() == contents;
+            EXPECT_TRUE(isNew || Contents() == QByteArrayList({"old main", "old a", "old b"}))
+                << what << ", killed at step " << step;
+            EXPECT_EQ(found.completed, isNew && journalLeft ? targets : QStringList())
+                << what << ", killed at step " << step;
+            // Nothing else wrote the files, so nothing is taken back.
+            const QStringList aside = SetAside({m_folder.path(), Path("other")});
+            EXPECT_THAT(aside, IsEmpty()) << what << ", killed at step " << step;
+            for (const QString& path : aside)
+                QFile::remove(path);
+            SaveAll("old");
+        }
+        SaveAll("old");
+    }
+    // A save killed once main.cuix was in place, and a start that completes it killed at each of its steps.
+    for (step = 1;; ++step) {
+        ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); }));
+        ASSERT_EQ(Contents(), QByteArrayList({"new main", "old a", "old b"})) << "the save has other steps";
+        const bool killed = KilledAtStep(step, [&] { Start(); });
+        const InterruptedSaves found = Start();
+        EXPECT_EQ(Contents(), saved) << "a start killed at step " << step;
+        // One that was not killed has said it itself.
+        EXPECT_EQ(found.completed, killed ? targets : QStringList()) << "a start killed at step " << step;
+        EXPECT_THAT(Leftovers(), IsEmpty()) << "a start killed at step " << step;
+        SaveAll("old");
+        if (!killed)
+            break;
+    }
+    EXPECT_GT(step, 3) << "the completion has fewer steps than it should";
+}
+
 TEST_F(SaveJournal, WhatAStartThatDiedBeforeItSaidItDidIsSaidByTheNext)
 {
     const QStringList folders = {m_folder.path(), Path("other")};
@@ -466,7 +578,7 @@ TEST_F(SaveJournal, WhatAStartThatDiedBeforeItSaidItDidIsSaidByTheNext)
     } cases[] = {
         {"a save that the start completed", 12, [] {},
          [&](const InterruptedSaves& found) {
-             EXPECT_THAT(found.completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
+             EXPECT_THAT(found.completed, ElementsAre(Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")));
              EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a", "new b"}));
          }},
         {"a save that the start took back", 13, [&] { WriteAnew(Path("other/b.cuix"), "other's b"); },
@@ -519,7 +631,7 @@ TEST_F(SaveJournal, AJournalCopiedAwayFromWhereItWasWrittenIsNamedAsACopyAndLeft
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(Contents(), QByteArrayList({"new main", "old a", "old b"}));
     // Where it was written, it is obeyed.
-    EXPECT_THAT(Start().completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
+    EXPECT_THAT(Start().completed, ElementsAre(Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")));
 }
 
 TEST_F(SaveJournal, WhatAStartKeepsIsKeptWhateverNamesBesideTheTargetsWereTaken)
@@ -559,7 +671,7 @@ TEST_F(SaveJournal, AJournalIsObeyedWhoeverTheFileSystemSaysOwnsIt)
         for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
             ASSERT_EQ(chown(QFile::encodeName(folder + '/' + name).constData(), 65534, 65534), 0);
     }
-    EXPECT_THAT(Start().completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
+    EXPECT_THAT(Start().completed, ElementsAre(Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")));
     EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a", "new b"}));
     EXPECT_THAT(Leftovers(), IsEmpty());
 }

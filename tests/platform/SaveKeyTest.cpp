@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -587,6 +588,72 @@ TEST_F(SaveKey, AMainFileWhoseFolderCantBeWrittenWithoutAStateFolderSavesItsPart
         }),
         0);
     SetMode(Path("admin"), 0755);
+}
+
+TEST_F(SaveKey, NoKeyIsWrittenInAStateFolderWhoseModeStaysOpenThoughItsChangeIsAnsweredAsDone)
+{
+    // As on exFAT mounted without a private umask: every folder has the mount's mode, whatever fchmod answers.
+    QDir().mkpath(State());
+    SetMode(State(), 0777);
+    EXPECT_EQ(RunApart([&] {
+                  if (!IgnoreModeChanges())
+                      return 2;
+                  QByteArray header;
+                  SetStepObserver([&] {
+                      const QStringList journals =
+                          QDir(Path("files")).entryList({"*.journal"}, QDir::Files | QDir::Hidden);
+                      if (header.isEmpty() && !journals.isEmpty())
+                          header = ReadContent(Path("files/" + journals.front())).split('\n').front();
+                  });
+                  const QStringList notes = SaveBoth("new");
+                  SetStepObserver({});
+                  const bool told =
+                      notes.size() == 1 && notes.front().contains(State() + " can't be used: others may read it.");
+                  if (!told || header != UncheckedJournalHeader())
+                      return 1;
+                  return Contents() == QByteArrayList({"new main", "new a"}) ? 0 : 3;
+              }),
+              0);
+    EXPECT_THAT(QDir(State()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                IsEmpty());
+}
+
+TEST_F(SaveKey, AKeyThatAnotherVelmoraPutsInPlaceWhileThisOneWritesItsOwnIsNeverReplaced)
+{
+    // Another Velmora, on a file system that can't lock, puts its key in place while this one flushes its own.
+    const QByteArray other(32, 'o');
+    for (const bool hasLinks : {true, false}) {
+        SetStateHome(Path(hasLinks ? "with links" : "without links"));
+        EXPECT_EQ(RunApart([&] {
+                      const bool paused = RunAtFirstCall(__NR_fsync, [&] {
+                          WriteContent(State() + "/other.new", other);
+                          ::chmod(QFile::encodeName(State() + "/other.new").constData(), 0600);
+                          ::rename(QFile::encodeName(State() + "/other.new").constData(),
+                                   QFile::encodeName(State() + "/journal.key").constData());
+                      });
+                      if (!paused || (!hasLinks && !FailHardLinks(EPERM)))
+                          return 2;
+                      return JournalKey() == other ? 0 : 1;
+                  }),
+                  0)
+            << hasLinks;
+        EXPECT_EQ(ReadContent(State() + "/journal.key"), other) << hasLinks;
+        EXPECT_THAT(QDir(State()).entryList(QDir::Files | QDir::Hidden | QDir::System), ElementsAre("journal.key"))
+            << hasLinks;
+    }
+}
+
+TEST_F(SaveKey, ATemporaryKeyOfAnotherUsersIsLeftAlone)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    MakeKey(0600);
+    const QString temporary = State() + "/journal.key.0123456789abcdef.new";
+    WriteContent(temporary, QByteArray(32, 'x'));
+    ASSERT_EQ(::chown(QFile::encodeName(temporary).constData(), kNobody, kNobody), 0);
+    EXPECT_THAT(SaveBoth("new"), IsEmpty());
+    EXPECT_EQ(JournalKey(), QByteArray(32, 'k'));
+    EXPECT_EQ(ReadContent(temporary), QByteArray(32, 'x'));
 }
 
 } // namespace
