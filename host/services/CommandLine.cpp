@@ -1,9 +1,12 @@
 #include "services/CommandLine.h"
 
+#include "platform/SaveJournal.h"
 #include "services/CommandStack.h"
 #include "services/System.h"
 
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace {
 
@@ -34,6 +37,21 @@ void CNyCommandLine::PrintLine(const QString& line)
 {
     m_history.append(line);
     Q_EMIT LinePrinted(line);
+}
+
+void CNyCommandLine::ForgetOnceShown(const InterruptedSaves& saves)
+{
+    m_unshown.records += saves.records;
+}
+
+void CNyCommandLine::LinesShown()
+{
+    ForgetSaid(std::exchange(m_unshown, {}));
+}
+
+CNyCommandLine::~CNyCommandLine()
+{
+    LeaveSaid(m_unshown);
 }
 
 void CNyCommandLine::PrintError(const QString& line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileTransaction.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,14 @@ public:
     void PrintError(const QString& line);
     const QStringList& GetHistory() const { return m_history; }
 
+    /// Keeps what a start kept of the interrupted saves it has just printed until the window has shown them: a start
+    /// that dies before that leaves them for the next to say.
+    void ForgetOnceShown(const InterruptedSaves& saves);
+    /// The window calls it once it has shown every line printed so far.
+    void LinesShown();
+    /// Leaves what was never shown for a later start.
+    ~CNyCommandLine() override;
+
 Q_SIGNALS:
     void LinePrinted(const QString& line);
     /// Follows LinePrinted for a line that reports a failure.
@@ -23,6 +33,8 @@ Q_SIGNALS:
 
 private:
     QStringList m_history;
+    /// What the window has yet to show.
+    InterruptedSaves m_unshown;
 };
 
 /// Prints a line in the history of the host's command line.

@@ -224,7 +224,8 @@ void ReportInterruptedSaves(const InterruptedSaves& saves)
                       saves.completed.join(", ") + '.');
     for (const QString& note : saves.notes)
         qvedPrintLine(note);
-    ForgetSaid(saves);
+    if (!saves.records.isEmpty())
+        CNySystem::instance().GetCommandLine().ForgetOnceShown(saves);
 }
 
 CNyLoadedSectionList::CNyLoadedSectionList() = default;

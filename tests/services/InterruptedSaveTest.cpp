@@ -165,6 +165,8 @@ TEST_F(InterruptedSave, ANewerSaveIsNeverUndoneByTheJournalOfAnOlderOne)
     kill(older, SIGKILL);
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
     EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("X", "X", "X"));
+    // Shown in the window.
+    EXPECT_EQ(host.History().filter("interrupted").size(), 1);
     {
         CFileTransaction newer(main.File()->GetFilePath());
         for (const auto& [file, path] : Files()) {

@@ -95,6 +95,8 @@ void TestHost::LoadAsMain(CNyCustSection& section)
 
 QStringList TestHost::History()
 {
+    // Read as the window shows them.
+    System().GetCommandLine().LinesShown();
     return System().GetCommandLine().GetHistory();
 }
 
