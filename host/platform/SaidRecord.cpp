@@ -174,8 +174,6 @@ QString KeepSaid(const QString& journal, const InterruptedSaves& said, const QBy
 
 SaidRecord ReadSaid(const QString& path, const QByteArray& key)
 {
-    if (IsHeld(path))
-        return {SaidRecord::kHeld};
     const int file = OpenJournal(path, SaidHeader(), kMaxSaidBytes);
     if (file < 0)
         return {SaidRecord::kNotOurs};

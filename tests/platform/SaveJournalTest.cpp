@@ -671,6 +671,48 @@ TEST_F(SaveJournal, WhatAStartIsToSayIsSaidByItAloneAndByTheNextOnceItDies)
     }
 }
 
+TEST_F(SaveJournal, WhereNoFileCanBeLockedAStartSaysWhatItDidOnceRatherThanNever)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    const struct
+    {
+        const char* what;
+        /// Where a record could not be kept, the journal is held in its place.
+        bool recordKept;
+    } cases[] = {{"a record that a start left unsaid", true}, {"a journal whose record could not be kept", false}};
+    for (const auto& [what, recordKept] : cases) {
+        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); })) << what;
+        WriteAnew(Path("other/b.cuix"), "other's b");
+        const QString journal = Path(Leftovers().filter(".journal").front());
+        const QString blocked = journal.chopped(kJournalSuffix.size()) + kSaidSuffix + kStagedSuffix;
+        if (recordKept) {
+            StartAndDieUnsaid(folders);
+        } else {
+            ASSERT_TRUE(QDir().mkdir(blocked));
+        }
+        // The profile's settling, then the load, of one start.
+        const pid_t start = fork();
+        if (start == 0) {
+            alarm(20);
+            if (!FailLocks(ENOLCK))
+                _exit(2);
+            const InterruptedSaves first = LookIn(folders);
+            const InterruptedSaves again = LookIn(folders);
+            const std::vector<int> named = TimesNamed(first.notes, SetAside(folders));
+            const bool once = named.size() == 4 && std::ranges::all_of(named, [](int times) { return times == 1; });
+            _exit(once && again.notes.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(start, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << what;
+        QDir().rmdir(blocked);
+        Start();
+        for (const QString& path : SetAside(folders))
+            QFile::remove(path);
+        SaveAll("old");
+    }
+}
+
 TEST_F(SaveJournal, WhereWhatAStartDidCantBeKeptItsJournalStaysUntilItIsSaid)
 {
     const QStringList folders = {m_folder.path(), Path("other")};

@@ -51,3 +51,14 @@ bool FailHardLinks(int code)
     };
     return Install(filter, sizeof(filter) / sizeof(filter[0]));
 }
+
+bool FailLocks(int code)
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, Refusal(code)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    return Install(filter, sizeof(filter) / sizeof(filter[0]));
+}

@@ -5,3 +5,5 @@
 bool FailModeChanges(int code);
 /// The same for every later hard link, as FAT and exFAT, which have none, answer.
 bool FailHardLinks(int code);
+/// The same for every later lock of a whole file, as a file system that has none answers.
+bool FailLocks(int code);
