@@ -150,6 +150,21 @@ TEST_F(InterruptedSave, AStartThatReadsAheadCompletesTheSaveFirstAndTellsItAtThe
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
+TEST_F(InterruptedSave, WhatAReadAheadFoundIsToldByALaterLoadWhenTheFirstLoadIsOfAnotherMainFile)
+{
+    kill(Save("New", Until::kCommitted), SIGKILL);
+    auto readAhead = std::make_unique<CNyReadAhead>(main.File()->GetFilePath());
+    readAhead->Wait();
+    CNySystem::instance().GetMenuGroupManager().AdoptReadAhead(std::move(readAhead));
+    ASSERT_TRUE(qvedLoadMenuGroup(host.Path("other/b.cuix"), true));
+    EXPECT_EQ(host.History().filter("interrupted").size(), 0);
+
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
+    EXPECT_EQ(host.History().filter("interrupted").size(), 1);
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
 TEST_F(InterruptedSave, AStartWaitsForASaveThatIsStillUnderWay)
 {
     Save("New", Until::kDoneSoon);
