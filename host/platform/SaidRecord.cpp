@@ -177,17 +177,12 @@ SaidRecord ReadSaid(const QString& path, const QByteArray& key)
     const int file = OpenJournal(path, SaidHeader(), kMaxSaidBytes);
     if (file < 0)
         return {SaidRecord::kNotOurs};
-    const int descriptor = ::dup(file);
+    // Held before it is read, so that a record that another start says costs nothing more; the descriptor lives on
+    // with the hold.
+    if (!Hold(path, file, true))
+        return {SaidRecord::kHeld};
     bool copied = false;
-    std::optional<InterruptedSaves> said;
-    {
-        const FileDescriptor reading(file);
-        // Held before it is read, so that a record that another start says costs nothing more.
-        if (!Hold(path, descriptor, true))
-            return {SaidRecord::kHeld};
-        said = ReadSaidFrom(file, path, key, copied);
-    }
-    if (said)
+    if (const std::optional<InterruptedSaves> said = ReadSaidFrom(file, path, key, copied))
         return {SaidRecord::kOurs, *said};
     LetGo(path, false);
     return {copied ? SaidRecord::kCopied : SaidRecord::kNotOurs};
