@@ -671,6 +671,38 @@ TEST_F(SaveJournal, WhatAStartIsToSayIsSaidByItAloneAndByTheNextOnceItDies)
     }
 }
 
+/// The record that another start removes once it has said it.
+std::string g_saidElsewhere;
+
+void SayElsewhere()
+{
+    unlink(g_saidElsewhere.c_str());
+}
+
+TEST_F(SaveJournal, ARecordThatAnotherStartSaidAndRemovedAsThisOneOpenedItIsNotSaidAgain)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); }));
+    StartAndDieUnsaid(folders);
+    const QStringList records = Leftovers().filter(".said");
+    ASSERT_EQ(records.size(), 1);
+    g_saidElsewhere = QFile::encodeName(Path(records.front())).toStdString();
+    const pid_t start = fork();
+    if (start == 0) {
+        alarm(20);
+        if (!ActBeforeLocking(g_saidElsewhere.c_str(), SayElsewhere))
+            _exit(2);
+        const InterruptedSaves found = LookIn(folders);
+        _exit(found.completed.isEmpty() && found.notes.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(start, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "A lock can't be delayed here.";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "said again";
+    EXPECT_THAT(Leftovers(), IsEmpty());
+}
+
 TEST_F(SaveJournal, WhereNoFileCanBeLockedAStartSaysWhatItDidOnceRatherThanNever)
 {
     const QStringList folders = {m_folder.path(), Path("other")};

@@ -7,3 +7,6 @@ bool FailModeChanges(int code);
 bool FailHardLinks(int code);
 /// The same for every later lock of a whole file, as a file system that has none answers.
 bool FailLocks(int code);
+/// Has every later lock of a whole file be taken at once, and the first of the file at `path` be taken only after
+/// `act`, as another process could act between the opening of a file and its lock. False where that can't be done.
+bool ActBeforeLocking(const char* path, void (*act)());
