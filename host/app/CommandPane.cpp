@@ -49,8 +49,11 @@ CCommandPane::CCommandPane(const MacroRunner& run, QWidget* parent)
 bool CCommandPane::eventFilter(QObject* watched, QEvent* event)
 {
     // Every line printed so far is in the history, which is painted now; once the paint is on the screen, what was
-    // kept for a later start to say can go.
-    if (watched == m_pHistory->viewport() && event->type() == QEvent::Paint)
-        QTimer::singleShot(0, this, [] { CNySystem::instance().GetCommandLine().LinesShown(); });
+    // kept of them for a later start to say can go.
+    if (watched == m_pHistory->viewport() && event->type() == QEvent::Paint) {
+        CNyCommandLine& commandLine = CNySystem::instance().GetCommandLine();
+        QTimer::singleShot(0, this,
+                           [&commandLine, lines = commandLine.GetHistory().size()] { commandLine.LinesShown(lines); });
+    }
     return QWidget::eventFilter(watched, event);
 }

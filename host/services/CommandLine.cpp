@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,17 +42,23 @@ void CNyCommandLine::PrintLine(const QString& line)
 
 void CNyCommandLine::ForgetOnceShown(const InterruptedSaves& saves)
 {
-    m_unshown.records += saves.records;
+    m_unshown.emplace_back(m_history.size(), saves);
 }
 
-void CNyCommandLine::LinesShown()
+void CNyCommandLine::LinesShown(qsizetype lines)
 {
-    ForgetSaid(std::exchange(m_unshown, {}));
+    // Lines printed after that paint are not on the screen yet.
+    const auto shown = std::ranges::partition(m_unshown, [&](const auto& unshown) { return unshown.first > lines; });
+    std::vector<std::pair<qsizetype, InterruptedSaves>> forget(shown.begin(), shown.end());
+    m_unshown.erase(shown.begin(), shown.end());
+    for (const auto& [printed, saves] : forget)
+        ForgetSaid(saves);
 }
 
 CNyCommandLine::~CNyCommandLine()
 {
-    LeaveSaid(m_unshown);
+    for (const auto& [printed, saves] : m_unshown)
+        LeaveSaid(saves);
 }
 
 void CNyCommandLine::PrintError(const QString& line)

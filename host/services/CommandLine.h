@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 /// The host's command line without its window: it runs what is typed or picked from a menu, and keeps the history.
 class CNyCommandLine final : public QObject
 {
@@ -21,8 +24,8 @@ public:
     /// Keeps what a start kept of the interrupted saves it has just printed until the window has shown them: a start
     /// that dies before that leaves them for the next to say.
     void ForgetOnceShown(const InterruptedSaves& saves);
-    /// The window calls it once it has shown every line printed so far.
-    void LinesShown();
+    /// The window calls it once it has shown the first `lines` lines of the history.
+    void LinesShown(qsizetype lines);
     /// Leaves what was never shown for a later start.
     ~CNyCommandLine() override;
 
@@ -33,8 +36,8 @@ Q_SIGNALS:
 
 private:
     QStringList m_history;
-    /// What the window has yet to show.
-    InterruptedSaves m_unshown;
+    /// What the window has yet to show, with the number of lines that must be shown for it to go.
+    std::vector<std::pair<qsizetype, InterruptedSaves>> m_unshown;
 };
 
 /// Prints a line in the history of the host's command line.

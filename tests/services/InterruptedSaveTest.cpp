@@ -1,6 +1,7 @@
 #include "model/Model.h"
 #include "platform/FileTransaction.h"
 #include "platform/SaveJournal.h"
+#include "services/CommandLine.h"
 #include "services/LoadedSections.h"
 #include "services/Profile.h"
 #include "services/System.h"
@@ -162,6 +163,20 @@ TEST_F(InterruptedSave, WhatAReadAheadFoundIsToldByALaterLoadWhenTheFirstLoadIsO
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
     EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
     EXPECT_EQ(host.History().filter("interrupted").size(), 1);
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+TEST_F(InterruptedSave, WhatAStartDidIsKeptUntilAPaintOfTheWindowHasShownItsLines)
+{
+    kill(Save("New", Until::kCommitted), SIGKILL);
+    CNyCommandLine& commandLine = host.System().GetCommandLine();
+    const qsizetype before = commandLine.GetHistory().size();
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    // A paint from before the load is on the screen.
+    commandLine.LinesShown(before);
+    ASSERT_EQ(Leftovers().size(), 1);
+    EXPECT_TRUE(Leftovers().front().endsWith(".said"));
+    commandLine.LinesShown(commandLine.GetHistory().size());
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
