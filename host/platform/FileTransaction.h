@@ -108,8 +108,8 @@ struct InterruptedSaves
     /// What the command line should say besides: every other step that was taken, with full paths, saves that were
     /// abandoned, and journals and locks that were left alone.
     QStringList notes;
-    /// Where these are kept for a later start, should this one die before it says them: ForgetSaid() removes them
-    /// once they are said.
+    /// Where these are kept for a later start, should this one die before they are shown, and which this start holds
+    /// until then: ForgetSaid() removes them once the window has shown them.
     QStringList records;
 
     InterruptedSaves& operator+=(const InterruptedSaves& other)

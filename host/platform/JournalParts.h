@@ -139,12 +139,39 @@ QString MapOfCopied(const QString& path, const QByteArray& content);
 /// Where a start keeps what it did with the journal at `path`, once the journal is gone.
 QString SaidPathOf(const QString& journal);
 /// Keeps what a start did with the journal at `journal`, for a start that follows should this one die before it says
-/// it: checked under `key` as a journal is, written whole under a name of its own, and only then given its name.
-/// Answers that name; nothing when there was nothing to keep or it could not be kept, which leaves the saying to this
-/// start alone.
+/// it: checked under `key` as a journal is, written whole under a name of its own, and only then given its name, which
+/// this start then holds until ForgetSaid(). Answers that name; nothing when there was nothing to keep or it could not
+/// be kept, which leaves the saying to this start alone.
 QString KeepSaid(const QString& journal, const InterruptedSaves& said, const QByteArray& key);
-/// What a start kept at `path` of what it did (KeepSaid); nothing when it is not whole, or not checked under `key`.
-std::optional<InterruptedSaves> ReadSaid(const QString& path, const QByteArray& key);
+
+/// What a start found under the name of a record (KeepSaid).
+struct SaidRecord
+{
+    enum Kind
+    {
+        /// This user's record, kept where it lies: this start holds it until ForgetSaid().
+        kOurs,
+        /// Held by another start, or by this one already, which says it.
+        kHeld,
+        /// This user's record, kept elsewhere and copied or moved here.
+        kCopied,
+        /// Anything else.
+        kNotOurs,
+    };
+    Kind kind = kNotOurs;
+    /// What it says, when it is ours.
+    InterruptedSaves said;
+};
+/// What lies at `path` under the name of a record, checked under `key` line by line as it is read, within the bounds
+/// of a journal's lines until one has checked out.
+SaidRecord ReadSaid(const QString& path, const QByteArray& key);
+/// Holds the journal at `path` for this start until ForgetSaid(), which removes it if `removeOnceSaid`: no other start
+/// looks at it meanwhile. False when another start holds it already.
+bool HoldJournal(const QString& path, bool removeOnceSaid);
+/// Whether this process holds what lies at `path` until it is said.
+bool IsHeld(const QString& path);
+/// Whether another start holds the file at `path` until it has said it.
+bool IsHeldElsewhere(const QString& path);
 
 /// A journal or lock that is left alone is told once in the life of the program, not at every load.
 bool IsFirstReport(const QString& what);

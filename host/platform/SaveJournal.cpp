@@ -93,8 +93,9 @@ namespace {
 
 /// Does what the journal at `path` asks, which holds `content` as far as ReadJournal() read it, and removes it when
 /// it is done, once what it did is kept for a later start (KeepSaid); leaves it alone, and names it, when it is not
-/// one of ours or its save could not be settled wholly. A journal that a start settled already, and was killed before
-/// it removed it, is only removed, and what that start did is told.
+/// one of ours. One whose save could not be settled wholly stays for a later start, and so does one whose record
+/// could not be kept, until what it did is said; this start holds either until then. A journal that a start settled
+/// already, and was killed before it removed it, is only removed, and what that start did is told.
 void Settle(const QString& path, const std::optional<QByteArray>& content, bool copied, const QByteArray& key,
             InterruptedSaves& result)
 {
@@ -120,18 +121,28 @@ void Settle(const QString& path, const std::optional<QByteArray>& content, bool 
         return;
     }
     InterruptedSaves done;
-    if (std::optional<InterruptedSaves> said = ReadSaid(SaidPathOf(path), key)) {
-        done = *said;
+    const SaidRecord record = ReadSaid(SaidPathOf(path), key);
+    if (record.kind == SaidRecord::kHeld)
+        return;
+    if (record.kind == SaidRecord::kOurs) {
+        done = record.said;
     } else {
         RemoveRegularFile(SaidPathOf(path) + kStagedSuffix);
-        if (!Replay(*journal, done)) {
-            result += done;
+        const bool settled = Replay(*journal, done);
+        if (!settled)
             NoteOnce(
-                result, path,
+                done, path,
                 QStringLiteral("An interrupted save could not be taken back wholly; %1 keeps what it did.").arg(path));
+        const QString said = settled ? KeepSaid(path, done, key) : QString();
+        if (said.isEmpty() && (!settled || !done.completed.isEmpty() || !done.notes.isEmpty())) {
+            // Until it is said, no other look takes it up again; where it can't be kept, the journal stays until
+            // then, for a start that follows one that dies first to say it again.
+            HoldJournal(path, settled);
+            done.records.append(path);
+            result += done;
             return;
         }
-        if (const QString said = KeepSaid(path, done, key); !said.isEmpty())
+        if (!said.isEmpty())
             done.records.append(said);
     }
     result += done;
@@ -259,22 +270,29 @@ InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock)
     };
     try {
         for (const QString& name : names) {
-            if (!JournalName().match(name).hasMatch())
-                continue;
             const QString path = dir.filePath(name);
+            // One that a start holds is said by that start.
+            if (!JournalName().match(name).hasMatch() || IsHeld(path) || IsHeldElsewhere(path))
+                continue;
             bool copied = false;
             const std::optional<QByteArray> content = ReadJournal(path, keyOnce, copied);
             Settle(path, content, copied, key, result);
         }
-        // What a start did with a journal that it removed, and was killed before it said.
+        // What a start did with a journal that it removed, and was killed before it said; one whose journal is still
+        // there is the journal's to tell.
         for (const QString& name : names) {
             const QString path = dir.filePath(name);
-            if (!SaidName().match(name).hasMatch() || result.records.contains(path) ||
-                StatOf(path.chopped(kSaidSuffix.size()) + kJournalSuffix))
+            if (!SaidName().match(name).hasMatch() || StatOf(path.chopped(kSaidSuffix.size()) + kJournalSuffix))
                 continue;
-            if (std::optional<InterruptedSaves> said = ReadSaid(path, keyOnce()))
-                result += *said;
-            else
+            const SaidRecord record = ReadSaid(path, keyOnce());
+            if (record.kind == SaidRecord::kOurs)
+                result += record.said;
+            else if (record.kind == SaidRecord::kCopied)
+                NoteOnce(result, path,
+                         QStringLiteral("%1 is what a start of this user's kept of what it did, copied or moved here "
+                                        "from where it was kept, and was left alone.")
+                             .arg(path));
+            else if (record.kind == SaidRecord::kNotOurs)
                 NoteOnce(result, path,
                          QStringLiteral("%1 is not what a start of this user's kept of what it did, and was left "
                                         "alone.")

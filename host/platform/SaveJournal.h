@@ -33,8 +33,10 @@
 // A start that takes a save back on a file system without hard links copies what a target holds to
 // `.NAME.velmora-TAG.copy` before it gives the copy a name that the user sees. Before it removes a journal, a start
 // keeps what it did beside it, as `.MAIN.velmora-TAG.said` (lines `velmora said 4`, `completed TARGET` and `note
-// TEXT`, checked as a journal's are), which is removed once the command line has said it: a start that follows one
-// killed in between says it instead.
+// TEXT`, checked as a journal's are), which is removed once the window has shown it: a start that follows one killed
+// in between says it instead. Until then the start holds a lock on the record, which the kernel drops when it dies,
+// so that no other start says it meanwhile; where the record can't be kept, the journal stays, held the same way,
+// until what it did is shown.
 
 inline const QString kStagedSuffix = QStringLiteral(".new");
 inline const QString kKeptSuffix = QStringLiteral(".old");
@@ -81,11 +83,16 @@ bool TakeBackFile(const QString& target, quint64 stagedInode, const QString& kep
 /// Under `lock`: finishes each save that a journal in the lock's folder records as committed, while every target is
 /// still what it records, and abandons it otherwise; removes whatever a save that never reached its commit left. Only
 /// a journal that proves itself this user's is obeyed. What it did with a journal is kept beside it before the journal
-/// goes, until ForgetSaid(); what an earlier start kept so, and never said, is told again.
+/// goes, until ForgetSaid(); what an earlier start kept so, and never said, is told again. What this process or
+/// another start holds until it is said is left to it, so that each note is said by one start, once.
 InterruptedSaves CompleteInterruptedSaves(const CSaveLock& lock);
 /// The same, locking the folder first and waiting up to `patience` for a save that holds it. A folder that never held
 /// a save is left as it is; one whose lock can't be taken is left for a later start, and the notes say why.
 InterruptedSaves CompleteInterruptedSaves(const QString& folder, std::chrono::milliseconds patience,
                                           const CSaveLock::WaitObserver& waiting = {});
-/// Removes what `saves` kept for a later start, once the command line has said it.
+/// Removes what `saves` kept for a later start, once the window has shown it, and lets go of what this start held
+/// until then.
 void ForgetSaid(const InterruptedSaves& saves);
+/// Lets go of what `saves` kept without removing it, as a start that ends before its window has shown it: a later
+/// start says it.
+void LeaveSaid(const InterruptedSaves& saves);

@@ -1,9 +1,13 @@
 #include "services/CommandLine.h"
 
+#include "platform/SaveJournal.h"
 #include "services/CommandStack.h"
 #include "services/System.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -34,6 +38,27 @@ void CNyCommandLine::PrintLine(const QString& line)
 {
     m_history.append(line);
     Q_EMIT LinePrinted(line);
+}
+
+void CNyCommandLine::ForgetOnceShown(const InterruptedSaves& saves)
+{
+    m_unshown.emplace_back(m_history.size(), saves);
+}
+
+void CNyCommandLine::LinesShown(qsizetype lines)
+{
+    // Lines printed after that paint are not on the screen yet.
+    const auto shown = std::ranges::partition(m_unshown, [&](const auto& unshown) { return unshown.first > lines; });
+    std::vector<std::pair<qsizetype, InterruptedSaves>> forget(shown.begin(), shown.end());
+    m_unshown.erase(shown.begin(), shown.end());
+    for (const auto& [printed, saves] : forget)
+        ForgetSaid(saves);
+}
+
+CNyCommandLine::~CNyCommandLine()
+{
+    for (const auto& [printed, saves] : m_unshown)
+        LeaveSaid(saves);
 }
 
 void CNyCommandLine::PrintError(const QString& line)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/FileTransaction.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 /// The host's command line without its window: it runs what is typed or picked from a menu, and keeps the history.
 class CNyCommandLine final : public QObject
@@ -16,6 +21,14 @@ public:
     void PrintError(const QString& line);
     const QStringList& GetHistory() const { return m_history; }
 
+    /// Keeps what a start kept of the interrupted saves it has just printed until the window has shown them: a start
+    /// that dies before that leaves them for the next to say.
+    void ForgetOnceShown(const InterruptedSaves& saves);
+    /// The window calls it once it has shown the first `lines` lines of the history.
+    void LinesShown(qsizetype lines);
+    /// Leaves what was never shown for a later start.
+    ~CNyCommandLine() override;
+
 Q_SIGNALS:
     void LinePrinted(const QString& line);
     /// Follows LinePrinted for a line that reports a failure.
@@ -23,6 +36,8 @@ Q_SIGNALS:
 
 private:
     QStringList m_history;
+    /// What the window has yet to show, with the number of lines that must be shown for it to go.
+    std::vector<std::pair<qsizetype, InterruptedSaves>> m_unshown;
 };
 
 /// Prints a line in the history of the host's command line.

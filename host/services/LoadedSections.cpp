@@ -154,6 +154,16 @@ CNyReadAhead::Result ReadAhead(const QString& mainPath, CLockWait& wait)
     return result;
 }
 
+/// What the read-ahead found of interrupted saves in folders that the load did not tell is left for a later look, as if
+/// this start had ended before it said it.
+void LeaveUntold(const CNyReadAhead::Result& result, const QSet<QString>& told)
+{
+    for (auto found = result.interruptedSaves.begin(); found != result.interruptedSaves.end(); ++found) {
+        if (!told.contains(found.key()))
+            LeaveSaid(found.value());
+    }
+}
+
 /// A file read ahead stands for reading it while the disk still has it as it was read.
 bool IsAsRead(const CNyCustSection& section, const QString& fullPath)
 {
@@ -224,7 +234,8 @@ void ReportInterruptedSaves(const InterruptedSaves& saves)
                       saves.completed.join(", ") + '.');
     for (const QString& note : saves.notes)
         qvedPrintLine(note);
-    ForgetSaid(saves);
+    if (!saves.records.isEmpty())
+        CNySystem::instance().GetCommandLine().ForgetOnceShown(saves);
 }
 
 CNyLoadedSectionList::CNyLoadedSectionList() = default;
@@ -266,11 +277,18 @@ bool CNyMenuGroupManager::LoadMainFile(const QString& path)
 {
     LoadScope scope;
     std::optional<CNyReadAhead::Result> readAhead;
-    if (const std::unique_ptr<CNyReadAhead> ahead = std::move(m_pReadAhead);
-        ahead && ahead->m_strMainPath == FullPathOf(path)) {
-        AwaitTellingOfSaves(ahead->m_result, ahead->m_wait, qvedGetZelkFrame());
+    const auto leaveUntold = qScopeGuard([&] {
+        if (readAhead)
+            LeaveUntold(*readAhead, scope.checkedFolders);
+    });
+    if (const std::unique_ptr<CNyReadAhead> ahead = std::move(m_pReadAhead)) {
+        // One of another main file is of no use but for what it found of interrupted saves.
+        const bool taken = ahead->m_strMainPath == FullPathOf(path);
+        if (taken)
+            AwaitTellingOfSaves(ahead->m_result, ahead->m_wait, qvedGetZelkFrame());
         try {
-            scope.readAhead = &readAhead.emplace(ahead->m_result.TakeAnswer());
+            readAhead.emplace(ahead->m_result.TakeAnswer());
+            scope.readAhead = taken ? &*readAhead : nullptr;
         } catch (...) {
             // Then the files are read here, which tells what went wrong.
         }

@@ -190,7 +190,8 @@ bool qvedUnloadMenuGroup(const QString& groupName);
 /// the user over `parent` for as long as it waits for another Velmora's save, as a load does. Throws FileError.
 std::unique_ptr<CFileTransaction> BeginSaveOf(QWidget* parent, const QString& mainPath);
 
-/// Tells on the command line what completing or abandoning interrupted saves did, with full paths.
+/// Tells on the command line what completing or abandoning interrupted saves did, with full paths; what was kept of it
+/// for a later start is forgotten once the window has shown it.
 void ReportInterruptedSaves(const InterruptedSaves& saves);
 
 /// Finds a file by its full path, else in the main file's folder, else among the user's support files. The path

@@ -1,13 +1,18 @@
 #include "app/MainWindow.h"
 #include "model/Model.h"
+#include "platform/DiskFile.h"
+#include "platform/SaveJournal.h"
 #include "services/CommandStack.h"
 #include "services/LoadedSections.h"
 #include "support/host/TestHost.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -16,6 +21,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -374,4 +383,62 @@ TEST_F(MainWindow, MenusBeyondTheBarsWidthAreInItsExtension)
         EXPECT_LE(bar->width() - extension->geometry().right(), kExtensionMargin) << width << hidden;
         EXPECT_GT(bar->actionGeometry(beyond.first()).right(), extension->x()) << width << hidden;
     }
+}
+
+namespace {
+
+/// What a save leaves that recorded its commit and was killed before it put a file in place, completed by a start
+/// that died before anything of it was shown: what that start did is kept beside the files.
+void LeaveWhatAStartDidUnshown(const QString& main, const QString& other)
+{
+    const pid_t saver = fork();
+    if (saver == 0) {
+        alarm(20);
+        CFileTransaction transaction(main);
+        transaction.Stage(main, ReadWholeFile(main));
+        transaction.Stage(other, "new");
+        transaction.Prepare();
+        raise(SIGKILL);
+    }
+    waitpid(saver, nullptr, 0);
+    const pid_t start = fork();
+    if (start == 0) {
+        alarm(20);
+        CompleteInterruptedSaves(QFileInfo(main).path(), {});
+        _exit(EXIT_SUCCESS);
+    }
+    waitpid(start, nullptr, 0);
+}
+
+} // namespace
+
+TEST(WindowOfAStart, WhatAStartDidStaysOnDiskUntilTheWindowHasShownIt)
+{
+    TestHost host;
+    CNyCustSection file;
+    file.GetMenuGroup()->SetName("MAIN");
+    const QString main = host.Save(file, "main.cuix");
+    const QString other = host.Path("other.txt");
+    ReplaceFile(other, "old");
+    LeaveWhatAStartDidUnshown(main, other);
+    const auto records = [&] { return QDir(host.Path(".")).entryList({".*.said"}, QDir::Files | QDir::Hidden); };
+    ASSERT_EQ(records().size(), 1);
+
+    // Said by a start that ends before it has a window.
+    ASSERT_TRUE(qvedLoadMenuGroup(main, true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(records().size(), 1);
+    host.Restart();
+
+    ASSERT_TRUE(qvedLoadMenuGroup(main, true));
+    CMainWindow window;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(records().size(), 1) << "gone before the window was shown";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return records().isEmpty(); })) << "kept after the window has shown it";
+    const auto* history = window.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->toPlainText().count("has now been completed: " + main + ", " + other + '.'), 1);
+    EXPECT_EQ(ReadWholeFile(other), "new");
 }

@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -613,6 +615,318 @@ TEST_F(SaveJournal, WhatAStartThatDiedBeforeItSaidItDidIsSaidByTheNext)
             QFile::remove(path);
         SaveAll("old");
     }
+}
+
+qint64 BytesRead();
+
+/// Looks for interrupted saves in `folders` in a process of its own, which dies before any of it is said.
+void StartAndDieUnsaid(const QStringList& folders)
+{
+    const pid_t start = fork();
+    if (start == 0) {
+        alarm(20);
+        for (const QString& folder : folders)
+            CompleteInterruptedSaves(folder, {});
+        _exit(EXIT_SUCCESS);
+    }
+    waitpid(start, nullptr, 0);
+}
+
+/// What a look in `folders` finds, in this process, with nothing of it said yet.
+InterruptedSaves LookIn(const QStringList& folders)
+{
+    InterruptedSaves found;
+    for (const QString& folder : folders)
+        found += CompleteInterruptedSaves(folder, {});
+    return found;
+}
+
+TEST_F(SaveJournal, WhatAStartKeptIsReadLineByLineAndOnlyWhileEachLineChecksOut)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    // A record is at most 32 MiB.
+    constexpr qint64 kPastABound = 32 * 1024 * 1024 + 1;
+    constexpr qint64 kPlantedBytes = 30 * 1024 * 1024;
+    constexpr qint64 kFirstLinesAtMost = 64 * 1024;
+    const auto lineChanged = [](const QByteArray& record) {
+        QByteArrayList lines = record.split('\n');
+        QByteArray& line = lines[1];
+        line.back() = line.back() == '0' ? '1' : '0';
+        return lines.join('\n');
+    };
+    const auto grownPastItsBound = [](const QByteArray& record) {
+        const QByteArrayList lines = record.chopped(1).split('\n');
+        QByteArray chain = lines.back().sliced(lines.back().lastIndexOf(' ') + 1);
+        QByteArray grown = record;
+        const QByteArray note = "note " + QByteArray(8 * 1024, 'n');
+        while (grown.size() < kPastABound)
+            grown += SignedLine(note, chain, JournalKey());
+        return grown;
+    };
+    const auto planted = [](const QByteArray&) {
+        return "velmora said 4 " + QByteArray(64, '0') + '\n' + QByteArray(kPlantedBytes, '\0');
+    };
+    const struct
+    {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> change;
+    } cases[] = {
+        {"a line whose check was changed", lineChanged},
+        {"without the end of its last line", [](const QByteArray& record) { return record.chopped(1); }},
+        {"grown past the bound of a record with lines that check out", grownPastItsBound},
+        {"a large file that starts as a record does", planted},
+    };
+    for (const auto& [what, change] : cases) {
+        ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); })) << what;
+        StartAndDieUnsaid(folders);
+        const QStringList records = Leftovers().filter(".said");
+        ASSERT_EQ(records.size(), 1) << what;
+        const QString record = Path(records.front());
+        const QByteArray changed = change(ReadContent(record));
+        WriteAnew(record, changed);
+
+        const qint64 before = BytesRead();
+        const InterruptedSaves found = Start();
+        const qint64 read = BytesRead() - before;
+        EXPECT_THAT(found.completed, IsEmpty()) << what;
+        EXPECT_THAT(Std(found.notes),
+                    ElementsAre(HasSubstr(record.toStdString() + " is not what a start of this user's kept")))
+            << what;
+        EXPECT_EQ(ReadContent(record), changed) << what;
+        if (before >= 0) {
+            EXPECT_LT(read, kFirstLinesAtMost) << what;
+        }
+        QFile::remove(record);
+        SaveAll("old");
+    }
+}
+
+TEST_F(SaveJournal, WhatAStartKeptIsNamedAsCopiedOrMovedWhereItWasCopiedAndSaidWhereItWasKept)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    // A start killed once it had kept what it did, before it removed the journal.
+    QStringList left;
+    for (int step = 1; left.size() < 2; ++step) {
+        Start();
+        SaveAll("old");
+        ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); }));
+        ASSERT_TRUE(KilledAtStep(step, [&] { LookIn(folders); })) << "the start kept nothing before its end";
+        left = Leftovers().filter(QRegularExpression(R"(\.(journal|said)$)"));
+    }
+    // As a profile that was copied with its files, once with the journal and once without.
+    for (const QString& name : left)
+        ASSERT_TRUE(QFile::copy(Path(name), Path("elsewhere/" + name)));
+    const QString record = Path("elsewhere/" + left.filter(".said").front());
+    const InterruptedSaves beside = CompleteInterruptedSaves(Path("elsewhere"), {});
+    EXPECT_THAT(beside.completed, IsEmpty());
+    EXPECT_THAT(Std(beside.notes), testing::Each(testing::Not(HasSubstr(record.toStdString()))))
+        << "a record is the journal's to tell while that is there";
+    QFile::remove(Path("elsewhere/" + left.filter(".journal").front()));
+    const InterruptedSaves alone = CompleteInterruptedSaves(Path("elsewhere"), {});
+    EXPECT_THAT(alone.completed, IsEmpty());
+    EXPECT_THAT(Std(alone.notes),
+                ElementsAre(HasSubstr(record.toStdString() + " is what a start of this user's kept of what it did, "
+                                                             "copied or moved here")));
+    EXPECT_TRUE(QFile::exists(record));
+    // Where it was kept, it is said.
+    EXPECT_THAT(Start().completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
+    EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a", "new b"}));
+}
+
+TEST_F(SaveJournal, WhatAStartIsToSayIsSaidByItAloneAndByTheNextOnceItDies)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    const struct
+    {
+        const char* what;
+        /// Where a record could not be kept, the journal is held in its place.
+        bool recordKept;
+    } cases[] = {{"its record", true}, {"its journal, where no record could be kept", false}};
+    for (const auto& [what, recordKept] : cases) {
+        // Taken back, for another program has written b.cuix since.
+        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); })) << what;
+        WriteAnew(Path("other/b.cuix"), "other's b");
+        const QString journal = Path(Leftovers().filter(".journal").front());
+        const QString blocked = journal.chopped(kJournalSuffix.size()) + kSaidSuffix + kStagedSuffix;
+        if (!recordKept) {
+            ASSERT_TRUE(QDir().mkdir(blocked));
+        }
+        // Another Velmora that has done its work and has yet to show it.
+        int ready[2] = {};
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            alarm(20);
+            LookIn(folders);
+            (void)!write(ready[1], "1", 1);
+            pause();
+            _exit(EXIT_SUCCESS);
+        }
+        char done = 0;
+        ASSERT_EQ(read(ready[0], &done, 1), 1) << what;
+        close(ready[0]);
+        close(ready[1]);
+
+        const InterruptedSaves meanwhile = LookIn(folders);
+        EXPECT_THAT(meanwhile.completed, IsEmpty()) << what;
+        EXPECT_THAT(meanwhile.notes, IsEmpty()) << what;
+        EXPECT_EQ(Leftovers().filter(recordKept ? ".said" : ".journal").size(), 1) << what;
+        kill(other, SIGKILL);
+        waitpid(other, nullptr, 0);
+        const InterruptedSaves later = Start();
+        EXPECT_THAT(TimesNamed(later.notes, SetAside(folders)), ElementsAre(1, 1, 1, 1)) << what;
+        EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"})) << what;
+        QDir().rmdir(blocked);
+        for (const QString& path : SetAside(folders))
+            QFile::remove(path);
+        SaveAll("old");
+    }
+}
+
+/// The record that another start removes once it has said it.
+std::string g_saidElsewhere;
+
+void SayElsewhere()
+{
+    unlink(g_saidElsewhere.c_str());
+}
+
+TEST_F(SaveJournal, ARecordThatAnotherStartSaidAndRemovedAsThisOneOpenedItIsNotSaidAgain)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); }));
+    StartAndDieUnsaid(folders);
+    const QStringList records = Leftovers().filter(".said");
+    ASSERT_EQ(records.size(), 1);
+    g_saidElsewhere = QFile::encodeName(Path(records.front())).toStdString();
+    const pid_t start = fork();
+    if (start == 0) {
+        alarm(20);
+        if (!ActBeforeLocking(g_saidElsewhere.c_str(), SayElsewhere))
+            _exit(2);
+        const InterruptedSaves found = LookIn(folders);
+        _exit(found.completed.isEmpty() && found.notes.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(start, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "A lock can't be delayed here.";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "said again";
+    EXPECT_THAT(Leftovers(), IsEmpty());
+}
+
+TEST_F(SaveJournal, WhereNoFileCanBeLockedAStartSaysWhatItDidOnceRatherThanNever)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    const struct
+    {
+        const char* what;
+        /// Where a record could not be kept, the journal is held in its place.
+        bool recordKept;
+    } cases[] = {{"a record that a start left unsaid", true}, {"a journal whose record could not be kept", false}};
+    for (const auto& [what, recordKept] : cases) {
+        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); })) << what;
+        WriteAnew(Path("other/b.cuix"), "other's b");
+        const QString journal = Path(Leftovers().filter(".journal").front());
+        const QString blocked = journal.chopped(kJournalSuffix.size()) + kSaidSuffix + kStagedSuffix;
+        if (recordKept) {
+            StartAndDieUnsaid(folders);
+        } else {
+            ASSERT_TRUE(QDir().mkdir(blocked));
+        }
+        // The profile's settling, then the load, of one start.
+        const pid_t start = fork();
+        if (start == 0) {
+            alarm(20);
+            if (!FailLocks(ENOLCK))
+                _exit(2);
+            const InterruptedSaves first = LookIn(folders);
+            const InterruptedSaves again = LookIn(folders);
+            const std::vector<int> named = TimesNamed(first.notes, SetAside(folders));
+            const bool once = named.size() == 4 && std::ranges::all_of(named, [](int times) { return times == 1; });
+            _exit(once && again.notes.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(start, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << what;
+        QDir().rmdir(blocked);
+        Start();
+        for (const QString& path : SetAside(folders))
+            QFile::remove(path);
+        SaveAll("old");
+    }
+}
+
+TEST_F(SaveJournal, WhereWhatAStartDidCantBeKeptItsJournalStaysUntilItIsSaid)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString& record)> plant;
+        bool kept;
+    } cases[] = {
+        {"a record that a killed start had begun to write",
+         [](const QString& record) { WriteContent(record + kStagedSuffix, "velmora said 4 0"); }, true},
+        {"a folder in the way of a record's first name",
+         [](const QString& record) { ASSERT_TRUE(QDir().mkdir(record + kStagedSuffix)); }, false},
+        {"another program's file under a record's name",
+         [](const QString& record) { WriteContent(record, "another's"); }, false},
+    };
+    for (const auto& [what, plant, kept] : cases) {
+        // Taken back, for another program has written b.cuix since: a start that takes it up again says it again.
+        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); })) << what;
+        WriteAnew(Path("other/b.cuix"), "other's b");
+        const QString journal = Path(Leftovers().filter(".journal").front());
+        const QString record = journal.chopped(kJournalSuffix.size()) + kSaidSuffix;
+        plant(record);
+        const QByteArray planted = QFileInfo(record).isFile() ? ReadContent(record) : QByteArray();
+
+        StartAndDieUnsaid(folders);
+        EXPECT_EQ(QFileInfo::exists(journal), !kept) << what;
+        EXPECT_FALSE(QFileInfo(record + kStagedSuffix).isFile()) << what;
+        const InterruptedSaves found = LookIn(folders);
+        EXPECT_THAT(TimesNamed(found.notes, SetAside(folders)), ElementsAre(1, 1, 1, 1)) << what;
+        const InterruptedSaves again = LookIn(folders);
+        EXPECT_THAT(again.completed, IsEmpty()) << what;
+        EXPECT_THAT(again.notes, IsEmpty()) << what;
+        EXPECT_EQ(QFileInfo::exists(journal), !kept) << what;
+        // Said.
+        ForgetSaid(found);
+        EXPECT_FALSE(QFileInfo::exists(journal)) << what;
+        if (!planted.isEmpty()) {
+            EXPECT_EQ(ReadContent(record), planted) << what;
+        }
+        EXPECT_THAT(Std(Start().notes), testing::Each(HasSubstr(record.toStdString() + " is not what a start")))
+            << what;
+        EXPECT_EQ(Contents(), QByteArrayList({"old main", "old a", "other's b"})) << what;
+        QDir().rmdir(record + kStagedSuffix);
+        QFile::remove(record);
+        for (const QString& path : SetAside(folders))
+            QFile::remove(path);
+        SaveAll("old");
+    }
+}
+
+TEST_F(SaveJournal, AStartWhoseTakeBackCantCompleteSaysEachNoteOnceAndLeavesTheJournal)
+{
+    const QStringList folders = {m_folder.path(), Path("other")};
+    // Killed once main.cuix and a.cuix are in place; another program has written b.cuix since, and what main.cuix
+    // held is gone from where the save kept it.
+    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
+    WriteAnew(Path("other/b.cuix"), "other's b");
+    const QStringList kept = Leftovers().filter(QRegularExpression(R"(^\.main\.cuix\..*\.old$)"));
+    ASSERT_EQ(kept.size(), 1);
+    ASSERT_TRUE(QFile::remove(Path(kept.front())));
+
+    // The profile's settling, then the load, of one start.
+    const InterruptedSaves first = LookIn(folders);
+    EXPECT_THAT(Std(first.notes), Contains(HasSubstr("could not be taken back wholly")));
+    const InterruptedSaves again = LookIn(folders);
+    EXPECT_THAT(again.notes, IsEmpty());
+    EXPECT_THAT(again.completed, IsEmpty());
+    ForgetSaid(first);
+    EXPECT_EQ(Leftovers().filter(".journal").size(), 1) << "for a later start to finish taking it back";
 }
 
 TEST_F(SaveJournal, AJournalCopiedAwayFromWhereItWasWrittenIsNamedAsACopyAndLeftAlone)

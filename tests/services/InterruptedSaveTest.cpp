@@ -1,6 +1,7 @@
 #include "model/Model.h"
 #include "platform/FileTransaction.h"
 #include "platform/SaveJournal.h"
+#include "services/CommandLine.h"
 #include "services/LoadedSections.h"
 #include "services/Profile.h"
 #include "services/System.h"
@@ -150,6 +151,35 @@ TEST_F(InterruptedSave, AStartThatReadsAheadCompletesTheSaveFirstAndTellsItAtThe
     EXPECT_THAT(Leftovers(), ElementsAre());
 }
 
+TEST_F(InterruptedSave, WhatAReadAheadFoundIsToldByALaterLoadWhenTheFirstLoadIsOfAnotherMainFile)
+{
+    kill(Save("New", Until::kCommitted), SIGKILL);
+    auto readAhead = std::make_unique<CNyReadAhead>(main.File()->GetFilePath());
+    readAhead->Wait();
+    CNySystem::instance().GetMenuGroupManager().AdoptReadAhead(std::move(readAhead));
+    ASSERT_TRUE(qvedLoadMenuGroup(host.Path("other/b.cuix"), true));
+    EXPECT_EQ(host.History().filter("interrupted").size(), 0);
+
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("New", "New", "New"));
+    EXPECT_EQ(host.History().filter("interrupted").size(), 1);
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
+TEST_F(InterruptedSave, WhatAStartDidIsKeptUntilAPaintOfTheWindowHasShownItsLines)
+{
+    kill(Save("New", Until::kCommitted), SIGKILL);
+    CNyCommandLine& commandLine = host.System().GetCommandLine();
+    const qsizetype before = commandLine.GetHistory().size();
+    ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
+    // A paint from before the load is on the screen.
+    commandLine.LinesShown(before);
+    ASSERT_EQ(Leftovers().size(), 1);
+    EXPECT_TRUE(Leftovers().front().endsWith(".said"));
+    commandLine.LinesShown(commandLine.GetHistory().size());
+    EXPECT_THAT(Leftovers(), ElementsAre());
+}
+
 TEST_F(InterruptedSave, AStartWaitsForASaveThatIsStillUnderWay)
 {
     Save("New", Until::kDoneSoon);
@@ -165,6 +195,8 @@ TEST_F(InterruptedSave, ANewerSaveIsNeverUndoneByTheJournalOfAnOlderOne)
     kill(older, SIGKILL);
     ASSERT_TRUE(qvedLoadMenuGroup(main.File()->GetFilePath(), true));
     EXPECT_THAT(FirstToolbarsLoaded(), ElementsAre("X", "X", "X"));
+    // Shown in the window.
+    EXPECT_EQ(host.History().filter("interrupted").size(), 1);
     {
         CFileTransaction newer(main.File()->GetFilePath());
         for (const auto& [file, path] : Files()) {

@@ -1,14 +1,17 @@
 #include "support/core/NoModes.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <future>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
+#include <ucontext.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -47,6 +50,26 @@ bool Fail(const std::vector<unsigned>& numbers, int code)
 }
 
 const std::vector<unsigned> kModeChanges = {__NR_chmod, __NR_fchmod, __NR_fchmodat, kFchmodat2};
+
+dev_t g_lockedDevice = 0;
+ino_t g_lockedInode = 0;
+void (*g_beforeLock)() = nullptr;
+
+/// Runs in place of a lock that the filter stopped: does what another process would have done just before it, when
+/// the lock is of the file that it watches, and answers that the lock was taken.
+[[maybe_unused]] void LockAfterAnother(int, siginfo_t*, void* context)
+{
+#if defined(__x86_64__)
+    auto& registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    struct stat status = {};
+    if (::fstat(static_cast<int>(registers[REG_RDI]), &status) == 0 && status.st_dev == g_lockedDevice &&
+        status.st_ino == g_lockedInode && g_beforeLock)
+        std::exchange(g_beforeLock, nullptr)();
+    registers[REG_RAX] = 0;
+#else
+    (void)context;
+#endif
+}
 
 } // namespace
 
@@ -95,4 +118,32 @@ bool RunAtFirstCall(long number, std::function<void()> meanwhile)
     const int descriptor = Install(filter, SECCOMP_FILTER_FLAG_NEW_LISTENER);
     listening.set_value(descriptor);
     return descriptor >= 0;
+}
+
+bool FailLocks(int code)
+{
+    return Fail({__NR_flock}, code);
+}
+
+bool ActBeforeLocking(const char* path, void (*act)())
+{
+#if defined(__x86_64__)
+    struct stat status = {};
+    if (::stat(path, &status) != 0)
+        return false;
+    g_lockedDevice = status.st_dev;
+    g_lockedInode = status.st_ino;
+    g_beforeLock = act;
+    struct sigaction action = {};
+    action.sa_sigaction = LockAfterAnother;
+    action.sa_flags = SA_SIGINFO;
+    if (::sigaction(SIGSYS, &action, nullptr) != 0)
+        return false;
+    std::vector<sock_filter> filter = Answering({__NR_flock}, SECCOMP_RET_TRAP);
+    return Install(filter, 0) == 0;
+#else
+    (void)path;
+    (void)act;
+    return false;
+#endif
 }

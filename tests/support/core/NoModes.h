@@ -17,3 +17,8 @@ bool FailRenamesWithoutReplacing();
 /// own, and then go on as it would have; every later one goes on at once. For a process that a test forks, to put
 /// something on disk at the very moment between two steps of the code under test.
 bool RunAtFirstCall(long number, std::function<void()> meanwhile);
+/// The same for every later lock of a whole file, as a file system that has none answers.
+bool FailLocks(int code);
+/// Has every later lock of a whole file be taken at once, and the first of the file at `path` be taken only after
+/// `act`, as another process could act between the opening of a file and its lock. False where that can't be done.
+bool ActBeforeLocking(const char* path, void (*act)());

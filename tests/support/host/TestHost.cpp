@@ -95,6 +95,8 @@ void TestHost::LoadAsMain(CNyCustSection& section)
 
 QStringList TestHost::History()
 {
+    // Read as the window shows them.
+    System().GetCommandLine().LinesShown(System().GetCommandLine().GetHistory().size());
     return System().GetCommandLine().GetHistory();
 }
 

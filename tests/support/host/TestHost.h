@@ -54,7 +54,7 @@ public:
     QString Save(CNyCustSection& section, const QString& name);
     /// Saves the file as Path("main.cuix") and loads it, with its partial files, as the main file.
     void LoadAsMain(CNyCustSection& section);
-    /// The lines on the host's command line.
+    /// The lines on the host's command line, as its window shows them: what was kept of them for a later start goes.
     QStringList History();
 
     /// Stops the host and starts a new one on the same profile, with no file loaded.
