@@ -728,8 +728,8 @@ TEST_F(SaveJournal, WhatAStartKeptIsNamedAsCopiedOrMovedWhereItWasCopiedAndSaidW
                 ElementsAre(HasSubstr(record.toStdString() + " is what a start of this user's kept of what it did, "
                                                              "copied or moved here")));
     EXPECT_TRUE(QFile::exists(record));
-    // Where it was kept, it is said.
-    EXPECT_THAT(Start().completed, ElementsAre(Path("a.cuix"), Path("other/b.cuix")));
+    // Where it was kept, it is said, naming every file that holds what the save wrote.
+    EXPECT_THAT(Start().completed, ElementsAre(Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")));
     EXPECT_EQ(Contents(), QByteArrayList({"new main", "new a", "new b"}));
 }
 
