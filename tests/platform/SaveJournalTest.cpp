@@ -670,30 +670,46 @@ TEST_F(SaveJournal, WhatAStartKeptIsReadLineByLineAndOnlyWhileEachLineChecksOut)
     {
         const char* what;
         std::function<QByteArray(const QByteArray&)> change;
+        /// The change is written once a start begins to read the record, which then reads as far as the bound.
+        bool whileRead = false;
     } cases[] = {
         {"a line whose check was changed", lineChanged},
         {"without the end of its last line", [](const QByteArray& record) { return record.chopped(1); }},
         {"grown past the bound of a record with lines that check out", grownPastItsBound},
         {"a large file that starts as a record does", planted},
+        // Last, as only root can hold a read of a file.
+        {"grown so as a start reads it", grownPastItsBound, true},
     };
-    for (const auto& [what, change] : cases) {
+    for (const auto& [what, change, whileRead] : cases) {
         ASSERT_TRUE(KilledAtStep(12, [&] { SaveAll("new"); })) << what;
         StartAndDieUnsaid(folders);
         const QStringList records = Leftovers().filter(".said");
         ASSERT_EQ(records.size(), 1) << what;
         const QString record = Path(records.front());
-        const QByteArray changed = change(ReadContent(record));
-        WriteAnew(record, changed);
+        const QByteArray kept = ReadContent(record);
+        const QByteArray changed = change(kept);
+        if (!whileRead)
+            WriteAnew(record, changed);
 
         const qint64 before = BytesRead();
-        const InterruptedSaves found = Start();
+        InterruptedSaves found;
+        {
+            const ConcurrentWriter other(record, [&] {
+                QFile file(record);
+                EXPECT_TRUE(!whileRead || (file.open(QIODevice::Append) &&
+                                           file.write(changed.sliced(kept.size())) == changed.size() - kept.size()));
+            });
+            if (whileRead && !other.IsWatching())
+                GTEST_SKIP() << "Only root can hold a read of a file until another program has written it.";
+            found = Start();
+        }
         const qint64 read = BytesRead() - before;
         EXPECT_THAT(found.completed, IsEmpty()) << what;
         EXPECT_THAT(Std(found.notes),
                     ElementsAre(HasSubstr(record.toStdString() + " is not what a start of this user's kept")))
             << what;
         EXPECT_EQ(ReadContent(record), changed) << what;
-        if (before >= 0) {
+        if (before >= 0 && !whileRead) {
             EXPECT_LT(read, kFirstLinesAtMost) << what;
         }
         QFile::remove(record);
