@@ -83,6 +83,17 @@ QString Decoded(QByteArrayView encoded)
     return encoded.contains('%') ? QUrl::fromPercentEncoding(encoded.toByteArray()) : QString::fromUtf8(encoded);
 }
 
+/// Whether `encoded`, which names `target`, is written as a journal writes that name (Encoded); the bytes that it never
+/// encodes are told apart at once.
+bool IsAsWritten(QByteArrayView encoded, const QString& target)
+{
+    const bool plain = std::ranges::all_of(encoded, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+               c == '_' || c == '~' || c == '/';
+    });
+    return plain || Encoded(target) == encoded;
+}
+
 /// The lines of `content` that were written whole, each a view of it without its end.
 std::vector<QByteArrayView> WholeLines(const QByteArray& content)
 {
@@ -133,8 +144,10 @@ std::optional<Journal> ParseLines(const std::vector<QByteArrayView>& lines)
         if (fields.size < 3 || !IsTag(fields.at[2]))
             return std::nullopt;
         if (kind == "stage" && fields.size == 3) {
+            // A save writes each name in one way alone; a journal that spells one in another was not written by one,
+            // and would have a file named twice.
             const QString target = Decoded(fields.at[1]);
-            if (!IsPlainFullPath(target))
+            if (!IsPlainFullPath(target) || !IsAsWritten(fields.at[1], target))
                 return std::nullopt;
             size_t& stage = latest[fields.at[1]];
             if (stage > 0)

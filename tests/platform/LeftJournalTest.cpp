@@ -134,31 +134,42 @@ TEST_F(LeftJournal, AJournalWithItsHeaderSplicedInAfterItsFirstLineIsNoCopy)
     EXPECT_EQ(Listing(Path("files")), before);
 }
 
-TEST_F(LeftJournal, AJournalWithoutChecksThatGoesPastWhatOneOfOursCouldHoldIsNoJournal)
+TEST_F(LeftJournal, AJournalWithoutChecksUnlikeAnyOfOursIsNoJournalAndMapsNothing)
 {
     constexpr qsizetype kLongerThanALine = 13'000;
     constexpr qsizetype kLongerThanAPiece = 20'000;
     const QByteArray header = UncheckedJournalHeader() + '\n';
     const QByteArray stage = "stage " + QFile::encodeName(Path("files/main.cuix")) + " 0000000000000002\n";
+    const QByteArray respelled = QFile::encodeName(Path("files/main.cuix")).replace("main.cuix", "%6Dain.cuix");
+    const QString notOurs = "%1 is not a journal of a save of this user's, and was left alone.";
+    const QString leftAlone = "%1 records a save that no key could check, and was left alone: what it left is for you "
+                              "to settle.";
     const struct
     {
         const char* what;
         QByteArray content;
+        /// What a start says, %1 being the journal.
+        QString said;
     } cases[] = {
-        {"more lines than its files give", header + stage + "commit\nabort\ncommit\nabort\ncommit\n"},
+        {"more lines than its files give", header + stage + "commit\nabort\ncommit\nabort\ncommit\n", notOurs},
         {"a line longer than one of ours",
-         header + "stage /" + QByteArray(kLongerThanALine, 'x') + " 0000000000000002\n"},
-        {"no end to a line past that length", header + "stage /" + QByteArray(kLongerThanAPiece, 'x')},
+         header + "stage /" + QByteArray(kLongerThanALine, 'x') + " 0000000000000002\n", notOurs},
+        {"no end to a line past that length", header + "stage /" + QByteArray(kLongerThanAPiece, 'x'), notOurs},
+        // Else one file could be named as many times as the journal has room for.
+        {"a file named otherwise than a save names it",
+         header + stage + "stage " + respelled + " 0000000000000003\ncommit\n", leftAlone},
+        // A save commits only once it has recorded every file, so nothing here is vouched for.
+        {"a commit of a file that it never recorded", header + stage + "commit\n",
+         leftAlone + " It had not committed: " + Path("files/main.cuix") +
+             " holds, whole, either what it held before or what the save wrote for it. You can remove %1."},
     };
     int number = 0;
-    for (const auto& [what, content] : cases) {
+    for (const auto& [what, content, said] : cases) {
         // Each case under a name of its own, which is told once in the life of the program.
         const QString journal =
             Path(QStringLiteral("files/.main.cuix.velmora-%1.journal").arg(++number, 16, 16, QChar('0')));
         WriteContent(journal, content);
-        EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes,
-                    ElementsAre(journal + " is not a journal of a save of this user's, and was left alone."))
-            << what;
+        EXPECT_THAT(CompleteInterruptedSaves(Path("files"), {}).notes, ElementsAre(QString(said).arg(journal))) << what;
         EXPECT_EQ(ReadContent(journal), content) << what;
         QFile::remove(journal);
     }
