@@ -1,4 +1,5 @@
 #include "platform/DiskFile.h"
+#include "support/core/Apart.h"
 #include "support/core/FileContent.h"
 #include "support/core/NoModes.h"
 
@@ -24,19 +25,6 @@ QByteArray Content(qint64 size)
     for (qint64 i = 0; i < size; ++i)
         content[i] = static_cast<char>((i * 131 + i / 4093) & 0xFF);
     return content;
-}
-
-/// Runs `work` in a process of its own, for what lasts as long as a process; its exit code, or -1 when it didn't exit.
-int RunApart(const std::function<int()>& work)
-{
-    const pid_t process = fork();
-    if (process == 0) {
-        alarm(20);
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(process, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace

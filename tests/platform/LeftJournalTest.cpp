@@ -4,6 +4,7 @@
 #include "platform/FileTransaction.h"
 #include "platform/SaveJournal.h"
 #include "platform/SaveKey.h"
+#include "support/core/Apart.h"
 #include "support/core/FileContent.h"
 
 #include <QDir>
@@ -22,19 +23,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
-
-/// Runs `work` in a process of its own that may take at most `seconds`; its exit code, or -1 when it didn't exit.
-int RunApart(const std::function<int()>& work, unsigned seconds = 20)
-{
-    const pid_t process = fork();
-    if (process == 0) {
-        alarm(seconds);
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(process, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 /// Saves of two files in a folder of their own, with a state folder of their own that gives a key.
 class LeftJournal : public testing::Test

@@ -3,6 +3,7 @@
 
 #include "platform/SaveKey.h"
 #include "platform/SaveJournal.h"
+#include "support/core/Apart.h"
 #include "support/core/FileContent.h"
 #include "support/core/NoModes.h"
 
@@ -55,19 +56,6 @@ void WriteAnew(const QString& path, const QByteArray& content)
 {
     WriteContent(path + ".tmp", content);
     ASSERT_EQ(::rename(QFile::encodeName(path + ".tmp").constData(), QFile::encodeName(path).constData()), 0);
-}
-
-/// Runs `work` in a process of its own; its exit code, or -1 when it didn't exit.
-int RunApart(const std::function<int()>& work)
-{
-    const pid_t process = fork();
-    if (process == 0) {
-        alarm(20);
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(process, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 /// Saves in a folder of their own, with a state folder of their own.
