@@ -71,7 +71,6 @@ constexpr auto kCheck = QCryptographicHash::Sha256;
 
 const QRegularExpression& JournalName();
 const QRegularExpression& SaidName();
-const QRegularExpression& TagPattern();
 
 /// A path as a journal writes it.
 QByteArray Encoded(const QString& path);

@@ -40,12 +40,6 @@ const QRegularExpression& SaidName()
     return pattern;
 }
 
-const QRegularExpression& TagPattern()
-{
-    static const QRegularExpression pattern(R"(^[0-9a-f]{16}$)");
-    return pattern;
-}
-
 QByteArray Encoded(const QString& path)
 {
     return QUrl::toPercentEncoding(path, "/");

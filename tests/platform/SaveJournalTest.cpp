@@ -140,6 +140,23 @@ protected:
         return found;
     }
 
+    /// A save of the three files killed once main.cuix and a.cuix are in place, and b.cuix written by another program
+    /// since, so that a start takes it back. False when the save ended before that.
+    bool LeaveATakeBack() const
+    {
+        if (!KilledAtStep(13, [&] { SaveAll("new"); }))
+            return false;
+        WriteAnew(Path("other/b.cuix"), "other's b");
+        return true;
+    }
+
+    /// Where a start keeps what it did with the one journal that a save left.
+    QString RecordOfTheJournalLeft() const
+    {
+        const QString journal = Path(Leftovers().filter(".journal").front());
+        return journal.chopped(kJournalSuffix.size()) + kSaidSuffix;
+    }
+
     QStringList Leftovers() const
     {
         QStringList names;
@@ -423,9 +440,7 @@ TEST_F(SaveJournal, ATakeBackKilledAfterEachOfItsStepsLeavesEveryTargetInPlaceAn
 
 TEST_F(SaveJournal, ATakeBackWithoutHardLinksKilledWhileItCopiesLeavesNoCopyInSightButAWholeOne)
 {
-    // Killed once main.cuix and a.cuix are in place; another program has written b.cuix since.
-    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
-    WriteAnew(Path("other/b.cuix"), "other's b");
+    ASSERT_TRUE(LeaveATakeBack());
     const QStringList folders = {m_folder.path(), Path("other")};
     // The start that takes it back where there are no hard links, killed by the limit of a file's size halfway
     // through its first copy, as a kill in the middle of a write.
@@ -457,8 +472,7 @@ TEST_F(SaveJournal, ATakeBackWithoutHardLinksKilledWhileItCopiesLeavesNoCopyInSi
 
 TEST_F(SaveJournal, ATakeBackWithoutHardLinksAfterOneKilledInItsCopyCopiesAgainAndNeverOverAUsersFile)
 {
-    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
-    WriteAnew(Path("other/b.cuix"), "other's b");
+    ASSERT_TRUE(LeaveATakeBack());
     const QStringList folders = {m_folder.path(), Path("other")};
     // Both starts without hard links: the first is stopped by the limit of a file's size halfway through its first
     // copy, and the second finds that partial copy under the name it copies to.
@@ -760,10 +774,8 @@ TEST_F(SaveJournal, WhatAStartIsToSayIsSaidByItAloneAndByTheNextOnceItDies)
     } cases[] = {{"its record", true}, {"its journal, where no record could be kept", false}};
     for (const auto& [what, recordKept] : cases) {
         // Taken back, for another program has written b.cuix since.
-        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); })) << what;
-        WriteAnew(Path("other/b.cuix"), "other's b");
-        const QString journal = Path(Leftovers().filter(".journal").front());
-        const QString blocked = journal.chopped(kJournalSuffix.size()) + kSaidSuffix + kStagedSuffix;
+        ASSERT_TRUE(LeaveATakeBack()) << what;
+        const QString blocked = RecordOfTheJournalLeft() + kStagedSuffix;
         if (!recordKept) {
             ASSERT_TRUE(QDir().mkdir(blocked));
         }
@@ -841,10 +853,8 @@ TEST_F(SaveJournal, WhereNoFileCanBeLockedAStartSaysWhatItDidOnceRatherThanNever
         bool recordKept;
     } cases[] = {{"a record that a start left unsaid", true}, {"a journal whose record could not be kept", false}};
     for (const auto& [what, recordKept] : cases) {
-        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); })) << what;
-        WriteAnew(Path("other/b.cuix"), "other's b");
-        const QString journal = Path(Leftovers().filter(".journal").front());
-        const QString blocked = journal.chopped(kJournalSuffix.size()) + kSaidSuffix + kStagedSuffix;
+        ASSERT_TRUE(LeaveATakeBack()) << what;
+        const QString blocked = RecordOfTheJournalLeft() + kStagedSuffix;
         if (recordKept) {
             StartAndDieUnsaid(folders);
         } else {
@@ -891,10 +901,9 @@ TEST_F(SaveJournal, WhereWhatAStartDidCantBeKeptItsJournalStaysUntilItIsSaid)
     };
     for (const auto& [what, plant, kept] : cases) {
         // Taken back, for another program has written b.cuix since: a start that takes it up again says it again.
-        ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); })) << what;
-        WriteAnew(Path("other/b.cuix"), "other's b");
+        ASSERT_TRUE(LeaveATakeBack()) << what;
         const QString journal = Path(Leftovers().filter(".journal").front());
-        const QString record = journal.chopped(kJournalSuffix.size()) + kSaidSuffix;
+        const QString record = RecordOfTheJournalLeft();
         plant(record);
         const QByteArray planted = QFileInfo(record).isFile() ? ReadContent(record) : QByteArray();
 
@@ -929,8 +938,7 @@ TEST_F(SaveJournal, AStartWhoseTakeBackCantCompleteSaysEachNoteOnceAndLeavesTheJ
     const QStringList folders = {m_folder.path(), Path("other")};
     // Killed once main.cuix and a.cuix are in place; another program has written b.cuix since, and what main.cuix
     // held is gone from where the save kept it.
-    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
-    WriteAnew(Path("other/b.cuix"), "other's b");
+    ASSERT_TRUE(LeaveATakeBack());
     const QStringList kept = Leftovers().filter(QRegularExpression(R"(^\.main\.cuix\..*\.old$)"));
     ASSERT_EQ(kept.size(), 1);
     ASSERT_TRUE(QFile::remove(Path(kept.front())));
@@ -966,8 +974,7 @@ TEST_F(SaveJournal, AJournalCopiedAwayFromWhereItWasWrittenIsNamedAsACopyAndLeft
 
 TEST_F(SaveJournal, WhatAStartKeepsIsKeptWhateverNamesBesideTheTargetsWereTaken)
 {
-    ASSERT_TRUE(KilledAtStep(13, [&] { SaveAll("new"); }));
-    WriteAnew(Path("other/b.cuix"), "other's b");
+    ASSERT_TRUE(LeaveATakeBack());
     // Every name with the time, of this second and the next few, that a start would give what it sets aside.
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& target : {Path("main.cuix"), Path("a.cuix"), Path("other/b.cuix")}) {
